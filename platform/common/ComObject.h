@@ -1,0 +1,53 @@
+// The COM plumbing every object of the layer shares: reference count, QueryInterface along
+// the interface chain with out-pointer nulling, and live-object accounting by kind.
+#pragma once
+
+#include <atomic>
+
+#include "common/InterfaceTraits.h"
+#include "common/LiveObjects.h"
+
+namespace platform {
+
+template <typename Interface>
+class ComObject : public Interface {
+ public:
+  ComObject(const ComObject&) = delete;
+  ComObject& operator=(const ComObject&) = delete;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    *object = findInterface(riid);
+    if (*object == nullptr) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++referenceCount_; }
+
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG remaining = --referenceCount_;
+    if (remaining == 0) delete this;
+    return remaining;
+  }
+
+ protected:
+  ComObject() { LiveObjects::created(InterfaceTraits<Interface>::name); }
+  virtual ~ComObject() { LiveObjects::destroyed(InterfaceTraits<Interface>::name); }
+
+  // Objects that expose further interfaces beside their chain override this.
+  virtual void* findInterface(REFIID riid) {
+    return interfaceChainContains<Interface>(riid) ? static_cast<Interface*>(this) : nullptr;
+  }
+
+ private:
+  std::atomic<ULONG> referenceCount_{1};
+};
+
+// Stores `object` into a caller's out-pointer, or nulls it; for Create* calls.
+template <typename Interface>
+void storeOut(Interface** out, Interface* object) {
+  if (out != nullptr) *out = object;
+}
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// Placeholder: filled in by its front.
+#pragma once

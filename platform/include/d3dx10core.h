@@ -1,0 +1,23 @@
+// D3DX10 core: the library's error codes and the asynchronous-loading thread pump.
+#pragma once
+
+#include <windows.h>
+
+#define _FACDD 0x876
+#define MAKE_DDHRESULT(code) MAKE_HRESULT(1, _FACDD, code)
+
+enum _D3DX10_ERR {
+  D3DX10_ERR_CANNOT_MODIFY_INDEX_BUFFER = MAKE_DDHRESULT(2900),
+  D3DX10_ERR_INVALID_MESH = MAKE_DDHRESULT(2901),
+  D3DX10_ERR_CANNOT_ATTR_SORT = MAKE_DDHRESULT(2902),
+  D3DX10_ERR_SKINNING_NOT_SUPPORTED = MAKE_DDHRESULT(2903),
+  D3DX10_ERR_TOO_MANY_INFLUENCES = MAKE_DDHRESULT(2904),
+  D3DX10_ERR_INVALID_DATA = MAKE_DDHRESULT(2905),
+  D3DX10_ERR_LOADED_MESH_HAS_NO_DATA = MAKE_DDHRESULT(2906),
+  D3DX10_ERR_DUPLICATE_NAMED_FRAGMENT = MAKE_DDHRESULT(2907),
+  D3DX10_ERR_CANNOT_REMOVE_LAST_ITEM = MAKE_DDHRESULT(2908),
+};
+
+// Loaders accept a pump for asynchronous work; this layer completes every load before it
+// returns, so a pump is never needed.
+struct ID3DX10ThreadPump;

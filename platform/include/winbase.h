@@ -1,0 +1,4 @@
+// Filled in by the win32 front.
+#pragma once
+
+#include "windef.h"

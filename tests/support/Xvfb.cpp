@@ -1,0 +1,80 @@
+#include "Xvfb.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tavrin::test {
+namespace {
+
+constexpr int startTimeoutMs = 20000;
+
+// Reads the display number Xvfb writes to the pipe once it accepts connections.
+bool readDisplayNumber(int fd, std::string& number) {
+  char buffer[32];
+  std::size_t length = 0;
+  while (length < sizeof buffer) {
+    pollfd watch{fd, POLLIN, 0};
+    if (poll(&watch, 1, startTimeoutMs) <= 0) return false;
+    const ssize_t got = read(fd, buffer + length, sizeof buffer - length);
+    if (got <= 0) return false;
+    length += static_cast<std::size_t>(got);
+    if (std::memchr(buffer, '\n', length) != nullptr) break;
+  }
+  number.assign(buffer, length);
+  number.erase(number.find_last_not_of(" \n") + 1);
+  return !number.empty();
+}
+
+}  // namespace
+
+Xvfb::~Xvfb() { stop(); }
+
+bool Xvfb::start(int width, int height) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    error_ = std::string("pipe: ") + std::strerror(errno);
+    return false;
+  }
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string fd = std::to_string(pipeFds[1]);
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(pipeFds[0]);
+    setpgid(0, 0);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+           "+extension", "GLX", "+extension", "RANDR", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  if (pid_ < 0) {
+    close(pipeFds[0]);
+    error_ = std::string("fork: ") + std::strerror(errno);
+    return false;
+  }
+  std::string number;
+  const bool started = readDisplayNumber(pipeFds[0], number);
+  close(pipeFds[0]);
+  if (!started) {
+    error_ = "Xvfb did not report a display (is the xvfb package installed?)";
+    stop();
+    return false;
+  }
+  display_ = ":" + number;
+  return true;
+}
+
+void Xvfb::stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  display_.clear();
+}
+
+}  // namespace tavrin::test

@@ -1,0 +1,32 @@
+// A private X server for tests: Xvfb on a free display number (chosen by the server itself
+// through -displayfd), stopped when the object goes away.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace tavrin::test {
+
+class Xvfb {
+ public:
+  Xvfb() = default;
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  // Starts the server at width x height x 24. False (with `error()` set) when it cannot.
+  bool start(int width, int height);
+  void stop();
+
+  // ":N" once started.
+  const std::string& display() const { return display_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+  std::string error_;
+};
+
+}  // namespace tavrin::test
