@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "d3dx10/ImageLayout.h"
-#include "d3dx10/PixelDataCheck.h"
+#include "d3dx10/StbInputChecks.h"
 
 // Only the formats we load are compiled in, each image is capped at the texture limit, and
 // the functions stay private to this file so they cannot clash with a shared libstb.
@@ -44,16 +44,17 @@ struct StbPixels {
 
 bool fitsStb(ByteSpan bytes) { return bytes.data != nullptr && bytes.size > 0 && bytes.size <= INT_MAX; }
 
-bool pixelsPresent(ByteSpan bytes, D3DX10_IMAGE_FILE_FORMAT fileFormat) {
+bool passesInputChecks(ByteSpan bytes, D3DX10_IMAGE_FILE_FORMAT fileFormat) {
   if (fileFormat == D3DX10_IFF_BMP) return hasCompleteBmpPixels(bytes);
-  if (fileFormat == D3DX10_IFF_PNG || fileFormat == D3DX10_IFF_JPG) return true;
+  if (fileFormat == D3DX10_IFF_PNG) return true;
+  if (fileFormat == D3DX10_IFF_JPG) return hasBoundedJpegHuffmanTables(bytes);
   return hasCompleteTgaPixels(bytes);
 }
 
 }  // namespace
 
 HRESULT readStbInfo(ByteSpan bytes, D3DX10_IMAGE_FILE_FORMAT fileFormat, D3DX10_IMAGE_INFO* info) {
-  if (!fitsStb(bytes) || !pixelsPresent(bytes, fileFormat)) return D3DX10_ERR_INVALID_DATA;
+  if (!fitsStb(bytes) || !passesInputChecks(bytes, fileFormat)) return D3DX10_ERR_INVALID_DATA;
   int width = 0;
   int height = 0;
   int channels = 0;

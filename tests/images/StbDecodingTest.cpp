@@ -2,12 +2,14 @@
 // formats, close ones for JPEG, and a clean refusal for damaged, oversized or other files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <d3dx10tex.h>
 
 #include "ImageFiles.h"
 #include "d3dx10/ImageDecoder.h"
+#include "d3dx10/StbInputChecks.h"
 
 namespace {
 
@@ -107,6 +109,16 @@ Bytes patched(Bytes file, std::size_t offset, std::uint32_t value, int bytes) {
   return file;
 }
 
+// The first Huffman table segment made to declare 16 x 255 codes, more than a table holds.
+Bytes withOversizedHuffmanTable(Bytes jpeg) {
+  for (std::size_t i = 0; i + 21 < jpeg.size(); ++i) {
+    if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC4) continue;
+    std::fill_n(jpeg.begin() + static_cast<std::ptrdiff_t>(i + 5), 16, 0xFF);
+    break;
+  }
+  return jpeg;
+}
+
 const Bytes png = images::test::pngFile(16, 16, 4, rgba(16, 16));
 const Bytes jpeg = images::test::jpegFile(16, 16, 4, rgba(16, 16));
 const Bytes bmp = images::test::bmpFile(9, 7, 3, images::test::patternTexels(9, 7, 2));
@@ -135,6 +147,7 @@ const BadFile badFiles[] = {
     {"JPEG width 0", images::test::withJpegSides(jpeg, 0, 16)},
     {"JPEG width 8193", images::test::withJpegSides(jpeg, 8193, 16)},
     {"JPEG height 65535", images::test::withJpegSides(jpeg, 16, 65535)},
+    {"JPEG Huffman table of 4080 codes", withOversizedHuffmanTable(jpeg)},
     {"BMP file header only", truncated(bmp, 14)},
     {"BMP without its pixels", truncated(bmp, 54)},
     {"BMP one byte short", truncatedBy(bmp, 1)},
@@ -173,6 +186,27 @@ TEST(StbDecoding, BadFilesAreRefused) {
       EXPECT_LE(info.Height, 8192u) << bad.name;
     }
   }
+}
+
+// stb_image fails on an oversized Huffman table only after it has written past its tables,
+// so the refusal above proves nothing by itself: the guard must catch it first.
+TEST(StbDecoding, OversizedJpegHuffmanTablesAreCaughtBeforeStbImage) {
+  // A segment of one table: length 2 + 17 + codes, class 0, index 0, counts adding to `codes`.
+  const auto segment = [](unsigned codes) {
+    Bytes bytes = {0xFF, 0xD8, 0xFF, 0xC4, static_cast<std::uint8_t>((19 + codes) >> 8),
+                   static_cast<std::uint8_t>(19 + codes), 0x00};
+    for (int length = 0; length < 16; ++length) {
+      const unsigned count = std::min(255u, codes);
+      bytes.push_back(static_cast<std::uint8_t>(count));
+      codes -= count;
+    }
+    return bytes;
+  };
+  const auto bounded = [](const Bytes& bytes) { return platform::hasBoundedJpegHuffmanTables(span(bytes)); };
+  EXPECT_TRUE(bounded(jpeg));
+  EXPECT_FALSE(bounded(withOversizedHuffmanTable(jpeg)));
+  EXPECT_TRUE(bounded(segment(256)));
+  EXPECT_FALSE(bounded(segment(257)));
 }
 
 TEST(StbDecoding, TheUntouchedSourcesOfTheBadFilesDecode) {

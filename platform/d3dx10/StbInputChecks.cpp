@@ -1,4 +1,4 @@
-#include "d3dx10/PixelDataCheck.h"
+#include "d3dx10/StbInputChecks.h"
 
 #include <cstdint>
 
@@ -20,6 +20,26 @@ bool runLengthPacketsPresent(ByteSpan bytes, std::uint64_t offset, std::uint64_t
     offset += (header & 0x80u) != 0 ? pixelBytes : count * pixelBytes;
     if (offset > bytes.size) return false;
     pixels -= count < pixels ? count : pixels;
+  }
+  return true;
+}
+
+// A byte of the file as stb_image reads it: zero past the end.
+unsigned byteAt(ByteSpan bytes, std::uint64_t offset) { return offset < bytes.size ? bytes.data[offset] : 0; }
+
+// The tables of a Huffman segment whose length field is at `offset`, read the way stb_image
+// reads them: table after table while the declared length lasts.
+bool huffmanSegmentBounded(ByteSpan bytes, std::uint64_t offset) {
+  std::int64_t remaining = static_cast<std::int64_t>((byteAt(bytes, offset) << 8) | byteAt(bytes, offset + 1)) - 2;
+  std::uint64_t table = offset + 2;
+  while (remaining > 0) {
+    const unsigned classAndIndex = byteAt(bytes, table);
+    if ((classAndIndex >> 4) > 1 || (classAndIndex & 15) > 3) return true;  // stb_image stops here
+    unsigned codes = 0;
+    for (unsigned length = 0; length < 16; ++length) codes += byteAt(bytes, table + 1 + length);
+    if (codes > 256) return false;
+    table += 17 + codes;
+    remaining -= 17 + static_cast<std::int64_t>(codes);
   }
   return true;
 }
@@ -69,6 +89,13 @@ bool hasCompleteTgaPixels(ByteSpan bytes) {
   if (pixelsOffset > bytes.size) return false;
   if (imageType >= 9) return runLengthPacketsPresent(bytes, pixelsOffset, pixels, pixelBytes);
   return pixels * pixelBytes <= bytes.size - pixelsOffset;
+}
+
+bool hasBoundedJpegHuffmanTables(ByteSpan bytes) {
+  for (std::size_t i = 0; i + 1 < bytes.size; ++i) {
+    if (bytes.data[i] == 0xFF && bytes.data[i + 1] == 0xC4 && !huffmanSegmentBounded(bytes, i + 2)) return false;
+  }
+  return true;
 }
 
 }  // namespace platform
