@@ -32,7 +32,9 @@ Bytes expectedLevel(const platform::DecodedImage& image, std::size_t level) {
 platform::DecodedImage defaultChain(const Bytes& file) {
   platform::DecodedImage image;
   EXPECT_EQ(platform::decodeImage({file.data(), file.size()}, &image), S_OK);
-  if (image.levels.size() == 1) EXPECT_EQ(platform::resizeMipChain(&image, 0xFFFFFFFF), S_OK);
+  if (image.levels.size() == 1) {
+    EXPECT_EQ(platform::resizeMipChain(&image, 0xFFFFFFFF), S_OK);
+  }
   return image;
 }
 
@@ -239,7 +241,9 @@ TEST_F(TextureLoading, LoadOptionsAreHonouredOrRefused) {
     c.set(loadInfo);
     D3D10_TEXTURE2D_DESC desc{};
     EXPECT_EQ(loadWith(device_, c.file, loadInfo, &desc), c.result) << c.name;
-    if (SUCCEEDED(c.result)) EXPECT_EQ(desc.MipLevels, c.mipLevels) << c.name;
+    if (SUCCEEDED(c.result)) {
+      EXPECT_EQ(desc.MipLevels, c.mipLevels) << c.name;
+    }
   }
 }
 
@@ -259,6 +263,14 @@ TEST_F(TextureLoading, TheSourceDescriptionComesBackThroughTheLoadInfo) {
   EXPECT_EQ(source.Height, 2u);
   EXPECT_EQ(source.MipLevels, 3u);
   EXPECT_EQ(source.ImageFileFormat, D3DX10_IFF_DDS);
+}
+
+// A pointer no call may use: what an out-pointer holds before a call must clear it, or a
+// thread pump the loaders must refuse without touching.
+template <typename Interface>
+Interface* notAnObject() {
+  static int marker;
+  return reinterpret_cast<Interface*>(&marker);
 }
 
 Bytes truncated(Bytes file, std::size_t length) {
@@ -294,15 +306,14 @@ TEST_F(TextureLoading, BadFilesLeaveNothingBehind) {
   };
   for (const auto& c : cases) {
     const std::wstring path = widePath("bad", c.file);
-    auto* stale = reinterpret_cast<ID3D10ShaderResourceView*>(&path);
-    ID3D10ShaderResourceView* view = stale;
+    ID3D10ShaderResourceView* view = notAnObject<ID3D10ShaderResourceView>();
     HRESULT reported = S_OK;
     EXPECT_EQ(D3DX10CreateShaderResourceViewFromFileW(device_, path.c_str(), nullptr, nullptr, &view, &reported),
               D3DX10_ERR_INVALID_DATA)
         << c.name;
     EXPECT_EQ(reported, D3DX10_ERR_INVALID_DATA) << c.name;
     EXPECT_EQ(view, nullptr) << c.name;
-    ID3D10Resource* resource = reinterpret_cast<ID3D10Resource*>(&path);
+    ID3D10Resource* resource = notAnObject<ID3D10Resource>();
     EXPECT_EQ(D3DX10CreateTextureFromFileW(device_, path.c_str(), nullptr, nullptr, &resource, nullptr),
               D3DX10_ERR_INVALID_DATA)
         << c.name;
@@ -318,7 +329,7 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
   const std::wstring missing(missingPath.begin(), missingPath.end());
   const std::string folder = directory_.path();
   const WCHAR loneSurrogate[] = {L'x', static_cast<WCHAR>(0xDFFF), L'\0'};
-  auto* pump = reinterpret_cast<ID3DX10ThreadPump*>(&folder);
+  ID3DX10ThreadPump* pump = notAnObject<ID3DX10ThreadPump>();
   ID3D10ShaderResourceView* view = nullptr;
   const struct {
     const char* name;
@@ -347,7 +358,7 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
        E_NOTIMPL},
   };
   for (const auto& c : cases) {
-    view = reinterpret_cast<ID3D10ShaderResourceView*>(&view);
+    view = notAnObject<ID3D10ShaderResourceView>();
     HRESULT reported = S_OK;
     EXPECT_EQ(c.call(&reported), c.expected) << c.name;
     EXPECT_EQ(reported, c.expected) << c.name;
