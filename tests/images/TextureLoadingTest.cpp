@@ -3,6 +3,8 @@
 // failure (bad file, bad argument, device failure) leaves an object alive.
 #include <d3dx10.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -26,6 +28,35 @@ Bytes expectedLevel(const platform::DecodedImage& image, std::size_t level) {
     return Bytes(texels, texels + described.size);
   }
   return images::test::decodedBlocks(image.format, described.width, described.height, texels);
+}
+
+bool isBlockCompressed(DXGI_FORMAT format) {
+  return format == DXGI_FORMAT_BC1_UNORM || format == DXGI_FORMAT_BC1_UNORM_SRGB || format == DXGI_FORMAT_BC2_UNORM ||
+         format == DXGI_FORMAT_BC2_UNORM_SRGB || format == DXGI_FORMAT_BC3_UNORM || format == DXGI_FORMAT_BC3_UNORM_SRGB;
+}
+
+// A driver that samples BC formats itself may round interpolated values one step apart from
+// our decoder. Where S3TC is switched off (the CTest run with Mesa's extension override) the
+// device decodes with ours, and the texels must match exactly.
+int tolerance(DXGI_FORMAT format) {
+  const char* overrides = std::getenv("MESA_EXTENSION_OVERRIDE");
+  const bool cpuDecoding = overrides != nullptr && std::strstr(overrides, "-GL_EXT_texture_compression_s3tc") != nullptr;
+  return isBlockCompressed(format) && !cpuDecoding ? 1 : 0;
+}
+
+// Texels equal to within `tolerance` per channel; the first few differences are reported.
+::testing::AssertionResult sameTexels(const Bytes& actual, const Bytes& expected, int tolerance) {
+  if (actual.size() != expected.size()) {
+    return ::testing::AssertionFailure() << actual.size() << " bytes read back, " << expected.size() << " expected";
+  }
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  int reported = 0;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    if (std::abs(actual[i] - expected[i]) <= tolerance) continue;
+    if (reported == 0) result = ::testing::AssertionFailure();
+    if (reported++ < 8) result << "texel " << i / 4 << " channel " << i % 4 << ": " << int{actual[i]} << " for " << int{expected[i]} << "; ";
+  }
+  return result;
 }
 
 // The decoded image with the chain a load without options gives it.
@@ -107,7 +138,8 @@ TEST_F(TextureLoading, EveryKindOfFileBecomesATextureHoldingItsTexels) {
     const platform::DecodedImage image = defaultChain(good.bytes);
     ASSERT_EQ(image.levels.size(), good.mipLevels);
     for (UINT level = 0; level < good.mipLevels; ++level) {
-      EXPECT_EQ(readLevel(texture, level), expectedLevel(image, level)) << "level " << level;
+      EXPECT_TRUE(sameTexels(readLevel(texture, level), expectedLevel(image, level), tolerance(good.format)))
+          << "level " << level;
     }
     texture->Release();
   }
@@ -134,8 +166,8 @@ TEST_F(TextureLoading, AViewCoversTheWholeTextureAndHoldsItsOnlyReference) {
   ID3D10Texture2D* texture = asTexture(resource);
   resource->Release();
   const platform::DecodedImage image = defaultChain(file);
-  EXPECT_EQ(readLevel(texture, 0), expectedLevel(image, 0));
-  EXPECT_EQ(readLevel(texture, 3), expectedLevel(image, 3));
+  EXPECT_TRUE(sameTexels(readLevel(texture, 0), expectedLevel(image, 0), tolerance(DXGI_FORMAT_BC3_UNORM)));
+  EXPECT_TRUE(sameTexels(readLevel(texture, 3), expectedLevel(image, 3), tolerance(DXGI_FORMAT_BC3_UNORM)));
   texture->Release();
 
   EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 1);
@@ -335,6 +367,7 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
     const char* name;
     std::function<HRESULT(HRESULT*)> call;
     HRESULT expected;
+    bool viewPassed = true;
   } cases[] = {
       {"missing file", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, missing.c_str(), nullptr, nullptr, &view, r); },
        D3D10_ERROR_FILE_NOT_FOUND},
@@ -351,9 +384,9 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
        [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromMemory(nullptr, file.data(), file.size(), nullptr, nullptr, &view, r); },
        E_INVALIDARG},
       {"null out-pointer", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, good.c_str(), nullptr, nullptr, nullptr, r); },
-       E_INVALIDARG},
+       E_INVALIDARG, false},
       {"null texture out-pointer", [&](HRESULT* r) { return D3DX10CreateTextureFromFileW(device_, good.c_str(), nullptr, nullptr, nullptr, r); },
-       E_INVALIDARG},
+       E_INVALIDARG, false},
       {"a thread pump", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, good.c_str(), nullptr, pump, &view, r); },
        E_NOTIMPL},
   };
@@ -362,7 +395,9 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
     HRESULT reported = S_OK;
     EXPECT_EQ(c.call(&reported), c.expected) << c.name;
     EXPECT_EQ(reported, c.expected) << c.name;
-    EXPECT_EQ(view, nullptr) << c.name;
+    if (c.viewPassed) {
+      EXPECT_EQ(view, nullptr) << c.name;
+    }
   }
 }
 
