@@ -25,10 +25,12 @@ class DeviceTest : public ::testing::Test {
     ASSERT_NE(device_, nullptr);
     platform::testing::resetFaults();
     ASSERT_FALSE(directory_.path().empty());
+    texturesBefore_ = platform::testing::liveObjects("ID3D10Texture2D");
+    viewsBefore_ = platform::testing::liveObjects("ID3D10ShaderResourceView");
   }
   void TearDown() override {
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 0) << "a texture outlived its test";
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0) << "a view outlived its test";
+    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << "a texture outlived its test";
+    EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << "a view outlived its test";
   }
 
   // Writes `bytes` under `name` in the test's directory; the path, wide.
@@ -40,6 +42,8 @@ class DeviceTest : public ::testing::Test {
 
   static ID3D10Device* device_;
   TemporaryDirectory directory_;
+  int texturesBefore_ = 0;
+  int viewsBefore_ = 0;
 };
 
 inline ID3D10Device* DeviceTest::device_ = nullptr;

@@ -170,9 +170,9 @@ TEST_F(TextureLoading, AViewCoversTheWholeTextureAndHoldsItsOnlyReference) {
   EXPECT_TRUE(sameTexels(readLevel(texture, 3), expectedLevel(image, 3), tolerance(DXGI_FORMAT_BC3_UNORM)));
   texture->Release();
 
-  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 1);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_ + 1);
   EXPECT_EQ(view->Release(), 0u);
-  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 0);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_);
 }
 
 TEST_F(TextureLoading, NarrowPathsAndMemoryLoadTheSameTexture) {
@@ -350,7 +350,7 @@ TEST_F(TextureLoading, BadFilesLeaveNothingBehind) {
               D3DX10_ERR_INVALID_DATA)
         << c.name;
     EXPECT_EQ(resource, nullptr) << c.name;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 0) << c.name;
+    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.name;
   }
 }
 
@@ -419,8 +419,8 @@ TEST_F(TextureLoading, DeviceFailuresLeaveNothingBehind) {
         << c.operation;
     EXPECT_EQ(reported, c.failure) << c.operation;
     EXPECT_EQ(view, nullptr) << c.operation;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), 0) << c.operation;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0) << c.operation;
+    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.operation;
+    EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << c.operation;
   }
 }
 

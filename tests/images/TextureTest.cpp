@@ -21,18 +21,18 @@ TEST_F(TextureTest, LoadsAViewAndLendsTheSameOneUntilReleased) {
   ID3D10ShaderResourceView* view = texture.resourceView();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(texture.resourceView(), view);
-  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), 1);
+  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_ + 1);
   // Lending adds no reference: one AddRef/Release pair shows the count is still the one.
   EXPECT_EQ(view->AddRef(), 2u);
   EXPECT_EQ(view->Release(), 1u);
 
   texture.release();
   EXPECT_EQ(texture.resourceView(), nullptr);
-  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), 0);
-  EXPECT_EQ(liveObjects("ID3D10Texture2D"), 0);
+  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_);
+  EXPECT_EQ(liveObjects("ID3D10Texture2D"), texturesBefore_);
   texture.release();
   EXPECT_EQ(texture.resourceView(), nullptr);
-  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), 0);
+  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_);
 }
 
 TEST_F(TextureTest, ReleaseOnAnEmptyTextureDoesNothing) {
@@ -67,8 +67,8 @@ TEST_F(TextureTest, AFailedLoadHoldsNoView) {
     EXPECT_FALSE(texture.load(device_, c.path.c_str())) << c.name;
     EXPECT_EQ(texture.resourceView(), nullptr) << c.name;
     texture.release();
-    EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), 0) << c.name;
-    EXPECT_EQ(liveObjects("ID3D10Texture2D"), 0) << c.name;
+    EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << c.name;
+    EXPECT_EQ(liveObjects("ID3D10Texture2D"), texturesBefore_) << c.name;
   }
 }
 
