@@ -63,13 +63,6 @@ Device::~Device() {
   context_.reset();
 }
 
-template <typename Object, typename Interface>
-Object* Device::own(Interface* object) const {
-  if (object == nullptr) return nullptr;
-  Object* implementation = static_cast<Object*>(object);
-  return &implementation->device() == this ? implementation : nullptr;
-}
-
 void Device::forget(const ID3D10DeviceChild* child) { pipeline_->forget(child); }
 
 void retainDevice(Device& device) { device.AddRef(); }

@@ -155,8 +155,13 @@ class Device final : public ComObject<ID3D10Device> {
   Device(std::unique_ptr<GlContext> context, UINT flags);
   ~Device() override;
 
+  // The layer's object behind `object` if this device made it; null otherwise.
   template <typename Object, typename Interface>
-  Object* own(Interface* object) const;
+  Object* own(Interface* object) const {
+    if (object == nullptr) return nullptr;
+    Object* implementation = static_cast<Object*>(object);
+    return &implementation->device() == this ? implementation : nullptr;
+  }
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<Pipeline> pipeline_;

@@ -8,6 +8,7 @@
 #include "d3d10/Texture2D.h"
 #include "dxgi/Adapter.h"
 #include "dxgi/AdapterProperties.h"
+#include "dxgi/DesktopFullscreen.h"
 #include "dxgi/Factory.h"
 #include "dxgi/Output.h"
 #include "win32/Window.h"
@@ -170,8 +171,10 @@ HRESULT SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** ppSurface) {
 HRESULT SwapChain::switchFullscreen(bool fullscreen) {
   if (!device_->context().windowAlive()) return DXGI_ERROR_INVALID_CALL;
   if (fullscreen_ == fullscreen) return S_OK;
-  const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  if (SDL_SetWindowFullscreen(device_->context().window(), mode) != 0) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
+  SDL_Window* window = device_->context().window();
+  const bool switched =
+      fullscreen ? enterDesktopFullscreen(window, windowedBounds_) : leaveDesktopFullscreen(window, windowedBounds_);
+  if (!switched) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
   fullscreen_ = fullscreen;
   updateDrawableSize();
   return S_OK;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <SDL.h>
+
 #include "dxgi/DxgiObject.h"
 #include "dxgi/PresentPacer.h"
 
@@ -59,6 +61,7 @@ class SwapChain final : public DxgiObject<IDXGISwapChain> {
   Texture2D* backBuffer_ = nullptr;
   DXGI_SWAP_CHAIN_DESC desc_;
   bool fullscreen_ = false;
+  SDL_Rect windowedBounds_{0, 0, 0, 0};
   int swapInterval_ = -1;
   int drawableHeight_ = -1;
   UINT presentCount_ = 0;

@@ -1,0 +1,1 @@
+#include "GraphicsFixture.h"
