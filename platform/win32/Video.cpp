@@ -15,6 +15,10 @@ bool initializeVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // X11 picks a GL window's visual when the window is made: the swap chain's depth-stencil
+  // buffer is the window's own, so every window asks for depth 24 and stencil 8.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   applyCursorVisibility();
   return true;
 }
