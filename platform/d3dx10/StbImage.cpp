@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "d3dx10/ImageDecoder.h"
 #include "d3dx10/ImageLayout.h"
 #include "d3dx10/StbInputChecks.h"
 
@@ -18,6 +19,13 @@
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_MAX_DIMENSIONS 8192
+// stb_image leaves a JPEG Huffman table as raw memory until the file defines it, and decodes a
+// scan that names a table never defined with whatever that memory holds: bytes left there by
+// earlier work send its decoder past the table's arrays. Zeroed memory makes such a table read
+// every code as symbol 0, which ends each block harmlessly.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -44,9 +52,22 @@ struct StbPixels {
 
 bool fitsStb(ByteSpan bytes) { return bytes.data != nullptr && bytes.size > 0 && bytes.size <= INT_MAX; }
 
+// The decoder stb_image gives the bytes to: the first of its format tests, in the order it runs
+// them, that accepts them (it tests JPEG by its own rule, which lets fill bytes precede the
+// start marker). Our checks guard one decoder, so that must be the one the caller recognised.
+D3DX10_IMAGE_FILE_FORMAT stbDecoderFor(ByteSpan bytes) {
+  stbi__context context;
+  stbi__start_mem(&context, bytes.data, static_cast<int>(bytes.size));
+  if (stbi__png_test(&context)) return D3DX10_IFF_PNG;
+  if (stbi__bmp_test(&context)) return D3DX10_IFF_BMP;
+  if (stbi__jpeg_test(&context)) return D3DX10_IFF_JPG;
+  return imageFileFormatTga;
+}
+
 bool passesInputChecks(ByteSpan bytes, D3DX10_IMAGE_FILE_FORMAT fileFormat) {
+  if (stbDecoderFor(bytes) != fileFormat) return false;
   if (fileFormat == D3DX10_IFF_BMP) return hasCompleteBmpPixels(bytes);
-  if (fileFormat == D3DX10_IFF_PNG) return true;
+  if (fileFormat == D3DX10_IFF_PNG) return hasCompletePngChunks(bytes);
   if (fileFormat == D3DX10_IFF_JPG) return hasBoundedJpegHuffmanTables(bytes);
   return hasCompleteTgaPixels(bytes);
 }

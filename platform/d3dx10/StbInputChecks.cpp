@@ -1,6 +1,7 @@
 #include "d3dx10/StbInputChecks.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 std::uint32_t readUint16(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
 
 std::uint32_t readUint32(const std::uint8_t* bytes) { return readUint16(bytes) | (readUint16(bytes + 2) << 16); }
+
+std::uint32_t readBigEndianUint32(const std::uint8_t* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
 
 std::int64_t magnitude(std::int32_t value) { return value < 0 ? -std::int64_t{value} : value; }
 
@@ -45,6 +50,19 @@ bool huffmanSegmentBounded(ByteSpan bytes, std::uint64_t offset) {
 }
 
 }  // namespace
+
+bool hasCompletePngChunks(ByteSpan bytes) {
+  constexpr std::uint64_t signatureSize = 8;
+  constexpr std::uint64_t chunkFraming = 12;  // length, type, CRC
+  std::uint64_t offset = signatureSize;
+  while (offset + chunkFraming <= bytes.size) {
+    const std::uint64_t length = readBigEndianUint32(bytes.data + offset);
+    if (length > bytes.size - offset - chunkFraming) return false;
+    if (std::memcmp(bytes.data + offset + 4, "IEND", 4) == 0) return true;
+    offset += chunkFraming + length;
+  }
+  return false;
+}
 
 bool hasCompleteBmpPixels(ByteSpan bytes) {
   constexpr std::size_t fileHeaderSize = 14;

@@ -1,11 +1,15 @@
 // Checks on a file before stb_image sees it, for what stb_image itself gets wrong: it reads
-// BMP and TGA pixels past the end of a short file as zeros and reports success, and it
-// builds JPEG Huffman tables from code counts it never bounds.
+// BMP and TGA pixels past the end of a short file as zeros and reports success, it sizes PNG
+// buffers by chunk lengths it has not checked against the file, and it builds JPEG Huffman
+// tables from code counts it never bounds.
 #pragma once
 
 #include "d3dx10/ByteSpan.h"
 
 namespace platform {
+
+// A PNG whose chunks, from the signature to the end chunk, all lie within the bytes.
+bool hasCompletePngChunks(ByteSpan bytes);
 
 // An uncompressed BMP (stb_image reads no other kind) whose rows all lie within the bytes.
 bool hasCompleteBmpPixels(ByteSpan bytes);

@@ -514,7 +514,12 @@ typedef struct D3D10_DEPTH_STENCIL_VIEW_DESC {
   };
 } D3D10_DEPTH_STENCIL_VIEW_DESC;
 
-typedef enum D3D10_DEPTH_WRITE_MASK { D3D10_DEPTH_WRITE_MASK_ZERO = 0, D3D10_DEPTH_WRITE_MASK_ALL = 1 } D3D10_DEPTH_WRITE_MASK;
+// Of int, as Windows compilers give every enumeration: a value beyond the two members is then
+// one the runtime can reject, not one that is undefined to read.
+typedef enum D3D10_DEPTH_WRITE_MASK : int {
+  D3D10_DEPTH_WRITE_MASK_ZERO = 0,
+  D3D10_DEPTH_WRITE_MASK_ALL = 1
+} D3D10_DEPTH_WRITE_MASK;
 
 typedef enum D3D10_COMPARISON_FUNC {
   D3D10_COMPARISON_NEVER = 1,

@@ -81,7 +81,9 @@ typedef struct DXGI_SURFACE_DESC {
   DXGI_SAMPLE_DESC SampleDesc;
 } DXGI_SURFACE_DESC;
 
-typedef enum DXGI_SWAP_EFFECT {
+// Of int, as Windows compilers give every enumeration: a value beyond the members is then one
+// the runtime can reject, not one that is undefined to read.
+typedef enum DXGI_SWAP_EFFECT : int {
   DXGI_SWAP_EFFECT_DISCARD = 0,
   DXGI_SWAP_EFFECT_SEQUENTIAL = 1
 } DXGI_SWAP_EFFECT;

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,10 +43,15 @@ bool Xvfb::start(int width, int height) {
   }
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const std::string fd = std::to_string(pipeFds[1]);
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
     close(pipeFds[0]);
     setpgid(0, 0);
+    // A test that dies without unwinding (a sanitizer report, a crash) must not leave its
+    // server running: it would hold the test's output open and CTest would wait on it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            "+extension", "GLX", "+extension", "RANDR", "-noreset", static_cast<char*>(nullptr));
     _exit(127);

@@ -1,0 +1,22 @@
+# Sourced by the sanitizer and fuzzing scripts: clang as the compiler, and the sanitizer
+# runtime options every instrumented process (tests, the program they start) inherits.
+
+# True when clang can link a program with the sanitizer and libFuzzer runtimes
+# (Debian's libclang-rt-14-dev).
+clang_sanitizers_available() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  local probe
+  probe="$(mktemp -d)"
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+    > "$probe/probe.cpp"
+  clang++ -fsanitize=address,undefined,fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1
+  local status=$?
+  rm -rf "$probe"
+  return $status
+}
+
+sanitizers_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# Leaks are checked at every exit; undefined behaviour stops the process like a memory error.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$sanitizers_dir/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="suppressions=$sanitizers_dir/ubsan.supp:print_stacktrace=1:halt_on_error=1"
