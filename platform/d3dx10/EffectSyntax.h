@@ -24,6 +24,7 @@ struct Annotation {
 
 struct StateAssignment {
   std::string name;  // as written; state names are not case-sensitive
+  std::uint16_t field = 0;  // which description field, once resolved (EffectStates)
   std::uint32_t index = 0;
   bool indexed = false;
   Expression value;
