@@ -313,12 +313,10 @@ TEST_F(TextureReadbackTest, EachFormatUploadsAsItsTexels) {
     const UINT side = 4;
     const std::size_t texelBytes = format.texel.size();
     std::vector<std::uint8_t> level0, level1;
-    const UINT blockRows = blocks ? 1 : side;
     const UINT pitch0 = blocks ? 8 : static_cast<UINT>(side * texelBytes);
     const UINT pitch1 = blocks ? 8 : static_cast<UINT>(2 * texelBytes);
     for (UINT i = 0; i < (blocks ? 1 : side * side); ++i) level0.insert(level0.end(), format.texel.begin(), format.texel.end());
     for (UINT i = 0; i < (blocks ? 1 : 4); ++i) level1.insert(level1.end(), format.texel.begin(), format.texel.end());
-    static_cast<void>(blockRows);
     const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), pitch0, 0}, {level1.data(), pitch1, 0}};
     const D3D10_TEXTURE2D_DESC desc{side, side, 2, 1, format.format, {1, 0}, D3D10_USAGE_IMMUTABLE,
                                     D3D10_BIND_SHADER_RESOURCE, 0, 0};
