@@ -91,6 +91,8 @@ const GoodFile goodFiles[] = {
     {"BGRX 3x9 with mips", images::test::ddsFile({3, 9, 4, DdsPixels::Bgrx}), DXGI_FORMAT_R8G8B8A8_UNORM, 3, 9, 4},
     {"DXT1 8x8 with mips", images::test::ddsFile({8, 8, 4, DdsPixels::Dxt1}), DXGI_FORMAT_BC1_UNORM, 8, 8, 4},
     {"DXT1 12x20, one level", images::test::ddsFile({12, 20, 1, DdsPixels::Dxt1}), DXGI_FORMAT_BC1_UNORM, 12, 20, 5},
+    {"DXT5 5x7 (partial blocks), its 3 levels", images::test::ddsFile({5, 7, 3, DdsPixels::Dxt5}), DXGI_FORMAT_BC3_UNORM,
+     5, 7, 3},
     {"DXT3 16x8 with mips", images::test::ddsFile({16, 8, 5, DdsPixels::Dxt3}), DXGI_FORMAT_BC2_UNORM, 16, 8, 5},
     {"DXT5 8x4 with mips", images::test::ddsFile({8, 4, 4, DdsPixels::Dxt5}), DXGI_FORMAT_BC3_UNORM, 8, 4, 4},
     {"DX10 BC1_UNORM_SRGB 4x4", images::test::ddsFile({4, 4, 1, DdsPixels::Extended, DXGI_FORMAT_BC1_UNORM_SRGB}),
