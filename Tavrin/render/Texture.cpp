@@ -17,4 +17,4 @@ void Texture::release() {
   }
 }
 
-ID3D10ShaderResourceView* Texture::resourceView() { return resourceView_; }
+ID3D10ShaderResourceView* Texture::resourceView() const { return resourceView_; }

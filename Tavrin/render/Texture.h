@@ -17,7 +17,7 @@ class Texture {
   // Releases the held view, if any.
   void release();
   // The held view, or null. Lent: no reference is added, and it is gone after release().
-  ID3D10ShaderResourceView* resourceView();
+  ID3D10ShaderResourceView* resourceView() const;
 
  private:
   ID3D10ShaderResourceView* resourceView_;

@@ -58,12 +58,12 @@ void BlendState::apply(const BlendState* state, const std::array<float, 4>& fact
   gl.enable(GL_SAMPLE_ALPHA_TO_COVERAGE, desc.AlphaToCoverageEnable != FALSE);
   if (!anyBlending) return;
   BlendFunction function;
-  function.sourceColour = glBlendFactor(desc.SrcBlend);
-  function.destinationColour = glBlendFactor(desc.DestBlend);
-  function.sourceAlpha = glBlendFactor(desc.SrcBlendAlpha);
-  function.destinationAlpha = glBlendFactor(desc.DestBlendAlpha);
-  function.colourEquation = glBlendEquation(desc.BlendOp);
-  function.alphaEquation = glBlendEquation(desc.BlendOpAlpha);
+  function.sourceColour = toGlBlendFactor(desc.SrcBlend);
+  function.destinationColour = toGlBlendFactor(desc.DestBlend);
+  function.sourceAlpha = toGlBlendFactor(desc.SrcBlendAlpha);
+  function.destinationAlpha = toGlBlendFactor(desc.DestBlendAlpha);
+  function.colourEquation = toGlBlendEquation(desc.BlendOp);
+  function.alphaEquation = toGlBlendEquation(desc.BlendOpAlpha);
   gl.blendFunction(function);
   gl.blendColour(factor);
 }

@@ -13,12 +13,12 @@ bool validFace(const D3D10_DEPTH_STENCILOP_DESC& face) {
 
 StencilFace glFace(const D3D10_DEPTH_STENCILOP_DESC& face, UINT reference, UINT8 readMask) {
   StencilFace result;
-  result.func = glComparison(face.StencilFunc);
+  result.func = toGlComparison(face.StencilFunc);
   result.reference = static_cast<GLint>(reference & 0xFF);
   result.readMask = readMask;
-  result.fail = glStencilOp(face.StencilFailOp);
-  result.depthFail = glStencilOp(face.StencilDepthFailOp);
-  result.pass = glStencilOp(face.StencilPassOp);
+  result.fail = toGlStencilOp(face.StencilFailOp);
+  result.depthFail = toGlStencilOp(face.StencilDepthFailOp);
+  result.pass = toGlStencilOp(face.StencilPassOp);
   return result;
 }
 
@@ -55,7 +55,7 @@ void DepthStencilState::apply(const DepthStencilState* state, UINT reference, Gl
   const D3D10_DEPTH_STENCIL_DESC& desc = state != nullptr ? state->desc_ : fallback;
   gl.enable(GL_DEPTH_TEST, desc.DepthEnable != FALSE);
   if (desc.DepthEnable) {
-    gl.depthFunc(glComparison(desc.DepthFunc));
+    gl.depthFunc(toGlComparison(desc.DepthFunc));
     gl.depthMask(desc.DepthWriteMask == D3D10_DEPTH_WRITE_MASK_ALL);
   }
   gl.enable(GL_STENCIL_TEST, desc.StencilEnable != FALSE);

@@ -39,16 +39,16 @@ SamplerState* SamplerState::create(Device& device, const D3D10_SAMPLER_DESC& des
   gl(glSamplerParameteri, sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minification(desc.Filter)));
   const bool linearMag = D3D10_DECODE_MAG_FILTER(desc.Filter) == D3D10_FILTER_TYPE_LINEAR;
   gl(glSamplerParameteri, sampler, GL_TEXTURE_MAG_FILTER, linearMag ? GL_LINEAR : GL_NEAREST);
-  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(glAddressMode(desc.AddressU)));
-  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(glAddressMode(desc.AddressV)));
-  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_R, static_cast<GLint>(glAddressMode(desc.AddressW)));
+  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(toGlAddressMode(desc.AddressU)));
+  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(toGlAddressMode(desc.AddressV)));
+  gl(glSamplerParameteri, sampler, GL_TEXTURE_WRAP_R, static_cast<GLint>(toGlAddressMode(desc.AddressW)));
   gl(glSamplerParameterf, sampler, GL_TEXTURE_LOD_BIAS, desc.MipLODBias);
   gl(glSamplerParameterf, sampler, GL_TEXTURE_MIN_LOD, desc.MinLOD);
   gl(glSamplerParameterf, sampler, GL_TEXTURE_MAX_LOD, desc.MaxLOD);
   gl(glSamplerParameterfv, sampler, GL_TEXTURE_BORDER_COLOR, desc.BorderColor);
   if (D3D10_DECODE_IS_COMPARISON_FILTER(desc.Filter)) {
     gl(glSamplerParameteri, sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    gl(glSamplerParameteri, sampler, GL_TEXTURE_COMPARE_FUNC, static_cast<GLint>(glComparison(desc.ComparisonFunc)));
+    gl(glSamplerParameteri, sampler, GL_TEXTURE_COMPARE_FUNC, static_cast<GLint>(toGlComparison(desc.ComparisonFunc)));
   }
   if (D3D10_DECODE_IS_ANISOTROPIC_FILTER(desc.Filter) && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
     gl(glSamplerParameterf, sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(desc.MaxAnisotropy));

@@ -6,7 +6,7 @@ bool validComparison(D3D10_COMPARISON_FUNC function) {
   return function >= D3D10_COMPARISON_NEVER && function <= D3D10_COMPARISON_ALWAYS;
 }
 
-GLenum glComparison(D3D10_COMPARISON_FUNC function) {
+GLenum toGlComparison(D3D10_COMPARISON_FUNC function) {
   switch (function) {
     case D3D10_COMPARISON_NEVER: return GL_NEVER;
     case D3D10_COMPARISON_LESS: return GL_LESS;
@@ -24,7 +24,7 @@ bool validStencilOp(D3D10_STENCIL_OP operation) {
 }
 
 // D3D's INCR/DECR wrap and its _SAT forms clamp; GL names them the other way round.
-GLenum glStencilOp(D3D10_STENCIL_OP operation) {
+GLenum toGlStencilOp(D3D10_STENCIL_OP operation) {
   switch (operation) {
     case D3D10_STENCIL_OP_ZERO: return GL_ZERO;
     case D3D10_STENCIL_OP_REPLACE: return GL_REPLACE;
@@ -42,7 +42,7 @@ bool validBlend(D3D10_BLEND blend) {
          (blend >= D3D10_BLEND_BLEND_FACTOR && blend <= D3D10_BLEND_INV_SRC1_ALPHA);
 }
 
-GLenum glBlendFactor(D3D10_BLEND blend) {
+GLenum toGlBlendFactor(D3D10_BLEND blend) {
   switch (blend) {
     case D3D10_BLEND_ZERO: return GL_ZERO;
     case D3D10_BLEND_ONE: return GL_ONE;
@@ -69,7 +69,7 @@ bool validBlendOp(D3D10_BLEND_OP operation) {
   return operation >= D3D10_BLEND_OP_ADD && operation <= D3D10_BLEND_OP_MAX;
 }
 
-GLenum glBlendEquation(D3D10_BLEND_OP operation) {
+GLenum toGlBlendEquation(D3D10_BLEND_OP operation) {
   switch (operation) {
     case D3D10_BLEND_OP_SUBTRACT: return GL_FUNC_SUBTRACT;
     case D3D10_BLEND_OP_REV_SUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
@@ -83,7 +83,7 @@ bool validAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
   return mode >= D3D10_TEXTURE_ADDRESS_WRAP && mode <= D3D10_TEXTURE_ADDRESS_MIRROR_ONCE;
 }
 
-GLenum glAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
+GLenum toGlAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
   switch (mode) {
     case D3D10_TEXTURE_ADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
     case D3D10_TEXTURE_ADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;

@@ -1,5 +1,6 @@
 #include "d3dx10/TextureLoader.h"
 
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct TextureOptions {
 bool fromFile(UINT value) { return value == D3DX10_DEFAULT || value == D3DX10_FROM_FILE || value == 0; }
 
 UINT orDefault(UINT value, UINT fallback) { return value == D3DX10_DEFAULT ? fallback : value; }
+
+// D3DX10_DEFAULT lies outside D3D10_USAGE's enumerators, so the field is read as the
+// integer it holds rather than as the enumeration.
+UINT usageField(const D3DX10_IMAGE_LOAD_INFO& loadInfo) {
+  static_assert(sizeof(loadInfo.Usage) == sizeof(UINT), "D3D10_USAGE is held in 32 bits");
+  UINT usage;
+  std::memcpy(&usage, &loadInfo.Usage, sizeof usage);
+  return usage;
+}
 
 // A file holding several levels keeps them; otherwise the default is the full chain.
 UINT mipLevelsFor(UINT requested, const DecodedImage& image) {
@@ -46,7 +56,7 @@ HRESULT resolveOptions(const D3DX10_IMAGE_LOAD_INFO* loadInfo, const DecodedImag
   if (!sameSize || !sameFormat || !fromFile(loadInfo->FirstMipLevel)) return E_NOTIMPL;
 
   options->mipLevels = mipLevelsFor(loadInfo->MipLevels, image);
-  options->usage = static_cast<D3D10_USAGE>(orDefault(static_cast<UINT>(loadInfo->Usage), D3D10_USAGE_DEFAULT));
+  options->usage = static_cast<D3D10_USAGE>(orDefault(usageField(*loadInfo), D3D10_USAGE_DEFAULT));
   options->bindFlags = orDefault(loadInfo->BindFlags, D3D10_BIND_SHADER_RESOURCE);
   options->cpuAccessFlags = orDefault(loadInfo->CpuAccessFlags, 0);
   options->miscFlags = orDefault(loadInfo->MiscFlags, 0);

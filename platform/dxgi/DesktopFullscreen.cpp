@@ -38,6 +38,9 @@ bool enterDesktopFullscreen(SDL_Window* window, SDL_Rect& windowed) {
 
 bool leaveDesktopFullscreen(SDL_Window* window, const SDL_Rect& windowed) {
   if (SDL_SetWindowFullscreen(window, 0) != 0) return false;
+  // SDL keeps the full-screen size where no window manager answered; tell it the real one.
+  SDL_SetWindowSize(window, windowed.w, windowed.h);
+  SDL_SetWindowPosition(window, windowed.x, windowed.y);
   placeX11Window(window, windowed);
   return true;
 }

@@ -1,11 +1,21 @@
 // The swap chain on a real window under Xvfb: what is presented reaches the screen, full
 // screen takes the display and gives it back, and a steady frame costs few driver calls.
+#include <SDL.h>
+
 #include "GraphicsFixture.h"
+#include "win32/Window.h"
 
 namespace graphics_test {
 namespace {
 
 using platform::testing::Frame;
+
+// The size GL draws into, which the viewport's row flip depends on.
+std::pair<int, int> drawableSize(HWND window) {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(platform::Window::fromHandle(window)->sdlWindow(), &width, &height);
+  return {width, height};
+}
 
 class SwapChainTest : public GraphicsTest {
  protected:
@@ -74,13 +84,16 @@ TEST_F(SwapChainTest, FullScreenTakesTheDisplayAndWindowedGivesItBack) {
   Screen screen;
   ASSERT_TRUE(screen.read());
   EXPECT_EQ(screen.count(0, 255, 0), long(screen.width) * screen.height) << "the whole display shows the frame";
+  EXPECT_EQ(drawableSize(window_->handle()), std::make_pair(1920, 1080));
 
   ASSERT_EQ(swapChain_->SetFullscreenState(FALSE, nullptr), S_OK);
+  EXPECT_EQ(drawableSize(window_->handle()), std::make_pair(800, 600)) << "known at once, before any event";
   pumpEvents();
   for (int frame = 0; frame < 3; ++frame) clearAndPresent(0.0f, 1.0f, 0.0f);
   pumpEvents();
   ASSERT_TRUE(screen.read());
   EXPECT_EQ(screen.count(0, 255, 0), 800L * 600L) << "only the 800x600 window shows the frame";
+  EXPECT_EQ(drawableSize(window_->handle()), std::make_pair(800, 600));
   ASSERT_EQ(swapChain_->GetFullscreenState(&fullscreen, nullptr), S_OK);
   EXPECT_FALSE(fullscreen);
   DXGI_SWAP_CHAIN_DESC desc;
