@@ -8,6 +8,9 @@ namespace platform {
 namespace {
 
 constexpr int maxDepth = 128;
+// Long operator chains nest without recursion in the parser, but the tree is walked
+// recursively afterwards; its size is bounded instead.
+constexpr int maxNodes = 4096;
 
 struct BinaryOperator {
   const char* spelling;
@@ -42,6 +45,10 @@ class Parser {
   Parser(TokenCursor& cursor, bool stopAtGreater) : cursor_(cursor), stopAtGreater_(stopAtGreater) {}
 
   bool expression(Expression& out, int minimumPrecedence = 0) {
+    if (++nodes_ > maxNodes) {
+      cursor_.errorHere("expression is too long");
+      return false;
+    }
     if (++depth_ > maxDepth) {
       cursor_.errorHere("expression nested too deeply");
       return false;
@@ -199,6 +206,7 @@ class Parser {
   TokenCursor& cursor_;
   bool stopAtGreater_;
   int depth_ = 0;
+  int nodes_ = 0;
 };
 
 ValueKind widest(ValueKind a, ValueKind b) {

@@ -84,9 +84,14 @@ EffectParser::EffectParser(EffectSyntax& syntax, CompileMessages& messages, cons
 bool EffectParser::parse() {
   for (const Token& token : syntax_.tokens) {
     if (token.kind != TokenKind::Other) continue;
-    char code[8];
-    std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(token.text[0])));
-    messages_.error(token.where, std::string("syntax error: unexpected character '") + code + "'");
+    const auto byte = static_cast<unsigned char>(token.text[0]);
+    char shown[8];
+    if (byte >= 0x21 && byte < 0x7F) {
+      std::snprintf(shown, sizeof shown, "%c", byte);
+    } else {
+      std::snprintf(shown, sizeof shown, "\\x%02X", static_cast<unsigned>(byte));
+    }
+    messages_.error(token.where, std::string("syntax error: unexpected character '") + shown + "'");
   }
   if (messages_.hasErrors()) return false;
   while (!cursor_.atEnd() && !messages_.full()) topLevel();
@@ -700,7 +705,12 @@ bool EffectParser::resolveConstant(Expression& expression) const {
     expression.constant = it->value;
     return true;
   }
-  return false;
+  // A variable is no constant, but naming it so makes a better message than "unknown".
+  const std::int32_t variable = syntax_.variableIndex(expression.name);
+  if (variable < 0 || !syntax_.variables[static_cast<std::size_t>(variable)].type.isNumeric()) return false;
+  expression.op = Expression::Op::Variable;
+  expression.variable = static_cast<std::uint32_t>(variable);
+  return true;
 }
 
 void EffectParser::finish() {

@@ -49,11 +49,12 @@ bool InitializerParser::item(TokenCursor& cursor, const Resolver& resolve, std::
     }
     return cursor.expect(closer);
   }
+  const SourceLocation start = cursor.peek().where;
   Expression expression;
   if (!EffectExpression::parse(cursor, expression, stopAtGreater)) return false;
   if (!EffectExpression::resolve(expression, resolve, cursor.messages())) return false;
   if (EffectExpression::readsVariables(expression)) {
-    cursor.messages().error(expression.where, "an initial value must be a constant expression");
+    cursor.messages().error(start, "an initial value must be a constant expression");
     return false;
   }
   const Value value = EffectExpression::evaluate(expression, VariableReader{});

@@ -40,14 +40,14 @@ void Preprocessor::define(const std::string& name, const std::string& value) {
   std::vector<Token> tokens;
   CompileMessages scratch;
   scratch.addFile("");
-  HlslLexer::lex("define " + name + " " + value, 0, scratch, tokens);
+  HlslLexer::lex("#define " + name + " " + value, 0, scratch, tokens);
   std::vector<Token> line;
   for (const Token& token : tokens) {
     if (token.kind == TokenKind::Newline || token.kind == TokenKind::End) continue;
     line.push_back(token);
     line.back().where = SourceLocation{0, 1, 1};
   }
-  if (scratch.hasErrors() || line.size() < 2 || line[1].kind != TokenKind::Identifier) {
+  if (scratch.hasErrors() || line.size() < 3 || line[2].kind != TokenKind::Identifier) {
     messages_.error(SourceLocation{0, 1, 1}, "invalid macro definition '" + name + "'", 1000);
     return;
   }

@@ -138,6 +138,7 @@ bool TechniqueParser::shaderExpression(ShaderExpression& shader) {
       return false;
     }
     shader.streamOutput = true;
+    shader.where = first.where;
     if (!cursor_.expect(",")) return false;
     if (cursor_.peek().kind != TokenKind::String) {
       cursor_.errorHere("syntax error: expected the stream-output declaration string");
