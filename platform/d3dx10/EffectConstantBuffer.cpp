@@ -1,6 +1,13 @@
 #include "d3dx10/EffectConstantBuffer.h"
 
 namespace platform {
+namespace {
+
+unsigned long uploadCount = 0;
+
+}  // namespace
+
+unsigned long EffectConstantBuffer::uploads() { return uploadCount; }
 
 EffectConstantBuffer::~EffectConstantBuffer() {
   if (buffer_ != nullptr) buffer_->Release();
@@ -27,6 +34,7 @@ ID3D10Buffer* EffectConstantBuffer::bind(ID3D10Device* device) {
   if (storage.dirty && buffer_ != nullptr) {
     device->UpdateSubresource(buffer_, 0, nullptr, storage.bytes.data(), 0, 0);
     storage.dirty = false;
+    ++uploadCount;
   }
   return buffer_;
 }

@@ -11,6 +11,9 @@ namespace platform {
 
 class EffectConstantBuffer : public VariableInterface<ID3D10EffectConstantBuffer> {
  public:
+  // Device buffer updates made by all effects so far (the test interface reads it).
+  static unsigned long uploads();
+
   EffectConstantBuffer(VariableNode* node, bool textureBuffer) : VariableInterface(node), textureBuffer_(textureBuffer) {}
   ~EffectConstantBuffer() override;
 
