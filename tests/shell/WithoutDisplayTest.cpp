@@ -12,13 +12,17 @@
 
 namespace {
 
-// Runs before any test of this program touches SDL.
+// Runs before any test of this program touches SDL. SDL is left to choose a driver, as it
+// does for the program: where it ends up with one that shows nothing, there is no display.
 class NoDisplay : public testing::Environment {
  public:
   void SetUp() override {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_VIDEODRIVER");
+    // The one attempt to open a display happens here, so what the display libraries print
+    // about their failure stays out of the tests' captured output.
+    GetSystemMetrics(SM_CXSCREEN);
   }
 };
 const auto* const noDisplay = testing::AddGlobalTestEnvironment(new NoDisplay);

@@ -6,19 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "Wait.h"
 
 extern char** environ;
 
 namespace tavrin::test {
 namespace {
-
-constexpr int pollIntervalMs = 20;
 
 std::string makeTemporaryFile(const char* stem) {
   std::string path = std::string("/tmp/") + stem + "-XXXXXX";
@@ -100,21 +98,14 @@ bool ProgramRun::sendSignal(int signalNumber) { return pid_ > 0 && kill(pid_, si
 
 std::optional<ProgramExit> ProgramRun::waitForExit(int timeoutMs) {
   if (pid_ <= 0) return std::nullopt;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    int status = 0;
-    const pid_t ended = waitpid(pid_, &status, WNOHANG);
-    if (ended == pid_) {
-      pid_ = -1;
-      ProgramExit result;
-      result.exited = WIFEXITED(status);
-      if (result.exited) result.exitCode = WEXITSTATUS(status);
-      if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-      return result;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(pollIntervalMs));
-  }
+  int status = 0;
+  if (!waitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, timeoutMs)) return std::nullopt;
+  pid_ = -1;
+  ProgramExit result;
+  result.exited = WIFEXITED(status);
+  if (result.exited) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
 }
 
 std::string ProgramRun::standardOutput() const { return readFile(outputPath_); }

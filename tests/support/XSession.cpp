@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include "Wait.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -7,16 +9,12 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/Xrandr.h>
 
-#include <chrono>
-#include <thread>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 namespace tavrin::test {
 namespace {
-
-constexpr int pollIntervalMs = 20;
 
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
 
@@ -83,6 +81,9 @@ bool XSession::open(const std::string& display) {
     return false;
   }
   XSetErrorHandler(ignoreErrors);
+  // Toolkits state "no decorations" through this atom only once a window manager has made
+  // it; a bare Xvfb has none, so the session makes it for them to use.
+  XInternAtom(asDisplay(display_), "_MOTIF_WM_HINTS", False);
   return true;
 }
 
@@ -92,14 +93,15 @@ XWindow XSession::findWindow(const std::string& title) {
 }
 
 XWindow XSession::waitForWindow(const std::string& title, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    const XWindow window = findWindow(title);
-    WindowGeometry placement;
-    if (window != 0 && geometry(window, placement) && placement.viewable) return window;
-    if (std::chrono::steady_clock::now() >= deadline) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(pollIntervalMs));
-  }
+  XWindow window = 0;
+  waitUntil(
+      [&] {
+        window = findWindow(title);
+        WindowGeometry placement;
+        return window != 0 && geometry(window, placement) && placement.viewable;
+      },
+      timeoutMs);
+  return window;
 }
 
 bool XSession::geometry(XWindow window, WindowGeometry& geometry) {
@@ -110,7 +112,8 @@ bool XSession::geometry(XWindow window, WindowGeometry& geometry) {
   int x = 0;
   int y = 0;
   if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) return false;
-  geometry = WindowGeometry{x, y, attributes.width, attributes.height, attributes.map_state == IsViewable};
+  geometry = WindowGeometry{x, y, attributes.width, attributes.height, attributes.border_width,
+                            attributes.map_state == IsViewable};
   return true;
 }
 

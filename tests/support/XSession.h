@@ -18,6 +18,7 @@ struct WindowGeometry {
   int y = 0;
   int width = 0;
   int height = 0;
+  int borderWidth = 0;  // the X border around it
   bool viewable = false;
 };
 
