@@ -41,6 +41,10 @@ bool initializeVideo() {
     unavailable = true;
     return false;
   }
+  // X11 picks a GL window's visual when the window is made: the swap chain's depth-stencil
+  // buffer is the window's own, so every window asks for depth 24 and stencil 8.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   applyCursorVisibility();
   return true;
 }
