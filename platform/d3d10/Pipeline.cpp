@@ -123,15 +123,29 @@ void Pipeline::resolveFramebuffer() {
 void Pipeline::applyViewport() {
   GlState& gl = context_.state();
   if (state_.viewportCount == 0) return;
-  // D3D counts rows from the top, GL from the bottom.
+  // D3D counts rows from the top, GL from the bottom; other targets keep D3D's row order.
   const D3D10_VIEWPORT& viewport = state_.viewports[0];
-  const GLint y = framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height));
+  const bool window = framebuffer_ == 0;
+  const GLint y = window ? framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height))
+                         : viewport.TopLeftY;
   gl.viewport(viewport.TopLeftX, y, static_cast<GLsizei>(viewport.Width), static_cast<GLsizei>(viewport.Height));
   gl.depthRange(viewport.MinDepth, viewport.MaxDepth);
   if (RasterizerState::scissorEnabled(state_.rasterizerState) && state_.scissorCount > 0) {
     const D3D10_RECT& rect = state_.scissorRects[0];
-    gl.scissorBox(rect.left, framebufferHeight_ - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+    gl.scissorBox(rect.left, window ? framebufferHeight_ - rect.bottom : rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top);
   }
+}
+
+void Pipeline::applyClipFlip(Program& program) {
+  const float flip = framebuffer_ != 0 ? -1.0f : 1.0f;
+  if (program.flip == flip) return;
+  // The last stage before the rasterizer flips: the geometry shader when there is one.
+  if (program.vertexFlip >= 0) {
+    gl(glUniform1f, program.vertexFlip, program.geometryShader != nullptr ? 1.0f : flip);
+  }
+  if (program.geometryFlip >= 0) gl(glUniform1f, program.geometryFlip, flip);
+  program.flip = flip;
 }
 
 void Pipeline::uploadConstants(Program& program) {
@@ -209,7 +223,7 @@ bool Pipeline::prepareDraw() {
   if (!program_->linked) return false;
   resolveFramebuffer();
   gl.bindFramebuffer(framebuffer_);
-  RasterizerState::apply(state_.rasterizerState, gl);
+  RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
   applyViewport();
   DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
   if (state_.depthStencilView == nullptr) {
@@ -219,6 +233,7 @@ bool Pipeline::prepareDraw() {
   }
   BlendState::apply(state_.blendState, state_.blendFactor, gl);
   gl.useProgram(program_->program);
+  applyClipFlip(*program_);
   uploadConstants(*program_);
   bindTextures(*program_);
   applyVertexInput();

@@ -97,6 +97,7 @@ class Pipeline {
   void resolveFramebuffer();
   GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height);
   void applyViewport();
+  void applyClipFlip(Program& program);
   void uploadConstants(Program& program);
   void bindTextures(Program& program);
   void applyVertexInput();

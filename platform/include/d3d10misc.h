@@ -3,7 +3,7 @@
 
 #include "d3d10.h"
 
-typedef enum D3D10_DRIVER_TYPE {
+typedef enum D3D10_DRIVER_TYPE : int {
   D3D10_DRIVER_TYPE_HARDWARE = 0,
   D3D10_DRIVER_TYPE_REFERENCE = 1,
   D3D10_DRIVER_TYPE_NULL = 2,
