@@ -68,7 +68,9 @@ void Pipeline::defaultFramebufferResized(int height) {
   if (framebuffer_ == 0) framebufferHeight_ = height;
 }
 
-GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height) {
+GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
+                                bool& srgb) {
+  srgb = false;
   if ((count > 0 && colour[0] != nullptr && colour[0]->texture().isBackBuffer()) || (count == 0 && depth == nullptr)) {
     // The back buffer is the window's own framebuffer, and a depth buffer beside it is the
     // window's own depth-stencil.
@@ -82,6 +84,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
       const Texture2D& sized = count > 0 && colour[0] != nullptr ? colour[0]->texture() : depth->texture();
       const UINT mip = count > 0 && colour[0] != nullptr ? colour[0]->mipSlice() : depth->mipSlice();
       height = static_cast<int>(sized.levelHeight(mip));
+      srgb = entry.srgb;
       return entry.framebuffer;
     }
   }
@@ -99,6 +102,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     gl(glFramebufferTexture2D, GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), GL_TEXTURE_2D,
        texture.glTexture(), static_cast<GLint>(colour[index]->mipSlice()));
     if (height == 0) height = static_cast<int>(texture.levelHeight(colour[index]->mipSlice()));
+    entry.srgb = entry.srgb || texture.format().srgb;
   }
   gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
   if (depth != nullptr) {
@@ -110,13 +114,14 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     if (height == 0) height = static_cast<int>(texture.levelHeight(depth->mipSlice()));
   }
   framebuffers_.push_back(entry);
+  srgb = entry.srgb;
   return entry.framebuffer;
 }
 
 void Pipeline::resolveFramebuffer() {
   if (!framebufferDirty_) return;
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
-                                framebufferHeight_);
+                                framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
 }
 
@@ -223,6 +228,7 @@ bool Pipeline::prepareDraw() {
   if (!program_->linked) return false;
   resolveFramebuffer();
   gl.bindFramebuffer(framebuffer_);
+  gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
   RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
   applyViewport();
   DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
@@ -270,7 +276,9 @@ void Pipeline::clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]) 
   GlState& gl = context_.state();
   RenderTargetView* targets[1] = {&view};
   int height = 0;
-  gl.bindFramebuffer(framebufferFor(targets, 1, nullptr, height));
+  bool srgb = false;
+  gl.bindFramebuffer(framebufferFor(targets, 1, nullptr, height, srgb));
+  gl.enable(GL_FRAMEBUFFER_SRGB, srgb);
   // Clears ignore the scissor and the write mask.
   gl.enable(GL_SCISSOR_TEST, false);
   gl.writeAllChannels();
@@ -284,7 +292,8 @@ void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth
   // Beside the back buffer, the depth buffer is the window's own.
   resolveFramebuffer();
   const bool besideBackBuffer = state_.depthStencilView == &view && framebuffer_ == 0;
-  gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height));
+  bool srgb = false;
+  gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height, srgb));
   gl.enable(GL_SCISSOR_TEST, false);
   const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
   const bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;

@@ -424,5 +424,27 @@ TEST_F(TextureReadbackTest, MipLevelsKeepTheirOwnDataAndRowOrder) {
   texture->Release();
 }
 
+TEST_F(TextureReadbackTest, SrgbTargetsStoreTheClearColourEncoded) {
+  const struct {
+    DXGI_FORMAT format;
+    std::uint8_t stored;
+  } cases[] = {{DXGI_FORMAT_R8G8B8A8_UNORM, 128}, {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 188}};
+  for (const auto& target : cases) {
+    SCOPED_TRACE(target.format);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, target.format, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
+    ID3D10Texture2D* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
+    const FLOAT half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    device_->ClearRenderTargetView(view, half);
+    Frame texels;
+    ASSERT_TRUE(platform::testing::readTexture(texture, 0, texels));
+    EXPECT_NEAR(texels.pixel(2, 2)[0], target.stored, 1);
+    view->Release();
+    texture->Release();
+  }
+}
+
 }  // namespace
 }  // namespace graphics_test
