@@ -68,7 +68,7 @@ typedef struct DXGI_SHARED_RESOURCE {
   HANDLE Handle;
 } DXGI_SHARED_RESOURCE;
 
-typedef enum DXGI_RESIDENCY {
+typedef enum DXGI_RESIDENCY : int {
   DXGI_RESIDENCY_FULLY_RESIDENT = 1,
   DXGI_RESIDENCY_RESIDENT_IN_SHARED_MEMORY = 2,
   DXGI_RESIDENCY_EVICTED_TO_DISK = 3
@@ -81,14 +81,12 @@ typedef struct DXGI_SURFACE_DESC {
   DXGI_SAMPLE_DESC SampleDesc;
 } DXGI_SURFACE_DESC;
 
-// Of int, as Windows compilers give every enumeration: a value beyond the members is then one
-// the runtime can reject, not one that is undefined to read.
 typedef enum DXGI_SWAP_EFFECT : int {
   DXGI_SWAP_EFFECT_DISCARD = 0,
   DXGI_SWAP_EFFECT_SEQUENTIAL = 1
 } DXGI_SWAP_EFFECT;
 
-typedef enum DXGI_SWAP_CHAIN_FLAG {
+typedef enum DXGI_SWAP_CHAIN_FLAG : int {
   DXGI_SWAP_CHAIN_FLAG_NONPREROTATED = 1,
   DXGI_SWAP_CHAIN_FLAG_ALLOW_MODE_SWITCH = 2,
   DXGI_SWAP_CHAIN_FLAG_GDI_COMPATIBLE = 4
