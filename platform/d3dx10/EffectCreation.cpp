@@ -10,6 +10,7 @@
 #include "d3dx10/Blob.h"
 #include "d3dx10/Effect.h"
 #include "d3dx10/EffectCompiler.h"
+#include "d3dx10/EffectCreation.h"
 #include "d3dx10/FileIncludeResolver.h"
 #include "d3dx10/HandlerIncludeResolver.h"
 #include "d3dx10/SourceFileReader.h"
@@ -33,6 +34,33 @@ void giveMessages(const CompileMessages& messages, ID3D10Blob** errors) {
   if (errors != nullptr && !messages.empty()) Blob::fromText(messages.text(), errors);
 }
 
+// Compiles with the caller's macros and include handler; false with the messages when the
+// source does not compile. May throw.
+bool compileSource(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
+                   CompileMessages& messages, CompiledEffect& compiled) {
+  for (const D3D10_SHADER_MACRO* macro = defines; macro != nullptr && macro->Name != nullptr; ++macro) {
+    request.defines.emplace_back(macro->Name, macro->Definition != nullptr ? macro->Definition : "1");
+  }
+  FileIncludeResolver files;
+  NoIncludeResolver none;
+  HandlerIncludeResolver handler(include);
+  request.includes = include != nullptr ? static_cast<IncludeResolver*>(&handler)
+                                        : request.source.path.empty() ? static_cast<IncludeResolver*>(&none)
+                                                                      : static_cast<IncludeResolver*>(&files);
+  const bool compiledOk = EffectCompiler::compile(request, messages, compiled);
+  request.includes = nullptr;
+  if (!compiledOk && messages.empty()) messages.error("the effect did not compile");
+  return compiledOk;
+}
+
+HRESULT internalError(const EffectCompileRequest& request, const char* what, ID3D10Blob** errors) {
+  CompileMessages fault;
+  fault.addFile(request.source.name);
+  fault.error(std::string("internal error: ") + what);
+  giveMessages(fault, errors);
+  return E_FAIL;
+}
+
 HRESULT finish(HRESULT result, HRESULT* pHResult) {
   if (pHResult != nullptr) *pHResult = result;
   return result;
@@ -42,18 +70,8 @@ HRESULT compileAndCreate(EffectCompileRequest& request, const D3D10_SHADER_MACRO
                          ID3D10Device* device, ID3D10Effect** effect, ID3D10Blob** errors) {
   CompileMessages messages;
   try {
-    for (const D3D10_SHADER_MACRO* macro = defines; macro != nullptr && macro->Name != nullptr; ++macro) {
-      request.defines.emplace_back(macro->Name, macro->Definition != nullptr ? macro->Definition : "1");
-    }
-    FileIncludeResolver files;
-    NoIncludeResolver none;
-    HandlerIncludeResolver handler(include);
-    request.includes = include != nullptr ? static_cast<IncludeResolver*>(&handler)
-                                          : request.source.path.empty() ? static_cast<IncludeResolver*>(&none)
-                                                                        : static_cast<IncludeResolver*>(&files);
     CompiledEffect compiled;
-    if (!EffectCompiler::compile(request, messages, compiled)) {
-      if (messages.empty()) messages.error("the effect did not compile");
+    if (!compileSource(request, defines, include, messages, compiled)) {
       giveMessages(messages, errors);
       return E_FAIL;
     }
@@ -64,11 +82,9 @@ HRESULT compileAndCreate(EffectCompileRequest& request, const D3D10_SHADER_MACRO
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   } catch (const std::exception& error) {
-    CompileMessages fault;
-    fault.addFile(request.source.name);
-    fault.error(std::string("internal error: ") + error.what());
-    giveMessages(fault, errors);
-    return E_FAIL;
+    return internalError(request, error.what(), errors);
+  } catch (...) {
+    return internalError(request, "unknown exception", errors);
   }
 }
 
@@ -106,6 +122,24 @@ void nullOut(ID3D10Effect** effect, ID3D10Blob** errors) {
 }
 
 }  // namespace
+
+HRESULT compileEffectSource(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
+                            CompiledEffect& compiled, ID3D10Blob** errors) {
+  if (errors != nullptr) *errors = nullptr;
+  CompileMessages messages;
+  try {
+    const bool compiledOk = compileSource(request, defines, include, messages, compiled);
+    if (!compiledOk || messages.hasWarnings()) giveMessages(messages, errors);
+    return compiledOk ? S_OK : E_FAIL;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (const std::exception& error) {
+    return internalError(request, error.what(), errors);
+  } catch (...) {
+    return internalError(request, "unknown exception", errors);
+  }
+}
+
 }  // namespace platform
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectFromFileW(LPCWSTR pFileName, const D3D10_SHADER_MACRO* pDefines,

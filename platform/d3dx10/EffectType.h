@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class EffectType : public ID3D10EffectType {
+class EffectType final : public ID3D10EffectType {
  public:
   // Numeric, struct and object types; `elements` is the array size (0: not an array).
   EffectType(const HlslType& type, std::uint32_t elements, const ConstantLayout& layout);

@@ -47,7 +47,7 @@ class Reader {
     std::uint32_t count = 0;
     if (!u32(count) || (data_.size() - at_) / sizeof(std::uint32_t) < count) return false;
     value.resize(count);
-    std::memcpy(value.data(), data_.data() + at_, count * sizeof(std::uint32_t));
+    if (count > 0) std::memcpy(value.data(), data_.data() + at_, count * sizeof(std::uint32_t));
     at_ += count * sizeof(std::uint32_t);
     return true;
   }

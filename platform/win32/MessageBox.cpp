@@ -123,6 +123,8 @@ int showDialog(HWND owner, const std::string& text, const std::string& caption, 
     sigaddset(&closeSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &closeSignals, nullptr);
     const int outcome = SDL_ShowMessageBox(&data, &pressed);
+    // Not a thread SDL started, so SDL would keep what it stored for it (its error text).
+    SDL_TLSCleanup();
     std::lock_guard<std::mutex> guard(mutex);
     result = outcome;
     done = true;

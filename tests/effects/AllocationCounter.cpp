@@ -17,6 +17,13 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// The program allocates with new (std::nothrow); replaced too, so that every object the
+// replaced delete frees came from malloc (a sanitizer's own nothrow form would not).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (counting) ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 

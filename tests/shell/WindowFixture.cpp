@@ -9,7 +9,11 @@ LRESULT RecordingWindows::ncCreateResult = TRUE;
 LRESULT RecordingWindows::createResult = 0;
 
 LRESULT CALLBACK RecordingWindows::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  log.push_back(ReceivedMessage{window, message, wParam, lParam});
+  CREATESTRUCTW creation{};
+  if ((message == WM_NCCREATE || message == WM_CREATE) && lParam != 0) {
+    creation = *reinterpret_cast<const CREATESTRUCTW*>(lParam);
+  }
+  log.push_back(ReceivedMessage{window, message, wParam, lParam, creation});
   if (message == WM_NCCREATE && ncCreateResult != TRUE) return ncCreateResult;
   if (message == WM_CREATE && createResult != 0) return createResult;
   return DefWindowProcW(window, message, wParam, lParam);

@@ -17,6 +17,8 @@ struct ReceivedMessage {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
+  // For WM_NCCREATE and WM_CREATE: what lParam pointed to, which lives only during the call.
+  CREATESTRUCTW creation;
 };
 
 class RecordingWindows : public testing::Test {

@@ -33,9 +33,8 @@ TEST_F(Windows, CreationSendsItsMessagesBeforeItReturns) {
   EXPECT_TRUE(containsInOrder(seen, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
   const auto creation = received(window, WM_CREATE);
   ASSERT_EQ(creation.size(), 1u);
-  const auto* description = reinterpret_cast<const CREATESTRUCTW*>(creation[0].lParam);
-  EXPECT_EQ(description->cx, 320);
-  EXPECT_EQ(description->cy, 200);
+  EXPECT_EQ(creation[0].creation.cx, 320);
+  EXPECT_EQ(creation[0].creation.cy, 200);
   EXPECT_EQ(received(window, WM_SIZE).at(0).lParam, MAKELPARAM(320, 200));
   EXPECT_EQ(received(window, WM_MOVE).at(0).lParam, MAKELPARAM(10, 20));
   EXPECT_FALSE(IsWindowVisible(window));

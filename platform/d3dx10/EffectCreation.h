@@ -1,0 +1,20 @@
+// The part of the effect loaders that needs no device: compiling an effect's source text
+// with the caller's macros and include handler. The loaders make the effect from its result;
+// tests and fuzzers call it on text alone.
+#pragma once
+
+#include <d3d10.h>
+
+#include "d3dx10/CompiledEffect.h"
+#include "d3dx10/EffectCompiler.h"
+
+namespace platform {
+
+// S_OK with `compiled` filled (and any warnings in `errors`), or a failing result with the
+// messages in `errors`: E_FAIL for source that does not compile, E_OUTOFMEMORY. `errors` may
+// be null. Nothing the compiler throws gets out. Without an include handler, includes resolve
+// next to request.source.path, or not at all when it is empty.
+HRESULT compileEffectSource(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
+                            CompiledEffect& compiled, ID3D10Blob** errors);
+
+}  // namespace platform
