@@ -150,6 +150,68 @@ std::string fixUpGeometryDepth(const std::string& glsl) {
   return out;
 }
 
+// A stage interface value as the GLSL declares it.
+struct InterfaceValue {
+  std::string name;
+  std::uint32_t components;
+};
+
+bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Direct3D links a pixel shader that reads fewer components than the vertex shader wrote;
+// GLSL needs both sides to declare the same type. Every interface value is declared with
+// four components, and each use names its own through a swizzle.
+std::string widenInterfaces(const std::string& glsl, const std::vector<InterfaceValue>& values) {
+  static const char* const swizzles[] = {"", ".x", ".xy", ".xyz"};
+  std::string out = glsl;
+  for (const InterfaceValue& value : values) {
+    if (value.components >= 4 || value.components == 0) continue;
+    std::string widened;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t at = out.find(value.name, from);
+      if (at == std::string::npos) break;
+      const std::size_t end = at + value.name.size();
+      if ((at > 0 && identifierChar(out[at - 1])) || (end < out.size() && identifierChar(out[end]))) {
+        widened.append(out, from, end - from);
+        from = end;
+        continue;
+      }
+      const std::size_t lineStart = out.rfind('\n', at) + 1;
+      const std::string before = out.substr(lineStart, at - lineStart);
+      const bool declaration = before.find(" in ") != std::string::npos || before.find(" out ") != std::string::npos ||
+                               before.compare(0, 3, "in ") == 0 || before.compare(0, 4, "out ") == 0;
+      if (declaration) {
+        // "in vec2 name" -> "in vec4 name"; "flat out uint name" -> "flat out uvec4 name".
+        const std::size_t typeEnd = lineStart + before.find_last_not_of(' ') + 1;
+        const std::size_t typeStart = out.rfind(' ', typeEnd - 1) + 1;
+        const std::string type = out.substr(typeStart, typeEnd - typeStart);
+        const std::string wide = type[0] == 'i' ? "ivec4" : type[0] == 'u' ? "uvec4" : "vec4";
+        widened.append(out, from, typeStart - from);
+        widened += wide;
+        widened.append(out, typeEnd, end - typeEnd);
+        from = end;
+        continue;
+      }
+      std::size_t after = end;
+      if (after < out.size() && out[after] == '[') {
+        int depth = 0;
+        do {
+          if (out[after] == '[') ++depth;
+          if (out[after] == ']') --depth;
+          ++after;
+        } while (after < out.size() && depth > 0);
+      }
+      widened.append(out, from, after - from);
+      widened += swizzles[value.components];
+      from = after;
+    }
+    widened.append(out, from, std::string::npos);
+    out = std::move(widened);
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ShaderTranslator::translate(const SpirvModules& modules, ShaderKind kind, const SourceLocation& where,
@@ -326,22 +388,27 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind,
   // Inputs of the vertex stage are attributes; every other interface is named by semantic.
   const char* inputPrefix = (kind == ShaderKind::Pixel && variant == 1) ? "tv_g_" : "tv_v_";
   const char* outputPrefix = kind == ShaderKind::Geometry ? "tv_g_" : "tv_v_";
+  std::vector<InterfaceValue> interfaces;
   for (const spirv_cross::Resource& input : resources.stage_inputs) {
     const std::uint32_t location = compiler.get_decoration(input.id, spv::DecorationLocation);
     const std::string semantic = compiler.get_decoration_string(input.id, spv::DecorationUserSemantic);
-    compiler.set_name(input.id, kind == ShaderKind::Vertex ? "tv_in" + std::to_string(location)
-                                                           : interfaceName(inputPrefix, semantic, location));
+    const std::string name = kind == ShaderKind::Vertex ? "tv_in" + std::to_string(location)
+                                                        : interfaceName(inputPrefix, semantic, location);
+    compiler.set_name(input.id, name);
     const SPIRType& type = compiler.get_type(input.type_id);
-    if (kind != ShaderKind::Vertex && type.basetype != SPIRType::Float) compiler.set_decoration(input.id, spv::DecorationFlat);
+    if (kind == ShaderKind::Vertex) continue;
+    if (type.basetype != SPIRType::Float) compiler.set_decoration(input.id, spv::DecorationFlat);
+    if (type.columns == 1) interfaces.push_back(InterfaceValue{name, type.vecsize});
   }
   if (kind != ShaderKind::Pixel) {
     for (const spirv_cross::Resource& output : resources.stage_outputs) {
       const std::uint32_t location = compiler.get_decoration(output.id, spv::DecorationLocation);
-      compiler.set_name(output.id, interfaceName(outputPrefix,
-                                                 compiler.get_decoration_string(output.id, spv::DecorationUserSemantic),
-                                                 location));
+      const std::string name = interfaceName(
+          outputPrefix, compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), location);
+      compiler.set_name(output.id, name);
       const SPIRType& type = compiler.get_type(output.type_id);
       if (type.basetype != SPIRType::Float) compiler.set_decoration(output.id, spv::DecorationFlat);
+      if (type.columns == 1) interfaces.push_back(InterfaceValue{name, type.vecsize});
     }
   }
 
@@ -395,7 +462,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind,
   options.vertex.fixup_clipspace = kind == ShaderKind::Vertex && variant == 0;
   options.vertex.support_nonzero_base_instance = false;
   compiler.set_common_options(options);
-  const std::string source = compiler.compile();
+  const std::string source = widenInterfaces(compiler.compile(), interfaces);
   return kind == ShaderKind::Geometry ? fixUpGeometryDepth(source) : source;
 }
 
