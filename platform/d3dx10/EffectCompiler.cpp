@@ -69,7 +69,6 @@ class Compilation {
     if (messages_.hasErrors() || !preprocessor.run(root, syntax_.tokens)) return false;
 
     EffectParseOptions options;
-    options.strict = (request_.hlslFlags & D3D10_SHADER_ENABLE_STRICTNESS) != 0;
     options.rowMajorDefault = (request_.hlslFlags & D3D10_SHADER_PACK_MATRIX_ROW_MAJOR) != 0;
     EffectParser parser(syntax_, messages_, options);
     if (!parser.parse()) return false;

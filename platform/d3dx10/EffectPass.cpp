@@ -1,5 +1,7 @@
 #include "d3dx10/EffectPass.h"
 
+#include <new>
+
 #include "common/FaultPoint.h"
 #include "d3dx10/Effect.h"
 #include "d3dx10/EffectConstantBuffer.h"
@@ -98,6 +100,15 @@ ID3D10EffectVariable* EffectPass::GetAnnotationByName(LPCSTR Name) {
 HRESULT EffectPass::Apply(UINT) {
   PLATFORM_FAULT_POINT("ID3D10EffectPass::Apply");
   if (effect_ == nullptr) return E_FAIL;
+  try {
+    return bind();
+  } catch (const std::bad_alloc&) {
+    // Only a state that follows a variable is made here, when the variable changed.
+    return E_OUTOFMEMORY;
+  }
+}
+
+HRESULT EffectPass::bind() {
   ID3D10Device* device = effect_->device();
   HRESULT result = S_OK;
   for (int s = 0; s < 3; ++s) {

@@ -43,6 +43,7 @@ class EffectPass : public ID3D10EffectPass {
   HRESULT STDMETHODCALLTYPE ComputeStateBlockMask(D3D10_STATE_BLOCK_MASK* pStateBlockMask) override;
 
  private:
+  HRESULT bind();
   void bindStage(ID3D10Device* device, ShaderKind stage);
   void bindResources(ID3D10Device* device, ShaderKind stage, const TranslatedShader& shader);
   HRESULT shaderDesc(ShaderKind stage, D3D10_PASS_SHADER_DESC* desc);
