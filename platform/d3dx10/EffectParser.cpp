@@ -438,7 +438,8 @@ bool EffectParser::declarator(const Modifiers& modifiers, const HlslType& type, 
     return true;
   }
 
-  if (isStateObject(type) && cursor_.peek().is("{")) {
+  if (isStateObject(type) && (cursor_.peek().is("{") || (cursor_.peek().is("=") && cursor_.peek(1).is("{")))) {
+    cursor_.accept("=");
     if (!stateBlocks(variable)) return false;
   } else if (cursor_.accept("=")) {
     if (type.isNumeric() || type.isStruct()) {
