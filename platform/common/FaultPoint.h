@@ -38,3 +38,11 @@ class FaultPoint {
     const HRESULT platformInjected_ = platformFaultPoint_.check();          \
     if (FAILED(platformInjected_)) return platformInjected_;                \
   } while (0)
+
+// The same for calls whose failure is not an HRESULT (a null handle, FALSE, an error code):
+// an armed fault makes the call return `failure`.
+#define PLATFORM_FAULT_POINT_OR(operation, failure)                          \
+  do {                                                                       \
+    static ::platform::FaultPoint platformFaultPoint_(operation);           \
+    if (FAILED(platformFaultPoint_.check())) return failure;                \
+  } while (0)

@@ -1,4 +1,16 @@
-// Filled in by the win32 front.
+// Kernel services: module handles, the thread's last error, the program's entry point.
 #pragma once
 
 #include "windef.h"
+
+extern "C" {
+
+HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
+
+DWORD WINAPI GetLastError(void);
+void WINAPI SetLastError(DWORD dwErrCode);
+
+// Defined by the program; the layer's main() calls it.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
+}  // extern "C"

@@ -1,5 +1,5 @@
 // The Windows API surface a desktop program uses: base types, results, COM basics,
-// kernel, GDI and user-interface services.
+// kernel, GDI and user-interface services, the bounds-checked C runtime string functions.
 #pragma once
 
 #include "windef.h"
@@ -9,3 +9,4 @@
 #include "winbase.h"
 #include "wingdi.h"
 #include "winuser.h"
+#include "secure_crt.h"

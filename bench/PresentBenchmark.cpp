@@ -1,0 +1,139 @@
+// Presenting with sync interval 1 on a full-screen swap chain under a private Xvfb: the frame
+// rate against the output's refresh rate, and the CPU time the loop costs. Interval 0 runs
+// beside it for comparison. Prints name=value lines.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <d3d10.h>
+#include <dxgi.h>
+#include <windows.h>
+
+#include "Xvfb.h"
+#include "dxgi/AdapterProperties.h"
+#include "platform/GraphicsTesting.h"
+
+namespace {
+
+constexpr int width = 1920;
+constexpr int height = 1080;
+constexpr int frames = 180;
+
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND createWindow() {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"PresentBenchmark";
+  RegisterClassExW(&windowClass);
+  return CreateWindowExW(0, L"PresentBenchmark", L"present benchmark", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// The rate the display's mode list gives for the screen size (0: it gives none).
+int listedRefreshRate() {
+  IDXGIFactory* factory = nullptr;
+  IDXGIAdapter* adapter = nullptr;
+  IDXGIOutput* output = nullptr;
+  int hertz = 0;
+  if (SUCCEEDED(CreateDXGIFactory(IID_IDXGIFactory, reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->EnumAdapters(0, &adapter)) && SUCCEEDED(adapter->EnumOutputs(0, &output))) {
+    UINT count = 0;
+    output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, 0, &count, nullptr);
+    std::vector<DXGI_MODE_DESC> modes(count);
+    output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, 0, &count, modes.data());
+    for (const DXGI_MODE_DESC& mode : modes) {
+      if (mode.Width == width && mode.Height == height && mode.RefreshRate.Denominator != 0) {
+        hertz = int(mode.RefreshRate.Numerator / mode.RefreshRate.Denominator);
+      }
+    }
+  }
+  if (output != nullptr) output->Release();
+  if (adapter != nullptr) adapter->Release();
+  if (factory != nullptr) factory->Release();
+  return hertz;
+}
+
+void run(IDXGISwapChain* swapChain, ID3D10Device* device, ID3D10RenderTargetView* target, UINT interval,
+         const char* name) {
+  const FLOAT colour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  for (int frame = 0; frame < 10; ++frame) {
+    device->ClearRenderTargetView(target, colour);
+    swapChain->Present(interval, 0);
+  }
+  const double cpuBefore = processCpuSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < frames; ++frame) {
+    device->ClearRenderTargetView(target, colour);
+    swapChain->Present(interval, 0);
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  const double cpu = processCpuSeconds() - cpuBefore;
+  std::printf("%s_frames_per_second=%.1f\n", name, frames / wall);
+  std::printf("%s_cpu_ms_per_frame=%.3f\n", name, 1000.0 * cpu / frames);
+  std::printf("%s_cpu_percent_of_one_core=%.1f\n", name, 100.0 * cpu / wall);
+  std::printf("%s_gl_calls_per_frame=%lu\n", name, platform::testing::glCallsLastFrame());
+}
+
+}  // namespace
+
+int main() {
+  tavrin::test::Xvfb server;
+  if (!server.start(width, height)) {
+    std::fprintf(stderr, "cannot start Xvfb: %s\n", server.error().c_str());
+    return 1;
+  }
+  setenv("DISPLAY", server.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+
+  HWND window = createWindow();
+  DXGI_SWAP_CHAIN_DESC desc{};
+  desc.BufferCount = 1;
+  desc.BufferDesc = {width, height, {0, 1}, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_MODE_SCANLINE_ORDER_UNSPECIFIED,
+                     DXGI_MODE_SCALING_UNSPECIFIED};
+  desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
+  desc.OutputWindow = window;
+  desc.SampleDesc = {1, 0};
+  desc.Windowed = FALSE;
+  IDXGISwapChain* swapChain = nullptr;
+  ID3D10Device* device = nullptr;
+  if (FAILED(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
+                                           &swapChain, &device))) {
+    std::fprintf(stderr, "no device\n");
+    return 1;
+  }
+  ID3D10Texture2D* backBuffer = nullptr;
+  ID3D10RenderTargetView* target = nullptr;
+  swapChain->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer));
+  device->CreateRenderTargetView(backBuffer, nullptr, &target);
+  backBuffer->Release();
+  device->OMSetRenderTargets(1, &target, nullptr);
+
+  std::printf("output_listed_refresh_hz=%d\n", listedRefreshRate());
+  // What the layer paces presents to where the driver cannot sync.
+  std::printf("output_refresh_hz=%d\n", platform::refreshRate(0));
+  run(swapChain, device, target, 1, "present_interval_1");
+  run(swapChain, device, target, 0, "present_interval_0");
+
+  swapChain->SetFullscreenState(FALSE, nullptr);
+  target->Release();
+  swapChain->Release();
+  device->Release();
+  DestroyWindow(window);
+  return 0;
+}

@@ -1,0 +1,165 @@
+#include "d3d10/Device.h"
+#include "d3d10/Buffer.h"
+
+#include <cstring>
+
+#include "d3d10/GlCall.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT knownBindFlags = D3D10_BIND_VERTEX_BUFFER | D3D10_BIND_INDEX_BUFFER | D3D10_BIND_CONSTANT_BUFFER |
+                                D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_STREAM_OUTPUT;
+constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
+constexpr UINT maxConstantBufferBytes = D3D10_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
+
+GLenum usageHint(D3D10_USAGE usage) {
+  switch (usage) {
+    case D3D10_USAGE_DYNAMIC: return GL_DYNAMIC_DRAW;
+    case D3D10_USAGE_STAGING: return GL_STREAM_READ;
+    default: return GL_STATIC_DRAW;
+  }
+}
+
+// Versions are unique across buffers, so a new buffer at a freed one's address never
+// looks unchanged to the draw path.
+std::uint64_t nextVersion() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+}  // namespace
+
+HRESULT Buffer::validate(const D3D10_BUFFER_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData) {
+  if (desc == nullptr || desc->ByteWidth == 0) return E_INVALIDARG;
+  if ((desc->BindFlags & ~knownBindFlags) != 0 || (desc->CPUAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
+  if (desc->MiscFlags != 0) return E_INVALIDARG;
+  switch (desc->Usage) {
+    case D3D10_USAGE_DEFAULT:
+      if (desc->CPUAccessFlags != 0 || desc->BindFlags == 0) return E_INVALIDARG;
+      break;
+    case D3D10_USAGE_IMMUTABLE:
+      if (desc->CPUAccessFlags != 0 || desc->BindFlags == 0 || initialData == nullptr) return E_INVALIDARG;
+      break;
+    case D3D10_USAGE_DYNAMIC:
+      if (desc->CPUAccessFlags != D3D10_CPU_ACCESS_WRITE || desc->BindFlags == 0) return E_INVALIDARG;
+      if ((desc->BindFlags & D3D10_BIND_STREAM_OUTPUT) != 0) return E_INVALIDARG;
+      break;
+    case D3D10_USAGE_STAGING:
+      if (desc->BindFlags != 0 || desc->CPUAccessFlags == 0) return E_INVALIDARG;
+      break;
+    default:
+      return E_INVALIDARG;
+  }
+  if ((desc->BindFlags & D3D10_BIND_CONSTANT_BUFFER) != 0) {
+    // Constant buffers bind alone and hold whole 16-byte registers.
+    if (desc->BindFlags != D3D10_BIND_CONSTANT_BUFFER) return E_INVALIDARG;
+    if (desc->ByteWidth % 16 != 0 || desc->ByteWidth > maxConstantBufferBytes) return E_INVALIDARG;
+  }
+  if (initialData != nullptr && initialData->pSysMem == nullptr) return E_INVALIDARG;
+  return S_OK;
+}
+
+Buffer::Buffer(Device& device, const D3D10_BUFFER_DESC& desc)
+    : DeviceChild(device), desc_(desc), version_(nextVersion()) {}
+
+Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D10_SUBRESOURCE_DATA* initialData) {
+  Buffer* buffer = new Buffer(device, desc);
+  const bool keepsShadow = buffer->isConstantBuffer() || desc.Usage == D3D10_USAGE_DYNAMIC ||
+                           desc.Usage == D3D10_USAGE_STAGING;
+  if (keepsShadow) {
+    buffer->shadow_.assign(desc.ByteWidth, 0);
+    if (initialData != nullptr) std::memcpy(buffer->shadow_.data(), initialData->pSysMem, desc.ByteWidth);
+  }
+  if (!buffer->isConstantBuffer() && device.context().makeCurrent()) {
+    GlState& state = device.context().state();
+    gl(glGenBuffers, 1, &buffer->buffer_);
+    state.bindCopyBuffer(buffer->buffer_);
+    gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc.ByteWidth),
+       initialData != nullptr ? initialData->pSysMem : nullptr, usageHint(desc.Usage));
+  }
+  return buffer;
+}
+
+Buffer::~Buffer() {
+  if (buffer_ != 0 && device().context().makeCurrent()) {
+    device().context().state().forgetBuffer(buffer_);
+    gl(glDeleteBuffers, 1, &buffer_);
+  }
+}
+
+void Buffer::GetType(D3D10_RESOURCE_DIMENSION* type) {
+  if (type != nullptr) *type = D3D10_RESOURCE_DIMENSION_BUFFER;
+}
+
+void Buffer::GetDesc(D3D10_BUFFER_DESC* desc) {
+  if (desc != nullptr) *desc = desc_;
+}
+
+HRESULT Buffer::checkMap(D3D10_MAP mapType, UINT mapFlags) const {
+  if (mapped_) return E_INVALIDARG;
+  if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
+  const bool canRead = (desc_.CPUAccessFlags & D3D10_CPU_ACCESS_READ) != 0;
+  const bool canWrite = (desc_.CPUAccessFlags & D3D10_CPU_ACCESS_WRITE) != 0;
+  switch (mapType) {
+    case D3D10_MAP_READ: return canRead ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_WRITE: return canWrite && desc_.Usage == D3D10_USAGE_STAGING ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_READ_WRITE: return canRead && canWrite ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_WRITE_DISCARD:
+    case D3D10_MAP_WRITE_NO_OVERWRITE: return desc_.Usage == D3D10_USAGE_DYNAMIC ? S_OK : E_INVALIDARG;
+    default: return E_INVALIDARG;
+  }
+}
+
+HRESULT Buffer::Map(D3D10_MAP mapType, UINT mapFlags, void** data) {
+  PLATFORM_FAULT_POINT("ID3D10Buffer::Map");
+  if (data == nullptr) return E_INVALIDARG;
+  *data = nullptr;
+  const HRESULT allowed = checkMap(mapType, mapFlags);
+  if (FAILED(allowed)) return allowed;
+  const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
+  if (reads && buffer_ != 0 && device().context().makeCurrent()) {
+    device().context().state().bindCopyBuffer(buffer_);
+    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
+       static_cast<void*>(shadow_.data()));
+  }
+  mapped_ = true;
+  mapType_ = mapType;
+  *data = shadow_.data();
+  return S_OK;
+}
+
+void Buffer::Unmap() {
+  if (!mapped_) return;
+  mapped_ = false;
+  if (mapType_ == D3D10_MAP_READ) return;
+  version_ = nextVersion();
+  upload(mapType_ == D3D10_MAP_WRITE_DISCARD);
+}
+
+void Buffer::upload(bool discard) {
+  if (buffer_ == 0 || !device().context().makeCurrent()) return;
+  device().context().state().bindCopyBuffer(buffer_);
+  if (discard) {
+    // Orphans the old storage so the driver need not wait for draws still reading it.
+    gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc_.ByteWidth),
+       static_cast<const void*>(shadow_.data()), usageHint(desc_.Usage));
+  } else {
+    gl(glBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
+       static_cast<const void*>(shadow_.data()));
+  }
+}
+
+void Buffer::update(UINT offset, UINT size, const void* data) {
+  if (!shadow_.empty()) {
+    // Effects rewrite their constants every frame, mostly with the same values.
+    if (isConstantBuffer() && std::memcmp(shadow_.data() + offset, data, size) == 0) return;
+    std::memcpy(shadow_.data() + offset, data, size);
+  }
+  version_ = nextVersion();
+  if (buffer_ == 0 || !device().context().makeCurrent()) return;
+  device().context().state().bindCopyBuffer(buffer_);
+  gl(glBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
+}
+
+}  // namespace platform

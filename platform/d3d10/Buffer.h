@@ -1,0 +1,50 @@
+// ID3D10Buffer. Vertex, index and staging data live in a GL buffer object; constant buffers
+// live in CPU memory with a version the draw path compares to upload only what changed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "d3d10/DeviceChild.h"
+
+namespace platform {
+
+class Buffer final : public DeviceChild<ID3D10Buffer> {
+ public:
+  static HRESULT validate(const D3D10_BUFFER_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData);
+  static Buffer* create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D10_SUBRESOURCE_DATA* initialData);
+
+  void STDMETHODCALLTYPE GetType(D3D10_RESOURCE_DIMENSION* type) override;
+  void STDMETHODCALLTYPE SetEvictionPriority(UINT priority) override { evictionPriority_ = priority; }
+  UINT STDMETHODCALLTYPE GetEvictionPriority() override { return evictionPriority_; }
+  HRESULT STDMETHODCALLTYPE Map(D3D10_MAP mapType, UINT mapFlags, void** data) override;
+  void STDMETHODCALLTYPE Unmap() override;
+  void STDMETHODCALLTYPE GetDesc(D3D10_BUFFER_DESC* desc) override;
+
+  const D3D10_BUFFER_DESC& desc() const { return desc_; }
+  GLuint glBuffer() const { return buffer_; }
+  bool isConstantBuffer() const { return (desc_.BindFlags & D3D10_BIND_CONSTANT_BUFFER) != 0; }
+  const float* constants() const { return reinterpret_cast<const float*>(shadow_.data()); }
+  std::uint64_t version() const { return version_; }
+
+  // UpdateSubresource: bytes [offset, offset + size) from `data`.
+  void update(UINT offset, UINT size, const void* data);
+
+ private:
+  Buffer(Device& device, const D3D10_BUFFER_DESC& desc);
+  ~Buffer() override;
+  HRESULT checkMap(D3D10_MAP mapType, UINT mapFlags) const;
+  void upload(bool discard);
+
+  D3D10_BUFFER_DESC desc_;
+  std::vector<std::uint8_t> shadow_;
+  GLuint buffer_ = 0;
+  std::uint64_t version_;
+  bool mapped_ = false;
+  D3D10_MAP mapType_ = D3D10_MAP_READ;
+  UINT evictionPriority_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "d3d10/Device.h"
+#include "d3d10/DepthStencilState.h"
+
+#include "d3d10/StateConversions.h"
+
+namespace platform {
+namespace {
+
+bool validFace(const D3D10_DEPTH_STENCILOP_DESC& face) {
+  return validStencilOp(face.StencilFailOp) && validStencilOp(face.StencilDepthFailOp) &&
+         validStencilOp(face.StencilPassOp) && validComparison(face.StencilFunc);
+}
+
+StencilFace glFace(const D3D10_DEPTH_STENCILOP_DESC& face, UINT reference, UINT8 readMask) {
+  StencilFace result;
+  result.func = toGlComparison(face.StencilFunc);
+  result.reference = static_cast<GLint>(reference & 0xFF);
+  result.readMask = readMask;
+  result.fail = toGlStencilOp(face.StencilFailOp);
+  result.depthFail = toGlStencilOp(face.StencilDepthFailOp);
+  result.pass = toGlStencilOp(face.StencilPassOp);
+  return result;
+}
+
+}  // namespace
+
+HRESULT DepthStencilState::validate(const D3D10_DEPTH_STENCIL_DESC* desc) {
+  if (desc == nullptr) return E_INVALIDARG;
+  if (desc->DepthWriteMask != D3D10_DEPTH_WRITE_MASK_ZERO && desc->DepthWriteMask != D3D10_DEPTH_WRITE_MASK_ALL) {
+    return E_INVALIDARG;
+  }
+  if (!validComparison(desc->DepthFunc)) return E_INVALIDARG;
+  return validFace(desc->FrontFace) && validFace(desc->BackFace) ? S_OK : E_INVALIDARG;
+}
+
+DepthStencilState::DepthStencilState(Device& device, const D3D10_DEPTH_STENCIL_DESC& desc)
+    : DeviceChild(device), desc_(desc) {}
+
+DepthStencilState* DepthStencilState::create(Device& device, const D3D10_DEPTH_STENCIL_DESC& desc) {
+  return new DepthStencilState(device, desc);
+}
+
+void DepthStencilState::GetDesc(D3D10_DEPTH_STENCIL_DESC* desc) {
+  if (desc != nullptr) *desc = desc_;
+}
+
+D3D10_DEPTH_STENCIL_DESC DepthStencilState::defaults() {
+  const D3D10_DEPTH_STENCILOP_DESC face{D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP,
+                                        D3D10_COMPARISON_ALWAYS};
+  return {TRUE, D3D10_DEPTH_WRITE_MASK_ALL, D3D10_COMPARISON_LESS, FALSE, 0xFF, 0xFF, face, face};
+}
+
+void DepthStencilState::apply(const DepthStencilState* state, UINT reference, GlState& gl) {
+  static const D3D10_DEPTH_STENCIL_DESC fallback = defaults();
+  const D3D10_DEPTH_STENCIL_DESC& desc = state != nullptr ? state->desc_ : fallback;
+  gl.enable(GL_DEPTH_TEST, desc.DepthEnable != FALSE);
+  if (desc.DepthEnable) {
+    gl.depthFunc(toGlComparison(desc.DepthFunc));
+    gl.depthMask(desc.DepthWriteMask == D3D10_DEPTH_WRITE_MASK_ALL);
+  }
+  gl.enable(GL_STENCIL_TEST, desc.StencilEnable != FALSE);
+  if (desc.StencilEnable) {
+    gl.stencil(GL_FRONT, glFace(desc.FrontFace, reference, desc.StencilReadMask));
+    gl.stencil(GL_BACK, glFace(desc.BackFace, reference, desc.StencilReadMask));
+    gl.stencilWriteMask(desc.StencilWriteMask);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,338 @@
+#include "d3d10/Device.h"
+
+#include "d3d10/BlendState.h"
+#include "d3d10/Buffer.h"
+#include "d3d10/DepthStencilState.h"
+#include "d3d10/DepthStencilView.h"
+#include "d3d10/Formats.h"
+#include "d3d10/GeometryShader.h"
+#include "d3d10/GlCall.h"
+#include "d3d10/PixelShader.h"
+#include "d3d10/VertexShader.h"
+#include "d3d10/InputLayout.h"
+#include "d3d10/RasterizerState.h"
+#include "d3d10/RenderTargetView.h"
+#include "d3d10/Resources.h"
+#include "d3d10/SamplerState.h"
+#include "d3d10/ShaderResourceView.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT knownCreationFlags = D3D10_CREATE_DEVICE_SINGLETHREADED | D3D10_CREATE_DEVICE_DEBUG |
+                                    D3D10_CREATE_DEVICE_SWITCH_TO_REF |
+                                    D3D10_CREATE_DEVICE_PREVENT_INTERNAL_THREADING_OPTIMIZATIONS |
+                                    D3D10_CREATE_DEVICE_ALLOW_NULL_FROM_MAP | D3D10_CREATE_DEVICE_BGRA_SUPPORT |
+                                    D3D10_CREATE_DEVICE_STRICT_VALIDATION;
+
+// The common ending of every Create* call: a null out-pointer only validates (S_FALSE).
+template <typename Interface, typename Make>
+HRESULT deliver(Interface** out, Device& device, Make make) {
+  if (out == nullptr) return S_FALSE;
+  if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  *out = make();
+  return S_OK;
+}
+
+template <typename Interface>
+void clearOut(Interface** out) {
+  if (out != nullptr) *out = nullptr;
+}
+
+}  // namespace
+
+HRESULT Device::create(HWND outputWindow, UINT flags, Device*& device) {
+  device = nullptr;
+  if ((flags & ~knownCreationFlags) != 0) return E_INVALIDARG;
+  std::unique_ptr<GlContext> context;
+  const HRESULT result = GlContext::create(outputWindow, context);
+  if (FAILED(result)) return result;
+  device = new Device(std::move(context), flags);
+  return S_OK;
+}
+
+Device::Device(std::unique_ptr<GlContext> context, UINT flags)
+    : context_(std::move(context)), pipeline_(std::make_unique<Pipeline>(*context_)), flags_(flags) {
+  int width = 0, height = 0;
+  context_->drawableSize(width, height);
+  pipeline_->defaultFramebufferResized(height);
+}
+
+Device::~Device() {
+  pipeline_.reset();
+  context_.reset();
+}
+
+void Device::forget(const ID3D10DeviceChild* child) { pipeline_->forget(child); }
+
+void retainDevice(Device& device) { device.AddRef(); }
+
+void releaseDevice(Device& device, const ID3D10DeviceChild* child) {
+  device.forget(child);
+  device.Release();
+}
+
+ID3D10Device* deviceInterface(Device& device) {
+  device.AddRef();
+  return &device;
+}
+
+HRESULT Device::CreateBuffer(const D3D10_BUFFER_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData,
+                             ID3D10Buffer** ppBuffer) {
+  clearOut(ppBuffer);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateBuffer");
+  const HRESULT valid = Buffer::validate(pDesc, pInitialData);
+  if (FAILED(valid)) return valid;
+  return deliver(ppBuffer, *this, [&] { return Buffer::create(*this, *pDesc, pInitialData); });
+}
+
+HRESULT Device::CreateTexture1D(const D3D10_TEXTURE1D_DESC*, const D3D10_SUBRESOURCE_DATA*, ID3D10Texture1D** ppTexture1D) {
+  clearOut(ppTexture1D);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture1D");
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData,
+                                ID3D10Texture2D** ppTexture2D) {
+  clearOut(ppTexture2D);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture2D");
+  const HRESULT valid = Texture2D::validate(pDesc, pInitialData);
+  if (FAILED(valid)) return valid;
+  return deliver(ppTexture2D, *this, [&] { return Texture2D::create(*this, *pDesc, pInitialData); });
+}
+
+HRESULT Device::CreateTexture3D(const D3D10_TEXTURE3D_DESC*, const D3D10_SUBRESOURCE_DATA*, ID3D10Texture3D** ppTexture3D) {
+  clearOut(ppTexture3D);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture3D");
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc,
+                                         ID3D10ShaderResourceView** ppSRView) {
+  clearOut(ppSRView);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateShaderResourceView");
+  const HRESULT valid = ShaderResourceView::validate(pResource, pDesc);
+  if (FAILED(valid)) return valid;
+  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  if (texture == nullptr) return E_INVALIDARG;
+  return deliver(ppSRView, *this, [&] { return ShaderResourceView::create(*this, *texture, pDesc); });
+}
+
+HRESULT Device::CreateRenderTargetView(ID3D10Resource* pResource, const D3D10_RENDER_TARGET_VIEW_DESC* pDesc,
+                                       ID3D10RenderTargetView** ppRTView) {
+  clearOut(ppRTView);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateRenderTargetView");
+  const HRESULT valid = RenderTargetView::validate(pResource, pDesc);
+  if (FAILED(valid)) return valid;
+  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  if (texture == nullptr) return E_INVALIDARG;
+  return deliver(ppRTView, *this, [&] { return RenderTargetView::create(*this, *texture, pDesc); });
+}
+
+HRESULT Device::CreateDepthStencilView(ID3D10Resource* pResource, const D3D10_DEPTH_STENCIL_VIEW_DESC* pDesc,
+                                       ID3D10DepthStencilView** ppDepthStencilView) {
+  clearOut(ppDepthStencilView);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateDepthStencilView");
+  const HRESULT valid = DepthStencilView::validate(pResource, pDesc);
+  if (FAILED(valid)) return valid;
+  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  if (texture == nullptr) return E_INVALIDARG;
+  return deliver(ppDepthStencilView, *this, [&] { return DepthStencilView::create(*this, *texture, pDesc); });
+}
+
+HRESULT Device::CreateInputLayout(const D3D10_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements,
+                                  const void* pShaderBytecodeWithInputSignature, SIZE_T BytecodeLength,
+                                  ID3D10InputLayout** ppInputLayout) {
+  clearOut(ppInputLayout);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateInputLayout");
+  std::vector<VertexAttribute> attributes;
+  const HRESULT valid = InputLayout::build(pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature,
+                                           BytecodeLength, attributes);
+  if (FAILED(valid)) return valid;
+  return deliver(ppInputLayout, *this, [&] { return InputLayout::create(*this, std::move(attributes)); });
+}
+
+template <typename Shader, typename Interface>
+static HRESULT createShader(Device& device, const void* bytes, SIZE_T length, Interface** out) {
+  Shader* shader = nullptr;
+  const HRESULT result = Shader::create(device, bytes, length, shader);
+  if (FAILED(result)) return result;
+  if (out == nullptr) {
+    shader->Release();
+    return S_FALSE;
+  }
+  *out = shader;
+  return S_OK;
+}
+
+HRESULT Device::CreateVertexShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                   ID3D10VertexShader** ppVertexShader) {
+  clearOut(ppVertexShader);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateVertexShader");
+  return createShader<VertexShader>(*this, pShaderBytecode, BytecodeLength, ppVertexShader);
+}
+
+HRESULT Device::CreateGeometryShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                     ID3D10GeometryShader** ppGeometryShader) {
+  clearOut(ppGeometryShader);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateGeometryShader");
+  return createShader<GeometryShader>(*this, pShaderBytecode, BytecodeLength, ppGeometryShader);
+}
+
+HRESULT Device::CreateGeometryShaderWithStreamOutput(const void*, SIZE_T, const D3D10_SO_DECLARATION_ENTRY*, UINT, UINT,
+                                                     ID3D10GeometryShader** ppGeometryShader) {
+  clearOut(ppGeometryShader);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateGeometryShaderWithStreamOutput");
+  // Stream output has no GL 3.3 counterpart this layer builds.
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CreatePixelShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                  ID3D10PixelShader** ppPixelShader) {
+  clearOut(ppPixelShader);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreatePixelShader");
+  return createShader<PixelShader>(*this, pShaderBytecode, BytecodeLength, ppPixelShader);
+}
+
+HRESULT Device::CreateBlendState(const D3D10_BLEND_DESC* pBlendStateDesc, ID3D10BlendState** ppBlendState) {
+  clearOut(ppBlendState);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateBlendState");
+  const HRESULT valid = BlendState::validate(pBlendStateDesc);
+  if (FAILED(valid)) return valid;
+  return deliver(ppBlendState, *this, [&] { return BlendState::create(*this, *pBlendStateDesc); });
+}
+
+HRESULT Device::CreateDepthStencilState(const D3D10_DEPTH_STENCIL_DESC* pDepthStencilDesc,
+                                        ID3D10DepthStencilState** ppDepthStencilState) {
+  clearOut(ppDepthStencilState);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateDepthStencilState");
+  const HRESULT valid = DepthStencilState::validate(pDepthStencilDesc);
+  if (FAILED(valid)) return valid;
+  return deliver(ppDepthStencilState, *this, [&] { return DepthStencilState::create(*this, *pDepthStencilDesc); });
+}
+
+HRESULT Device::CreateRasterizerState(const D3D10_RASTERIZER_DESC* pRasterizerDesc,
+                                      ID3D10RasterizerState** ppRasterizerState) {
+  clearOut(ppRasterizerState);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateRasterizerState");
+  const HRESULT valid = RasterizerState::validate(pRasterizerDesc);
+  if (FAILED(valid)) return valid;
+  return deliver(ppRasterizerState, *this, [&] { return RasterizerState::create(*this, *pRasterizerDesc); });
+}
+
+HRESULT Device::CreateSamplerState(const D3D10_SAMPLER_DESC* pSamplerDesc, ID3D10SamplerState** ppSamplerState) {
+  clearOut(ppSamplerState);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateSamplerState");
+  const HRESULT valid = SamplerState::validate(pSamplerDesc);
+  if (FAILED(valid)) return valid;
+  return deliver(ppSamplerState, *this, [&] { return SamplerState::create(*this, *pSamplerDesc); });
+}
+
+HRESULT Device::CreateQuery(const D3D10_QUERY_DESC*, ID3D10Query** ppQuery) {
+  clearOut(ppQuery);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateQuery");
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CreatePredicate(const D3D10_QUERY_DESC*, ID3D10Predicate** ppPredicate) {
+  clearOut(ppPredicate);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreatePredicate");
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CreateCounter(const D3D10_COUNTER_DESC*, ID3D10Counter** ppCounter) {
+  clearOut(ppCounter);
+  PLATFORM_FAULT_POINT("ID3D10Device::CreateCounter");
+  return E_NOTIMPL;
+}
+
+HRESULT Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
+  PLATFORM_FAULT_POINT("ID3D10Device::CheckFormatSupport");
+  if (pFormatSupport == nullptr) return E_INVALIDARG;
+  *pFormatSupport = 0;
+  if (const TextureFormat* texture = findTextureFormat(Format)) {
+    *pFormatSupport |= D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_MIP | D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
+    if (texture->depth) {
+      *pFormatSupport |= D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
+    } else {
+      *pFormatSupport |= D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_LOAD;
+    }
+    if (texture->renderable && !texture->depth) {
+      *pFormatSupport |= D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_MIP_AUTOGEN;
+      if (!texture->integer) *pFormatSupport |= D3D10_FORMAT_SUPPORT_BLENDABLE;
+    }
+  }
+  if (findVertexFormat(Format) != nullptr) *pFormatSupport |= D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER;
+  if (Format == DXGI_FORMAT_R16_UINT || Format == DXGI_FORMAT_R32_UINT) {
+    *pFormatSupport |= D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
+  }
+  if (isDisplayFormat(Format)) *pFormatSupport |= D3D10_FORMAT_SUPPORT_DISPLAY;
+  if (*pFormatSupport != 0) *pFormatSupport |= D3D10_FORMAT_SUPPORT_BUFFER;
+  return *pFormatSupport != 0 ? S_OK : E_FAIL;
+}
+
+HRESULT Device::CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount, UINT* pNumQualityLevels) {
+  PLATFORM_FAULT_POINT("ID3D10Device::CheckMultisampleQualityLevels");
+  if (pNumQualityLevels == nullptr) return E_INVALIDARG;
+  // Only single-sampled resources exist here.
+  *pNumQualityLevels = SampleCount == 1 && findTextureFormat(Format) != nullptr ? 1 : 0;
+  return S_OK;
+}
+
+void Device::CheckCounterInfo(D3D10_COUNTER_INFO* pCounterInfo) {
+  if (pCounterInfo == nullptr) return;
+  *pCounterInfo = D3D10_COUNTER_INFO{};
+}
+
+HRESULT Device::CheckCounter(const D3D10_COUNTER_DESC*, D3D10_COUNTER_TYPE*, UINT*, LPSTR, UINT*, LPSTR, UINT*, LPSTR,
+                             UINT*) {
+  PLATFORM_FAULT_POINT("ID3D10Device::CheckCounter");
+  return E_INVALIDARG;
+}
+
+UINT Device::GetCreationFlags() { return flags_; }
+
+HRESULT Device::OpenSharedResource(HANDLE, REFIID, void** ppResource) {
+  if (ppResource != nullptr) *ppResource = nullptr;
+  PLATFORM_FAULT_POINT("ID3D10Device::OpenSharedResource");
+  return E_NOTIMPL;
+}
+
+void Device::SetTextFilterSize(UINT Width, UINT Height) {
+  textFilterWidth_ = Width;
+  textFilterHeight_ = Height;
+}
+
+void Device::GetTextFilterSize(UINT* pWidth, UINT* pHeight) {
+  if (pWidth != nullptr) *pWidth = textFilterWidth_;
+  if (pHeight != nullptr) *pHeight = textFilterHeight_;
+}
+
+HRESULT Device::GetDeviceRemovedReason() { return context_->windowAlive() ? S_OK : DXGI_ERROR_DEVICE_REMOVED; }
+
+HRESULT Device::SetExceptionMode(UINT RaiseFlags) {
+  PLATFORM_FAULT_POINT("ID3D10Device::SetExceptionMode");
+  if ((RaiseFlags & ~static_cast<UINT>(D3D10_RAISE_FLAG_DRIVER_INTERNAL_ERROR)) != 0) return E_INVALIDARG;
+  exceptionMode_ = RaiseFlags;
+  return S_OK;
+}
+
+UINT Device::GetExceptionMode() { return exceptionMode_; }
+
+HRESULT Device::GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) {
+  return privateData_.get(guid, pDataSize, pData);
+}
+
+HRESULT Device::SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) {
+  return privateData_.set(guid, DataSize, pData);
+}
+
+HRESULT Device::SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) {
+  return privateData_.setInterface(guid, pData);
+}
+
+void Device::Flush() {
+  if (context_->makeCurrent()) gl(glFlush);
+}
+
+}  // namespace platform

@@ -1,0 +1,399 @@
+// The Device's binding, draw and clear calls: they record state for Pipeline and never fail.
+// Calls the real runtime drops (slot ranges past the end, foreign objects) are dropped here.
+#include "d3d10/BlendState.h"
+#include "d3d10/Buffer.h"
+#include "d3d10/DepthStencilState.h"
+#include "d3d10/DepthStencilView.h"
+#include "d3d10/Device.h"
+#include "d3d10/GeometryShader.h"
+#include "d3d10/GlCall.h"
+#include "d3d10/PixelShader.h"
+#include "d3d10/VertexShader.h"
+#include "d3d10/InputLayout.h"
+#include "d3d10/RasterizerState.h"
+#include "d3d10/RenderTargetView.h"
+#include "d3d10/Resources.h"
+#include "d3d10/SamplerState.h"
+#include "d3d10/ShaderResourceView.h"
+
+namespace platform {
+namespace {
+
+template <typename Implementation, typename Interface, std::size_t count>
+void setSlots(Device& device, std::array<Implementation*, count>& slots, UINT start, UINT number,
+              Interface* const* objects) {
+  if (objects == nullptr || start > count || number > count - start) return;
+  for (UINT index = 0; index < number; ++index) {
+    Implementation* object = static_cast<Implementation*>(objects[index]);
+    slots[start + index] = object != nullptr && &object->device() == &device ? object : nullptr;
+  }
+}
+
+template <typename Implementation, typename Interface, std::size_t count>
+void getSlots(const std::array<Implementation*, count>& slots, UINT start, UINT number, Interface** objects) {
+  if (objects == nullptr || start > count || number > count - start) return;
+  for (UINT index = 0; index < number; ++index) {
+    Implementation* object = slots[start + index];
+    if (object != nullptr) object->AddRef();
+    objects[index] = object;
+  }
+}
+
+template <typename Implementation, typename Interface>
+void getOne(Implementation* object, Interface** out) {
+  if (out == nullptr) return;
+  if (object != nullptr) object->AddRef();
+  *out = object;
+}
+
+constexpr int vertexStage = static_cast<int>(ShaderStage::Vertex);
+constexpr int geometryStage = static_cast<int>(ShaderStage::Geometry);
+constexpr int pixelStage = static_cast<int>(ShaderStage::Pixel);
+
+}  // namespace
+
+void Device::VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
+  setSlots(*this, pipeline_->state().stages[vertexStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::GSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
+  setSlots(*this, pipeline_->state().stages[geometryStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
+  setSlots(*this, pipeline_->state().stages[pixelStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::VSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
+  setSlots(*this, pipeline_->state().stages[vertexStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::GSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
+  setSlots(*this, pipeline_->state().stages[geometryStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::PSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
+  setSlots(*this, pipeline_->state().stages[pixelStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::VSSetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) {
+  setSlots(*this, pipeline_->state().stages[vertexStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::GSSetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) {
+  setSlots(*this, pipeline_->state().stages[geometryStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::PSSetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) {
+  setSlots(*this, pipeline_->state().stages[pixelStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::VSSetShader(ID3D10VertexShader* pVertexShader) {
+  VertexShader* shader = own<VertexShader>(pVertexShader);
+  if (pipeline_->state().vertexShader == shader) return;
+  pipeline_->state().vertexShader = shader;
+  pipeline_->shadersChanged();
+}
+
+void Device::GSSetShader(ID3D10GeometryShader* pShader) {
+  GeometryShader* shader = own<GeometryShader>(pShader);
+  if (pipeline_->state().geometryShader == shader) return;
+  pipeline_->state().geometryShader = shader;
+  pipeline_->shadersChanged();
+}
+
+void Device::PSSetShader(ID3D10PixelShader* pPixelShader) {
+  PixelShader* shader = own<PixelShader>(pPixelShader);
+  if (pipeline_->state().pixelShader == shader) return;
+  pipeline_->state().pixelShader = shader;
+  pipeline_->shadersChanged();
+}
+
+void Device::IASetInputLayout(ID3D10InputLayout* pInputLayout) {
+  InputLayout* layout = own<InputLayout>(pInputLayout);
+  if (pipeline_->state().inputLayout == layout) return;
+  pipeline_->state().inputLayout = layout;
+  pipeline_->vertexInputChanged();
+}
+
+void Device::IASetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppVertexBuffers,
+                                const UINT* pStrides, const UINT* pOffsets) {
+  PipelineState& state = pipeline_->state();
+  const UINT slots = D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT;
+  if (ppVertexBuffers == nullptr || pStrides == nullptr || pOffsets == nullptr) return;
+  if (StartSlot > slots || NumBuffers > slots - StartSlot) return;
+  bool changed = false;
+  for (UINT index = 0; index < NumBuffers; ++index) {
+    const UINT slot = StartSlot + index;
+    Buffer* buffer = own<Buffer>(ppVertexBuffers[index]);
+    if (state.vertexBuffers[slot] == buffer && state.strides[slot] == pStrides[index] &&
+        state.offsets[slot] == pOffsets[index]) {
+      continue;
+    }
+    state.vertexBuffers[slot] = buffer;
+    state.strides[slot] = pStrides[index];
+    state.offsets[slot] = pOffsets[index];
+    changed = true;
+  }
+  if (changed) pipeline_->vertexInputChanged();
+}
+
+void Device::IASetIndexBuffer(ID3D10Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) {
+  Buffer* buffer = own<Buffer>(pIndexBuffer);
+  if (buffer != nullptr && Format != DXGI_FORMAT_R16_UINT && Format != DXGI_FORMAT_R32_UINT) return;
+  PipelineState& state = pipeline_->state();
+  state.indexBuffer = buffer;
+  state.indexFormat = Format;
+  state.indexOffset = Offset;
+}
+
+void Device::IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY Topology) { pipeline_->state().topology = Topology; }
+
+void Device::Draw(UINT VertexCount, UINT StartVertexLocation) { pipeline_->draw(VertexCount, StartVertexLocation, 1); }
+
+void Device::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) {
+  pipeline_->drawIndexed(IndexCount, StartIndexLocation, BaseVertexLocation, 1);
+}
+
+void Device::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation, UINT) {
+  pipeline_->draw(VertexCountPerInstance, StartVertexLocation, InstanceCount);
+}
+
+void Device::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount, UINT StartIndexLocation,
+                                  INT BaseVertexLocation, UINT) {
+  pipeline_->drawIndexed(IndexCountPerInstance, StartIndexLocation, BaseVertexLocation, InstanceCount);
+}
+
+void Device::DrawAuto() {}
+
+void Device::SetPredication(ID3D10Predicate*, BOOL) {}
+
+void Device::SOSetTargets(UINT, ID3D10Buffer* const*, const UINT*) {}
+
+void Device::OMSetRenderTargets(UINT NumViews, ID3D10RenderTargetView* const* ppRenderTargetViews,
+                                ID3D10DepthStencilView* pDepthStencilView) {
+  if (NumViews > D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT || (NumViews > 0 && ppRenderTargetViews == nullptr)) return;
+  PipelineState& state = pipeline_->state();
+  state.renderTargets = {};
+  for (UINT index = 0; index < NumViews; ++index) {
+    state.renderTargets[index] = own<RenderTargetView>(ppRenderTargetViews[index]);
+  }
+  state.renderTargetCount = NumViews;
+  state.depthStencilView = own<DepthStencilView>(pDepthStencilView);
+  pipeline_->renderTargetsChanged();
+}
+
+void Device::OMSetBlendState(ID3D10BlendState* pBlendState, const FLOAT BlendFactor[4], UINT SampleMask) {
+  PipelineState& state = pipeline_->state();
+  state.blendState = own<BlendState>(pBlendState);
+  state.blendFactor = BlendFactor != nullptr ? std::array<float, 4>{BlendFactor[0], BlendFactor[1], BlendFactor[2],
+                                                                    BlendFactor[3]}
+                                             : std::array<float, 4>{1.0f, 1.0f, 1.0f, 1.0f};
+  state.sampleMask = SampleMask;
+}
+
+void Device::OMSetDepthStencilState(ID3D10DepthStencilState* pDepthStencilState, UINT StencilRef) {
+  PipelineState& state = pipeline_->state();
+  state.depthStencilState = own<DepthStencilState>(pDepthStencilState);
+  state.stencilReference = StencilRef;
+}
+
+void Device::RSSetState(ID3D10RasterizerState* pRasterizerState) {
+  pipeline_->state().rasterizerState = own<RasterizerState>(pRasterizerState);
+}
+
+void Device::RSSetViewports(UINT NumViewports, const D3D10_VIEWPORT* pViewports) {
+  PipelineState& state = pipeline_->state();
+  if (NumViewports > state.viewports.size() || (NumViewports > 0 && pViewports == nullptr)) return;
+  std::copy(pViewports, pViewports + NumViewports, state.viewports.begin());
+  state.viewportCount = NumViewports;
+}
+
+void Device::RSSetScissorRects(UINT NumRects, const D3D10_RECT* pRects) {
+  PipelineState& state = pipeline_->state();
+  if (NumRects > state.scissorRects.size() || (NumRects > 0 && pRects == nullptr)) return;
+  std::copy(pRects, pRects + NumRects, state.scissorRects.begin());
+  state.scissorCount = NumRects;
+}
+
+void Device::ClearRenderTargetView(ID3D10RenderTargetView* pRenderTargetView, const FLOAT ColorRGBA[4]) {
+  RenderTargetView* view = own<RenderTargetView>(pRenderTargetView);
+  if (view == nullptr || ColorRGBA == nullptr) return;
+  pipeline_->clearRenderTarget(*view, ColorRGBA);
+}
+
+void Device::ClearDepthStencilView(ID3D10DepthStencilView* pDepthStencilView, UINT ClearFlags, FLOAT Depth,
+                                   UINT8 Stencil) {
+  DepthStencilView* view = own<DepthStencilView>(pDepthStencilView);
+  if (view == nullptr) return;
+  pipeline_->clearDepthStencil(*view, ClearFlags, Depth, Stencil);
+}
+
+void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource, const D3D10_BOX* pDstBox,
+                               const void* pSrcData, UINT SrcRowPitch, UINT) {
+  if (pSrcData == nullptr) return;
+  if (Buffer* buffer = own<Buffer>(asBuffer(pDstResource))) {
+    const D3D10_BUFFER_DESC& desc = buffer->desc();
+    if (DstSubresource != 0 || desc.Usage != D3D10_USAGE_DEFAULT) return;
+    if (pDstBox == nullptr) {
+      buffer->update(0, desc.ByteWidth, pSrcData);
+      return;
+    }
+    // Constant buffers are only ever replaced whole.
+    if (buffer->isConstantBuffer() || pDstBox->right > desc.ByteWidth || pDstBox->left >= pDstBox->right) return;
+    buffer->update(pDstBox->left, pDstBox->right - pDstBox->left, pSrcData);
+    return;
+  }
+  Texture2D* texture = own<Texture2D>(asTexture2D(pDstResource));
+  if (texture == nullptr || DstSubresource >= texture->desc().MipLevels) return;
+  if (texture->desc().Usage != D3D10_USAGE_DEFAULT || texture->format().depth) return;
+  if (pDstBox != nullptr) {
+    const UINT width = texture->levelWidth(DstSubresource), height = texture->levelHeight(DstSubresource);
+    if (pDstBox->left >= pDstBox->right || pDstBox->top >= pDstBox->bottom) return;
+    if (pDstBox->right > width || pDstBox->bottom > height) return;
+  }
+  texture->update(DstSubresource, pDstBox, pSrcData, SrcRowPitch);
+}
+
+void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
+  ShaderResourceView* view = own<ShaderResourceView>(pShaderResourceView);
+  if (view == nullptr || (view->texture().desc().MiscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) == 0) return;
+  if (!context_->makeCurrent()) return;
+  context_->state().bindTexture(GlState::scratchUnit, GL_TEXTURE_2D, view->texture().glTexture());
+  gl(glGenerateMipmap, GL_TEXTURE_2D);
+}
+
+// Copies, resolves and stream output need resources this layer never creates
+// (multisampled, staging-to-GPU paths); they do nothing, as the runtime does for calls it drops.
+void Device::CopySubresourceRegion(ID3D10Resource*, UINT, UINT, UINT, UINT, ID3D10Resource*, UINT, const D3D10_BOX*) {}
+void Device::CopyResource(ID3D10Resource*, ID3D10Resource*) {}
+void Device::ResolveSubresource(ID3D10Resource*, UINT, ID3D10Resource*, UINT, DXGI_FORMAT) {}
+
+void Device::ClearState() {
+  pipeline_->state() = PipelineState{};
+  pipeline_->renderTargetsChanged();
+  pipeline_->vertexInputChanged();
+  pipeline_->shadersChanged();
+}
+
+void Device::VSGetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) {
+  getSlots(pipeline_->state().stages[vertexStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::GSGetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) {
+  getSlots(pipeline_->state().stages[geometryStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::PSGetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) {
+  getSlots(pipeline_->state().stages[pixelStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+}
+
+void Device::VSGetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) {
+  getSlots(pipeline_->state().stages[vertexStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::GSGetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) {
+  getSlots(pipeline_->state().stages[geometryStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::PSGetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) {
+  getSlots(pipeline_->state().stages[pixelStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+}
+
+void Device::VSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) {
+  getSlots(pipeline_->state().stages[vertexStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::GSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) {
+  getSlots(pipeline_->state().stages[geometryStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::PSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) {
+  getSlots(pipeline_->state().stages[pixelStage].samplers, StartSlot, NumSamplers, ppSamplers);
+}
+
+void Device::VSGetShader(ID3D10VertexShader** ppVertexShader) { getOne(pipeline_->state().vertexShader, ppVertexShader); }
+void Device::GSGetShader(ID3D10GeometryShader** ppGeometryShader) {
+  getOne(pipeline_->state().geometryShader, ppGeometryShader);
+}
+void Device::PSGetShader(ID3D10PixelShader** ppPixelShader) { getOne(pipeline_->state().pixelShader, ppPixelShader); }
+void Device::IAGetInputLayout(ID3D10InputLayout** ppInputLayout) {
+  getOne(pipeline_->state().inputLayout, ppInputLayout);
+}
+
+void Device::IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppVertexBuffers, UINT* pStrides,
+                                UINT* pOffsets) {
+  const PipelineState& state = pipeline_->state();
+  getSlots(state.vertexBuffers, StartSlot, NumBuffers, ppVertexBuffers);
+  if (StartSlot > state.strides.size() || NumBuffers > state.strides.size() - StartSlot) return;
+  for (UINT index = 0; index < NumBuffers; ++index) {
+    if (pStrides != nullptr) pStrides[index] = state.strides[StartSlot + index];
+    if (pOffsets != nullptr) pOffsets[index] = state.offsets[StartSlot + index];
+  }
+}
+
+void Device::IAGetIndexBuffer(ID3D10Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) {
+  getOne(pipeline_->state().indexBuffer, pIndexBuffer);
+  if (Format != nullptr) *Format = pipeline_->state().indexFormat;
+  if (Offset != nullptr) *Offset = pipeline_->state().indexOffset;
+}
+
+void Device::IAGetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY* pTopology) {
+  if (pTopology != nullptr) *pTopology = pipeline_->state().topology;
+}
+
+void Device::GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue) {
+  if (ppPredicate != nullptr) *ppPredicate = nullptr;
+  if (pPredicateValue != nullptr) *pPredicateValue = FALSE;
+}
+
+void Device::OMGetRenderTargets(UINT NumViews, ID3D10RenderTargetView** ppRenderTargetViews,
+                                ID3D10DepthStencilView** ppDepthStencilView) {
+  const PipelineState& state = pipeline_->state();
+  if (NumViews <= state.renderTargets.size()) getSlots(state.renderTargets, 0, NumViews, ppRenderTargetViews);
+  getOne(state.depthStencilView, ppDepthStencilView);
+}
+
+void Device::OMGetBlendState(ID3D10BlendState** ppBlendState, FLOAT BlendFactor[4], UINT* pSampleMask) {
+  const PipelineState& state = pipeline_->state();
+  getOne(state.blendState, ppBlendState);
+  if (BlendFactor != nullptr) std::copy(state.blendFactor.begin(), state.blendFactor.end(), BlendFactor);
+  if (pSampleMask != nullptr) *pSampleMask = state.sampleMask;
+}
+
+void Device::OMGetDepthStencilState(ID3D10DepthStencilState** ppDepthStencilState, UINT* pStencilRef) {
+  getOne(pipeline_->state().depthStencilState, ppDepthStencilState);
+  if (pStencilRef != nullptr) *pStencilRef = pipeline_->state().stencilReference;
+}
+
+void Device::SOGetTargets(UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOffsets) {
+  for (UINT index = 0; index < NumBuffers && index < D3D10_SO_BUFFER_SLOT_COUNT; ++index) {
+    if (ppSOTargets != nullptr) ppSOTargets[index] = nullptr;
+    if (pOffsets != nullptr) pOffsets[index] = 0;
+  }
+}
+
+void Device::RSGetState(ID3D10RasterizerState** ppRasterizerState) {
+  getOne(pipeline_->state().rasterizerState, ppRasterizerState);
+}
+
+void Device::RSGetViewports(UINT* NumViewports, D3D10_VIEWPORT* pViewports) {
+  if (NumViewports == nullptr) return;
+  const PipelineState& state = pipeline_->state();
+  if (pViewports != nullptr) {
+    std::copy(state.viewports.begin(), state.viewports.begin() + std::min(*NumViewports, state.viewportCount),
+              pViewports);
+  }
+  *NumViewports = state.viewportCount;
+}
+
+void Device::RSGetScissorRects(UINT* NumRects, D3D10_RECT* pRects) {
+  if (NumRects == nullptr) return;
+  const PipelineState& state = pipeline_->state();
+  if (pRects != nullptr) {
+    std::copy(state.scissorRects.begin(), state.scissorRects.begin() + std::min(*NumRects, state.scissorCount), pRects);
+  }
+  *NumRects = state.scissorCount;
+}
+
+}  // namespace platform

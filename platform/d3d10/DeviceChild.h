@@ -1,0 +1,51 @@
+// What every object a device creates shares: it keeps its device alive, answers GetDevice,
+// carries private data, and tells the device when it dies so no binding outlives it.
+#pragma once
+
+#include <d3d10.h>
+
+#include "common/ComObject.h"
+#include "common/FaultPoint.h"
+#include "common/PrivateData.h"
+#include "d3d10/Interfaces.h"
+
+namespace platform {
+
+class Device;
+
+// The device side of a child's life, out of line so children need not see Device.
+void retainDevice(Device& device);
+void releaseDevice(Device& device, const ID3D10DeviceChild* child);
+ID3D10Device* deviceInterface(Device& device);
+
+template <typename Interface>
+class DeviceChild : public ComObject<Interface> {
+ public:
+  void STDMETHODCALLTYPE GetDevice(ID3D10Device** device) override {
+    if (device == nullptr) return;
+    *device = deviceInterface(*device_);
+  }
+  HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* size, void* data) override {
+    return privateData_.get(guid, size, data);
+  }
+  HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT size, const void* data) override {
+    return privateData_.set(guid, size, data);
+  }
+  HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* object) override {
+    return privateData_.setInterface(guid, object);
+  }
+
+  Device& device() const { return *device_; }
+
+ protected:
+  explicit DeviceChild(Device& device) : device_(&device) { retainDevice(device); }
+  ~DeviceChild() override {
+    releaseDevice(*device_, static_cast<ID3D10DeviceChild*>(this));
+  }
+
+ private:
+  Device* device_;
+  PrivateData privateData_;
+};
+
+}  // namespace platform

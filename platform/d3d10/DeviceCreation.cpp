@@ -1,0 +1,73 @@
+// D3D10CreateDevice and D3D10CreateDeviceAndSwapChain.
+#include <d3d10.h>
+
+#include "d3d10/Device.h"
+#include "dxgi/SwapChain.h"
+
+namespace platform {
+namespace {
+
+HRESULT checkDriver(IDXGIAdapter* adapter, D3D10_DRIVER_TYPE driverType, HMODULE software, UINT sdkVersion) {
+  if (sdkVersion != D3D10_SDK_VERSION) return E_INVALIDARG;
+  switch (driverType) {
+    case D3D10_DRIVER_TYPE_HARDWARE:
+    case D3D10_DRIVER_TYPE_REFERENCE:
+    case D3D10_DRIVER_TYPE_WARP:
+      break;
+    case D3D10_DRIVER_TYPE_SOFTWARE:
+      if (software == nullptr) return E_INVALIDARG;
+      return E_NOTIMPL;
+    case D3D10_DRIVER_TYPE_NULL:
+      return E_NOTIMPL;
+    default:
+      return E_INVALIDARG;
+  }
+  // The layer drives one adapter; an adapter given must be the one it enumerates.
+  if (adapter != nullptr) {
+    DXGI_ADAPTER_DESC desc;
+    if (FAILED(adapter->GetDesc(&desc))) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+}  // namespace
+}  // namespace platform
+
+HRESULT WINAPI D3D10CreateDevice(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software, UINT Flags,
+                                 UINT SDKVersion, ID3D10Device** ppDevice) {
+  if (ppDevice != nullptr) *ppDevice = nullptr;
+  PLATFORM_FAULT_POINT("D3D10CreateDevice");
+  const HRESULT driver = platform::checkDriver(pAdapter, DriverType, Software, SDKVersion);
+  if (FAILED(driver)) return driver;
+  if (ppDevice == nullptr) return E_INVALIDARG;
+  platform::Device* device = nullptr;
+  const HRESULT result = platform::Device::create(nullptr, Flags, device);
+  if (FAILED(result)) return result;
+  *ppDevice = device;
+  return S_OK;
+}
+
+HRESULT WINAPI D3D10CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software,
+                                             UINT Flags, UINT SDKVersion, DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
+                                             IDXGISwapChain** ppSwapChain, ID3D10Device** ppDevice) {
+  if (ppSwapChain != nullptr) *ppSwapChain = nullptr;
+  if (ppDevice != nullptr) *ppDevice = nullptr;
+  PLATFORM_FAULT_POINT("D3D10CreateDeviceAndSwapChain");
+  const HRESULT driver = platform::checkDriver(pAdapter, DriverType, Software, SDKVersion);
+  if (FAILED(driver)) return driver;
+  if (ppSwapChain == nullptr || ppDevice == nullptr) return E_INVALIDARG;
+  HRESULT result = platform::SwapChain::validate(pSwapChainDesc);
+  if (FAILED(result)) return result;
+  platform::Device* device = nullptr;
+  result = platform::Device::create(pSwapChainDesc->OutputWindow, Flags, device);
+  if (FAILED(result)) return result;
+  platform::SwapChain* swapChain = nullptr;
+  result = platform::SwapChain::create(*device, *pSwapChainDesc, swapChain);
+  if (FAILED(result)) {
+    device->Release();
+    return result;
+  }
+  *ppSwapChain = swapChain;
+  *ppDevice = device;
+  return S_OK;
+}

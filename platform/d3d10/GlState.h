@@ -1,0 +1,128 @@
+// A shadow of the GL state the layer touches. Each setter calls GL only when the value
+// differs from what GL already holds, so a steady frame makes no redundant driver calls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <epoxy/gl.h>
+
+namespace platform {
+
+struct StencilFace {
+  GLenum func = GL_ALWAYS;
+  GLint reference = 0;
+  GLuint readMask = ~0u;
+  GLenum fail = GL_KEEP;
+  GLenum depthFail = GL_KEEP;
+  GLenum pass = GL_KEEP;
+  bool operator==(const StencilFace& other) const;
+};
+
+struct BlendTarget {
+  bool enabled = false;
+  std::array<bool, 4> writeMask{true, true, true, true};
+  bool operator==(const BlendTarget& other) const;
+};
+
+struct BlendFunction {
+  GLenum sourceColour = GL_ONE;
+  GLenum destinationColour = GL_ZERO;
+  GLenum sourceAlpha = GL_ONE;
+  GLenum destinationAlpha = GL_ZERO;
+  GLenum colourEquation = GL_FUNC_ADD;
+  GLenum alphaEquation = GL_FUNC_ADD;
+  bool operator==(const BlendFunction& other) const;
+};
+
+class GlState {
+ public:
+  static constexpr int maxTextureUnits = 32;
+  static constexpr int maxRenderTargets = 8;
+  // Uploads and read-backs bind here, a unit no shader is given.
+  static constexpr int scratchUnit = maxTextureUnits - 1;
+
+  void createDefaults();
+  void destroyDefaults();
+
+  void bindFramebuffer(GLuint framebuffer);
+  GLuint framebuffer() const { return framebuffer_; }
+  void viewport(GLint x, GLint y, GLsizei width, GLsizei height);
+  void depthRange(float nearValue, float farValue);
+  void scissorBox(GLint x, GLint y, GLsizei width, GLsizei height);
+
+  void enable(GLenum capability, bool on);
+
+  void cullFace(GLenum face);
+  void frontFace(GLenum winding);
+  void polygonMode(GLenum mode);
+  void polygonOffset(float factor, float units);
+
+  void depthFunc(GLenum function);
+  void depthMask(bool write);
+  void stencil(GLenum face, const StencilFace& state);
+  void stencilWriteMask(GLuint mask);
+
+  void blendTarget(int target, const BlendTarget& state);
+  // Clears ignore the blend state's write mask: they open every channel of target 0.
+  void writeAllChannels();
+  void blendFunction(const BlendFunction& function);
+  void blendColour(const std::array<float, 4>& colour);
+
+  void clearColour(const std::array<float, 4>& colour);
+  void clearDepth(float depth);
+  void clearStencil(GLint stencil);
+
+  void useProgram(GLuint program);
+  void bindTexture(int unit, GLenum target, GLuint texture);
+  void bindSampler(int unit, GLuint sampler);
+  void activeTexture(int unit);
+  void bindArrayBuffer(GLuint buffer);
+  void bindElementBuffer(GLuint buffer);
+  void bindCopyBuffer(GLuint buffer);
+
+  // Objects that disappear must not stay in the shadow: a new object may get the same name.
+  void forgetTexture(GLuint texture);
+  void forgetBuffer(GLuint buffer);
+  void forgetProgram(GLuint program);
+  void forgetFramebuffer(GLuint framebuffer);
+  void forgetSampler(GLuint sampler);
+
+  // The sampler D3D10 applies when a slot has no sampler state bound.
+  GLuint defaultSampler() const { return defaultSampler_; }
+
+ private:
+  int capabilityIndex(GLenum capability) const;
+
+  GLuint framebuffer_ = 0;
+  std::array<GLint, 4> viewport_{-1, -1, -1, -1};
+  std::array<float, 2> depthRange_{0.0f, 1.0f};
+  std::array<GLint, 4> scissor_{-1, -1, -1, -1};
+  std::uint32_t enabled_ = 0;
+  GLenum cullFace_ = GL_BACK;
+  GLenum frontFace_ = GL_CCW;
+  GLenum polygonMode_ = GL_FILL;
+  std::array<float, 2> polygonOffset_{0.0f, 0.0f};
+  GLenum depthFunc_ = GL_LESS;
+  bool depthMask_ = true;
+  StencilFace stencilFront_;
+  StencilFace stencilBack_;
+  GLuint stencilWriteMask_ = ~0u;
+  std::array<BlendTarget, maxRenderTargets> blendTargets_{};
+  BlendFunction blendFunction_;
+  std::array<float, 4> blendColour_{0.0f, 0.0f, 0.0f, 0.0f};
+  std::array<float, 4> clearColour_{0.0f, 0.0f, 0.0f, 0.0f};
+  float clearDepth_ = 1.0f;
+  GLint clearStencil_ = 0;
+  GLuint program_ = 0;
+  int activeUnit_ = 0;
+  std::array<GLuint, maxTextureUnits> textures_{};
+  std::array<GLenum, maxTextureUnits> textureTargets_{};
+  std::array<GLuint, maxTextureUnits> samplers_{};
+  GLuint arrayBuffer_ = 0;
+  GLuint elementBuffer_ = 0;
+  GLuint copyBuffer_ = 0;
+  GLuint defaultSampler_ = 0;
+};
+
+}  // namespace platform

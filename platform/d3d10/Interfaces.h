@@ -1,0 +1,24 @@
+// Traits of the Direct3D 10 interfaces: their IIDs, bases and live-object kinds.
+#pragma once
+
+#include <d3d10.h>
+
+#include "common/InterfaceTraits.h"
+
+PLATFORM_INTERFACE(ID3D10DeviceChild, IUnknown);
+PLATFORM_INTERFACE(ID3D10Device, IUnknown);
+PLATFORM_INTERFACE(ID3D10Resource, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10Buffer, ID3D10Resource);
+PLATFORM_INTERFACE(ID3D10Texture2D, ID3D10Resource);
+PLATFORM_INTERFACE(ID3D10View, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10ShaderResourceView, ID3D10View);
+PLATFORM_INTERFACE(ID3D10RenderTargetView, ID3D10View);
+PLATFORM_INTERFACE(ID3D10DepthStencilView, ID3D10View);
+PLATFORM_INTERFACE(ID3D10BlendState, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10DepthStencilState, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10RasterizerState, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10SamplerState, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10InputLayout, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10VertexShader, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10GeometryShader, ID3D10DeviceChild);
+PLATFORM_INTERFACE(ID3D10PixelShader, ID3D10DeviceChild);

@@ -1,0 +1,347 @@
+#include "d3d10/Pipeline.h"
+
+#include <algorithm>
+
+#include "d3d10/BlendState.h"
+#include "d3d10/Buffer.h"
+#include "d3d10/DepthStencilState.h"
+#include "d3d10/DepthStencilView.h"
+#include "d3d10/GeometryShader.h"
+#include "d3d10/GlCall.h"
+#include "d3d10/PixelShader.h"
+#include "d3d10/VertexShader.h"
+#include "d3d10/GlContext.h"
+#include "d3d10/InputLayout.h"
+#include "d3d10/RasterizerState.h"
+#include "d3d10/RenderTargetView.h"
+#include "d3d10/SamplerState.h"
+#include "d3d10/ShaderResourceView.h"
+
+namespace platform {
+namespace {
+
+GLenum glTopology(D3D10_PRIMITIVE_TOPOLOGY topology) {
+  switch (topology) {
+    case D3D10_PRIMITIVE_TOPOLOGY_POINTLIST: return GL_POINTS;
+    case D3D10_PRIMITIVE_TOPOLOGY_LINELIST: return GL_LINES;
+    case D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP: return GL_LINE_STRIP;
+    case D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST: return GL_TRIANGLES;
+    case D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case D3D10_PRIMITIVE_TOPOLOGY_LINELIST_ADJ: return GL_LINES_ADJACENCY;
+    case D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP_ADJ: return GL_LINE_STRIP_ADJACENCY;
+    case D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST_ADJ: return GL_TRIANGLES_ADJACENCY;
+    case D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ: return GL_TRIANGLE_STRIP_ADJACENCY;
+    default: return GL_NONE;
+  }
+}
+
+const void* byteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
+
+template <typename Array, typename Object>
+void unbind(Array& slots, const Object* child) {
+  for (auto& slot : slots) {
+    if (slot != nullptr && static_cast<const ID3D10DeviceChild*>(slot) == child) slot = nullptr;
+  }
+}
+
+template <typename Object>
+bool same(const Object* object, const ID3D10DeviceChild* child) {
+  return object != nullptr && static_cast<const ID3D10DeviceChild*>(object) == child;
+}
+
+}  // namespace
+
+Pipeline::Pipeline(GlContext& context) : context_(context) {}
+
+Pipeline::~Pipeline() {
+  if (!context_.makeCurrent()) return;
+  GlState& gl = context_.state();
+  programs_.clear(gl);
+  for (Framebuffer& entry : framebuffers_) {
+    gl.forgetFramebuffer(entry.framebuffer);
+    platform::gl(glDeleteFramebuffers, 1, &entry.framebuffer);
+  }
+}
+
+void Pipeline::defaultFramebufferResized(int height) {
+  defaultHeight_ = height;
+  if (framebuffer_ == 0) framebufferHeight_ = height;
+}
+
+GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
+                                bool& srgb) {
+  srgb = false;
+  if ((count > 0 && colour[0] != nullptr && colour[0]->texture().isBackBuffer()) || (count == 0 && depth == nullptr)) {
+    // The back buffer is the window's own framebuffer, and a depth buffer beside it is the
+    // window's own depth-stencil.
+    height = defaultHeight_;
+    return 0;
+  }
+  for (Framebuffer& entry : framebuffers_) {
+    if (entry.depth != depth) continue;
+    if (std::equal(colour, colour + count, entry.colour.begin()) &&
+        std::all_of(entry.colour.begin() + count, entry.colour.end(), [](auto view) { return view == nullptr; })) {
+      const Texture2D& sized = count > 0 && colour[0] != nullptr ? colour[0]->texture() : depth->texture();
+      const UINT mip = count > 0 && colour[0] != nullptr ? colour[0]->mipSlice() : depth->mipSlice();
+      height = static_cast<int>(sized.levelHeight(mip));
+      srgb = entry.srgb;
+      return entry.framebuffer;
+    }
+  }
+  Framebuffer entry;
+  gl(glGenFramebuffers, 1, &entry.framebuffer);
+  context_.state().bindFramebuffer(entry.framebuffer);
+  std::array<GLenum, D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT> drawBuffers{};
+  height = 0;
+  for (UINT index = 0; index < count; ++index) {
+    entry.colour[index] = colour[index];
+    drawBuffers[index] = GL_NONE;
+    if (colour[index] == nullptr) continue;
+    Texture2D& texture = colour[index]->texture();
+    drawBuffers[index] = GL_COLOR_ATTACHMENT0 + index;
+    gl(glFramebufferTexture2D, GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), GL_TEXTURE_2D,
+       texture.glTexture(), static_cast<GLint>(colour[index]->mipSlice()));
+    if (height == 0) height = static_cast<int>(texture.levelHeight(colour[index]->mipSlice()));
+    entry.srgb = entry.srgb || texture.format().srgb;
+  }
+  gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
+  if (depth != nullptr) {
+    entry.depth = depth;
+    Texture2D& texture = depth->texture();
+    const GLenum attachment = texture.format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    gl(glFramebufferTexture2D, GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.glTexture(),
+       static_cast<GLint>(depth->mipSlice()));
+    if (height == 0) height = static_cast<int>(texture.levelHeight(depth->mipSlice()));
+  }
+  framebuffers_.push_back(entry);
+  srgb = entry.srgb;
+  return entry.framebuffer;
+}
+
+void Pipeline::resolveFramebuffer() {
+  if (!framebufferDirty_) return;
+  framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
+                                framebufferHeight_, framebufferSrgb_);
+  framebufferDirty_ = false;
+}
+
+void Pipeline::applyViewport() {
+  GlState& gl = context_.state();
+  if (state_.viewportCount == 0) return;
+  // D3D counts rows from the top, GL from the bottom; other targets keep D3D's row order.
+  const D3D10_VIEWPORT& viewport = state_.viewports[0];
+  const bool window = framebuffer_ == 0;
+  const GLint y = window ? framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height))
+                         : viewport.TopLeftY;
+  gl.viewport(viewport.TopLeftX, y, static_cast<GLsizei>(viewport.Width), static_cast<GLsizei>(viewport.Height));
+  gl.depthRange(viewport.MinDepth, viewport.MaxDepth);
+  if (RasterizerState::scissorEnabled(state_.rasterizerState) && state_.scissorCount > 0) {
+    const D3D10_RECT& rect = state_.scissorRects[0];
+    gl.scissorBox(rect.left, window ? framebufferHeight_ - rect.bottom : rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top);
+  }
+}
+
+void Pipeline::applyClipFlip(Program& program) {
+  const float flip = framebuffer_ != 0 ? -1.0f : 1.0f;
+  if (program.flip == flip) return;
+  // The last stage before the rasterizer flips: the geometry shader when there is one.
+  if (program.vertexFlip >= 0) {
+    gl(glUniform1f, program.vertexFlip, program.geometryShader != nullptr ? 1.0f : flip);
+  }
+  if (program.geometryFlip >= 0) gl(glUniform1f, program.geometryFlip, flip);
+  program.flip = flip;
+}
+
+void Pipeline::uploadConstants(Program& program) {
+  for (UniformUpload& upload : program.uniforms) {
+    const Buffer* buffer = state_.stages[static_cast<int>(upload.stage)].constantBuffers[upload.slot];
+    if (buffer == nullptr) continue;
+    if (buffer == upload.lastBuffer && buffer->version() == upload.lastVersion) continue;
+    const GLsizei registers = std::min(upload.registers, static_cast<GLsizei>(buffer->desc().ByteWidth / 16));
+    gl(glUniform4fv, upload.location, registers, buffer->constants());
+    upload.lastBuffer = buffer;
+    upload.lastVersion = buffer->version();
+  }
+}
+
+void Pipeline::bindTextures(Program& program) {
+  GlState& gl = context_.state();
+  for (const SamplerUnit& sampler : program.samplers) {
+    const StageBindings& stage = state_.stages[static_cast<int>(sampler.stage)];
+    ShaderResourceView* view = stage.shaderResources[sampler.textureSlot];
+    Texture2D* texture = view != nullptr ? &view->texture() : nullptr;
+    gl.bindTexture(sampler.unit, GL_TEXTURE_2D, texture != nullptr ? texture->glTexture() : 0);
+    if (texture != nullptr) texture->useLevels(gl, sampler.unit, view->mostDetailedMip(), view->mipLevels());
+    if (sampler.samplerSlot == ShaderSampler::noSampler) {
+      gl.bindSampler(sampler.unit, 0);
+      continue;
+    }
+    const SamplerState* state = stage.samplers[sampler.samplerSlot];
+    gl.bindSampler(sampler.unit, state != nullptr ? state->glSampler() : gl.defaultSampler());
+  }
+}
+
+void Pipeline::applyVertexInput() {
+  GlState& gl = context_.state();
+  const Buffer* indexBuffer = state_.indexBuffer;
+  gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->glBuffer() : 0);
+  if (!vertexInputDirty_) return;
+  vertexInputDirty_ = false;
+  std::uint32_t wanted = 0;
+  if (state_.inputLayout != nullptr) {
+    for (const VertexAttribute& attribute : state_.inputLayout->attributes()) {
+      const Buffer* buffer = state_.vertexBuffers[attribute.slot];
+      if (buffer == nullptr || attribute.location >= divisors_.size()) continue;
+      gl.bindArrayBuffer(buffer->glBuffer());
+      const GLsizei stride = static_cast<GLsizei>(state_.strides[attribute.slot]);
+      const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset);
+      const VertexFormat& format = *attribute.format;
+      if (format.integer) {
+        platform::gl(glVertexAttribIPointer, attribute.location, format.components, format.type, stride, pointer);
+      } else {
+        platform::gl(glVertexAttribPointer, attribute.location, format.components, format.type, format.normalized,
+                     stride, pointer);
+      }
+      if (divisors_[attribute.location] != attribute.divisor) {
+        platform::gl(glVertexAttribDivisor, attribute.location, attribute.divisor);
+        divisors_[attribute.location] = attribute.divisor;
+      }
+      wanted |= 1u << attribute.location;
+    }
+  }
+  for (GLuint location = 0; location < divisors_.size(); ++location) {
+    const std::uint32_t bit = 1u << location;
+    if ((wanted & bit) != 0 && (enabledAttributes_ & bit) == 0) platform::gl(glEnableVertexAttribArray, location);
+    if ((wanted & bit) == 0 && (enabledAttributes_ & bit) != 0) platform::gl(glDisableVertexAttribArray, location);
+  }
+  enabledAttributes_ = wanted;
+}
+
+bool Pipeline::prepareDraw() {
+  if (!context_.makeCurrent()) return false;
+  if (state_.vertexShader == nullptr || glTopology(state_.topology) == GL_NONE) return false;
+  GlState& gl = context_.state();
+  if (program_ == nullptr) {
+    program_ = &programs_.find(state_.vertexShader, state_.geometryShader, state_.pixelShader, gl);
+  }
+  if (!program_->linked) return false;
+  resolveFramebuffer();
+  gl.bindFramebuffer(framebuffer_);
+  gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
+  RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
+  applyViewport();
+  DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
+  if (state_.depthStencilView == nullptr) {
+    // Without a depth-stencil view nothing is tested, even where the window has a depth buffer.
+    gl.enable(GL_DEPTH_TEST, false);
+    gl.enable(GL_STENCIL_TEST, false);
+  }
+  BlendState::apply(state_.blendState, state_.blendFactor, gl);
+  gl.useProgram(program_->program);
+  applyClipFlip(*program_);
+  uploadConstants(*program_);
+  bindTextures(*program_);
+  applyVertexInput();
+  return true;
+}
+
+void Pipeline::draw(UINT vertexCount, UINT startVertex, UINT instanceCount) {
+  if (vertexCount == 0 || instanceCount == 0 || !prepareDraw()) return;
+  const GLenum mode = glTopology(state_.topology);
+  if (instanceCount == 1) {
+    gl(glDrawArrays, mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
+  } else {
+    gl(glDrawArraysInstanced, mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount),
+       static_cast<GLsizei>(instanceCount));
+  }
+}
+
+void Pipeline::drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount) {
+  if (indexCount == 0 || instanceCount == 0 || state_.indexBuffer == nullptr || !prepareDraw()) return;
+  const bool wide = state_.indexFormat == DXGI_FORMAT_R32_UINT;
+  const GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+  const std::size_t first = state_.indexOffset + std::size_t{startIndex} * (wide ? 4 : 2);
+  const GLenum mode = glTopology(state_.topology);
+  if (instanceCount == 1) {
+    gl(glDrawElementsBaseVertex, mode, static_cast<GLsizei>(indexCount), type, byteOffset(first), baseVertex);
+  } else {
+    gl(glDrawElementsInstancedBaseVertex, mode, static_cast<GLsizei>(indexCount), type, byteOffset(first),
+       static_cast<GLsizei>(instanceCount), baseVertex);
+  }
+}
+
+void Pipeline::clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]) {
+  if (!context_.makeCurrent()) return;
+  GlState& gl = context_.state();
+  RenderTargetView* targets[1] = {&view};
+  int height = 0;
+  bool srgb = false;
+  gl.bindFramebuffer(framebufferFor(targets, 1, nullptr, height, srgb));
+  gl.enable(GL_FRAMEBUFFER_SRGB, srgb);
+  // Clears ignore the scissor and the write mask.
+  gl.enable(GL_SCISSOR_TEST, false);
+  gl.writeAllChannels();
+  platform::gl(glClearBufferfv, GL_COLOR, 0, colour);
+}
+
+void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil) {
+  if (!context_.makeCurrent()) return;
+  GlState& gl = context_.state();
+  int height = 0;
+  // Beside the back buffer, the depth buffer is the window's own.
+  resolveFramebuffer();
+  const bool besideBackBuffer = state_.depthStencilView == &view && framebuffer_ == 0;
+  bool srgb = false;
+  gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height, srgb));
+  gl.enable(GL_SCISSOR_TEST, false);
+  const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
+  const bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;
+  if (clearDepth) gl.depthMask(true);
+  if (clearStencil) gl.stencilWriteMask(0xFF);
+  const GLint stencilValue = stencil;
+  if (clearDepth && clearStencil) {
+    platform::gl(glClearBufferfi, GL_DEPTH_STENCIL, 0, depth, stencilValue);
+  } else if (clearDepth) {
+    platform::gl(glClearBufferfv, GL_DEPTH, 0, &depth);
+  } else if (clearStencil) {
+    platform::gl(glClearBufferiv, GL_STENCIL, 0, &stencilValue);
+  }
+}
+
+void Pipeline::forget(const ID3D10DeviceChild* child) {
+  unbind(state_.vertexBuffers, child);
+  if (same(state_.indexBuffer, child)) state_.indexBuffer = nullptr;
+  if (same(state_.inputLayout, child)) state_.inputLayout = nullptr;
+  for (StageBindings& stage : state_.stages) {
+    unbind(stage.constantBuffers, child);
+    unbind(stage.shaderResources, child);
+    unbind(stage.samplers, child);
+  }
+  if (same(state_.vertexShader, child)) state_.vertexShader = nullptr;
+  if (same(state_.geometryShader, child)) state_.geometryShader = nullptr;
+  if (same(state_.pixelShader, child)) state_.pixelShader = nullptr;
+  if (same(state_.rasterizerState, child)) state_.rasterizerState = nullptr;
+  unbind(state_.renderTargets, child);
+  if (same(state_.depthStencilView, child)) state_.depthStencilView = nullptr;
+  if (same(state_.blendState, child)) state_.blendState = nullptr;
+  if (same(state_.depthStencilState, child)) state_.depthStencilState = nullptr;
+  vertexInputDirty_ = true;
+  framebufferDirty_ = true;
+  program_ = nullptr;
+  if (!context_.makeCurrent()) return;
+  GlState& gl = context_.state();
+  programs_.forget(child, gl);
+  auto uses = [&](const Framebuffer& entry) {
+    return same(entry.depth, child) ||
+           std::any_of(entry.colour.begin(), entry.colour.end(), [&](auto view) { return same(view, child); });
+  };
+  for (Framebuffer& entry : framebuffers_) {
+    if (!uses(entry)) continue;
+    gl.forgetFramebuffer(entry.framebuffer);
+    platform::gl(glDeleteFramebuffers, 1, &entry.framebuffer);
+  }
+  framebuffers_.erase(std::remove_if(framebuffers_.begin(), framebuffers_.end(), uses), framebuffers_.end());
+}
+
+}  // namespace platform

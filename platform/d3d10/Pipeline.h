@@ -1,0 +1,122 @@
+// The device's bound state and what turns it into GL at draw and clear time. Bindings are
+// plain pointers: an object that dies is unbound first (Device::forget), so the frame path
+// takes no references and allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include <d3d10.h>
+
+#include "d3d10/ProgramCache.h"
+
+namespace platform {
+
+class Buffer;
+class BlendState;
+class DepthStencilState;
+class DepthStencilView;
+class GlContext;
+class InputLayout;
+class RasterizerState;
+class RenderTargetView;
+class SamplerState;
+class ShaderResourceView;
+
+struct StageBindings {
+  std::array<Buffer*, D3D10_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT> constantBuffers{};
+  std::array<ShaderResourceView*, D3D10_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT> shaderResources{};
+  std::array<SamplerState*, D3D10_COMMONSHADER_SAMPLER_SLOT_COUNT> samplers{};
+};
+
+struct PipelineState {
+  InputLayout* inputLayout = nullptr;
+  std::array<Buffer*, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> vertexBuffers{};
+  std::array<UINT, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> strides{};
+  std::array<UINT, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> offsets{};
+  Buffer* indexBuffer = nullptr;
+  DXGI_FORMAT indexFormat = DXGI_FORMAT_UNKNOWN;
+  UINT indexOffset = 0;
+  D3D10_PRIMITIVE_TOPOLOGY topology = D3D10_PRIMITIVE_TOPOLOGY_UNDEFINED;
+
+  VertexShader* vertexShader = nullptr;
+  GeometryShader* geometryShader = nullptr;
+  PixelShader* pixelShader = nullptr;
+  std::array<StageBindings, 3> stages{};
+
+  RasterizerState* rasterizerState = nullptr;
+  std::array<D3D10_VIEWPORT, D3D10_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE> viewports{};
+  UINT viewportCount = 0;
+  std::array<D3D10_RECT, D3D10_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE> scissorRects{};
+  UINT scissorCount = 0;
+
+  std::array<RenderTargetView*, D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT> renderTargets{};
+  UINT renderTargetCount = 0;
+  DepthStencilView* depthStencilView = nullptr;
+  BlendState* blendState = nullptr;
+  std::array<float, 4> blendFactor{1.0f, 1.0f, 1.0f, 1.0f};
+  UINT sampleMask = D3D10_DEFAULT_SAMPLE_MASK;
+  DepthStencilState* depthStencilState = nullptr;
+  UINT stencilReference = 0;
+};
+
+class Pipeline {
+ public:
+  explicit Pipeline(GlContext& context);
+  ~Pipeline();
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
+
+  PipelineState& state() { return state_; }
+  // Bindings changed in a way the next draw must re-resolve.
+  void renderTargetsChanged() { framebufferDirty_ = true; }
+  void vertexInputChanged() { vertexInputDirty_ = true; }
+  void shadersChanged() { program_ = nullptr; }
+  // The window's drawable changed size (full-screen switch, present).
+  void defaultFramebufferResized(int height);
+
+  void draw(UINT vertexCount, UINT startVertex, UINT instanceCount);
+  void drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount);
+  void clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]);
+  void clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil);
+
+  // Drops every binding of, and every cached GL object built on, `child`.
+  void forget(const ID3D10DeviceChild* child);
+
+ private:
+  struct Framebuffer {
+    std::array<const RenderTargetView*, D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT> colour{};
+    const DepthStencilView* depth = nullptr;
+    GLuint framebuffer = 0;
+    bool srgb = false;  // writes convert to sRGB, as D3D does for _SRGB targets
+  };
+
+  bool prepareDraw();
+  void resolveFramebuffer();
+  GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
+                        bool& srgb);
+  void applyViewport();
+  void applyClipFlip(Program& program);
+  void uploadConstants(Program& program);
+  void bindTextures(Program& program);
+  void applyVertexInput();
+
+  GlContext& context_;
+  PipelineState state_;
+  ProgramCache programs_;
+  Program* program_ = nullptr;
+  std::vector<Framebuffer> framebuffers_;
+  bool framebufferDirty_ = true;
+  GLuint framebuffer_ = 0;
+  int framebufferHeight_ = 0;
+  bool framebufferSrgb_ = false;
+  int defaultHeight_ = 0;
+  bool vertexInputDirty_ = true;
+  std::uint32_t enabledAttributes_ = 0;
+  std::array<UINT, 32> divisors_{};
+};
+
+}  // namespace platform

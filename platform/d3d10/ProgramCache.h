@@ -1,0 +1,68 @@
+// GL programs linked from (vertex, geometry, pixel) shader triples at draw time, cached for
+// the device's life. Each remembers where its constant buffers and samplers go.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "d3d10/ShaderBytecode.h"
+#include "d3d10/ShaderTypes.h"
+
+namespace platform {
+
+class Buffer;
+class GlState;
+
+struct UniformUpload {
+  ShaderStage stage;
+  UINT slot;
+  GLint location;
+  GLsizei registers;
+  const Buffer* lastBuffer = nullptr;
+  std::uint64_t lastVersion = 0;
+};
+
+struct SamplerUnit {
+  ShaderStage stage;
+  UINT textureSlot;
+  UINT samplerSlot;
+  int unit;
+};
+
+struct Program {
+  const VertexShader* vertexShader = nullptr;
+  const GeometryShader* geometryShader = nullptr;
+  const PixelShader* pixelShader = nullptr;
+  GLuint program = 0;
+  bool linked = false;
+  std::vector<UniformUpload> uniforms;
+  std::vector<SamplerUnit> samplers;
+  GLint vertexFlip = -1;
+  GLint geometryFlip = -1;
+  float flip = 0.0f;  // the clip-space y factor last set; 0 before the first draw
+};
+
+class ProgramCache {
+ public:
+  ProgramCache() = default;
+  ProgramCache(const ProgramCache&) = delete;
+  ProgramCache& operator=(const ProgramCache&) = delete;
+
+  // The program of the triple, linked on first use. A triple that fails to link stays
+  // cached as unlinked, so it is not retried every frame.
+  Program& find(const VertexShader* vertexShader, const GeometryShader* geometryShader,
+                const PixelShader* pixelShader, GlState& state);
+  // Drops the programs that use `shader` (which is going away).
+  void forget(const ID3D10DeviceChild* shader, GlState& state);
+  void clear(GlState& state);
+
+ private:
+  void link(Program& program, GlState& state);
+
+  std::vector<std::unique_ptr<Program>> programs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "d3d10/Device.h"
+#include "d3d10/RenderTargetView.h"
+
+#include "d3d10/Resources.h"
+
+namespace platform {
+
+HRESULT RenderTargetView::validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
+  Texture2D* texture = asTexture2D(resource);
+  if (texture == nullptr) return E_INVALIDARG;
+  if ((texture->desc().BindFlags & D3D10_BIND_RENDER_TARGET) == 0) return E_INVALIDARG;
+  if (desc == nullptr) return S_OK;
+  if (desc->ViewDimension != D3D10_RTV_DIMENSION_TEXTURE2D) return E_INVALIDARG;
+  if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != texture->desc().Format) return E_INVALIDARG;
+  return desc->Texture2D.MipSlice < texture->desc().MipLevels ? S_OK : E_INVALIDARG;
+}
+
+RenderTargetView::RenderTargetView(Device& device, Texture2D& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)
+    : DeviceChild(device), texture_(&texture), desc_(desc) {
+  texture_->AddRef();
+}
+
+RenderTargetView* RenderTargetView::create(Device& device, Texture2D& texture,
+                                           const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
+  D3D10_RENDER_TARGET_VIEW_DESC full{};
+  if (desc != nullptr) full = *desc;
+  full.Format = texture.desc().Format;
+  full.ViewDimension = D3D10_RTV_DIMENSION_TEXTURE2D;
+  return new RenderTargetView(device, texture, full);
+}
+
+RenderTargetView::~RenderTargetView() { texture_->Release(); }
+
+void RenderTargetView::GetResource(ID3D10Resource** resource) {
+  if (resource == nullptr) return;
+  texture_->AddRef();
+  *resource = texture_;
+}
+
+void RenderTargetView::GetDesc(D3D10_RENDER_TARGET_VIEW_DESC* desc) {
+  if (desc != nullptr) *desc = desc_;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The three shader interfaces share one implementation: the layer's bytecode parsed and its
+// GLSL compiled into a GL shader object, ready to be linked at draw time.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "d3d10/Device.h"
+#include "d3d10/Device.h"
+#include "d3d10/DeviceChild.h"
+#include "d3d10/ShaderTypes.h"
+#include "d3d10/ShaderBytecode.h"
+
+namespace platform {
+
+template <typename Interface>
+struct ShaderStageOf;
+template <>
+struct ShaderStageOf<ID3D10VertexShader> {
+  static constexpr ShaderStage stage = ShaderStage::Vertex;
+  static constexpr GLenum glStage = GL_VERTEX_SHADER;
+};
+template <>
+struct ShaderStageOf<ID3D10GeometryShader> {
+  static constexpr ShaderStage stage = ShaderStage::Geometry;
+  static constexpr GLenum glStage = GL_GEOMETRY_SHADER;
+};
+template <>
+struct ShaderStageOf<ID3D10PixelShader> {
+  static constexpr ShaderStage stage = ShaderStage::Pixel;
+  static constexpr GLenum glStage = GL_FRAGMENT_SHADER;
+};
+
+// Parses `bytes` as a shader of `stage`; E_INVALIDARG when they are not one.
+HRESULT parseShader(const void* bytes, SIZE_T length, ShaderStage stage, ShaderBytecode& shader);
+// Render targets other than the window keep D3D's row order (row 0 at the top), so drawing
+// into them flips clip-space y. The vertex and geometry stages get the flip as a uniform
+// (1 or -1) the device sets at draw time; these are their names.
+inline constexpr const char* vertexFlipUniform = "platform_flipVertexY";
+inline constexpr const char* geometryFlipUniform = "platform_flipGeometryY";
+// The stage's GLSL with the flip added (pixel shaders are returned unchanged).
+std::string withClipFlip(ShaderStage stage, const std::string& glsl);
+// Compiles GLSL into a new GL shader object; 0 (with the driver's log on standard error)
+// when the driver rejects it.
+GLuint compileShader(GLenum glStage, const std::string& glsl);
+void deleteShader(GLuint shader);
+
+template <typename Interface>
+class ShaderObject final : public DeviceChild<Interface> {
+ public:
+  static HRESULT create(Device& device, const void* bytes, SIZE_T length, ShaderObject*& shader) {
+    shader = nullptr;
+    ShaderBytecode parsed;
+    const HRESULT result = parseShader(bytes, length, ShaderStageOf<Interface>::stage, parsed);
+    if (FAILED(result)) return result;
+    if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+    const GLuint compiled =
+        compileShader(ShaderStageOf<Interface>::glStage, withClipFlip(parsed.stage, parsed.glsl));
+    if (compiled == 0) return E_INVALIDARG;
+    shader = new ShaderObject(device, std::move(parsed), compiled);
+    return S_OK;
+  }
+
+  const ShaderBytecode& bytecode() const { return bytecode_; }
+  GLuint glShader() const { return shader_; }
+
+ private:
+  ShaderObject(Device& device, ShaderBytecode bytecode, GLuint shader)
+      : DeviceChild<Interface>(device), bytecode_(std::move(bytecode)), shader_(shader) {}
+  ~ShaderObject() override {
+    if (this->device().context().makeCurrent()) deleteShader(shader_);
+  }
+
+  ShaderBytecode bytecode_;
+  GLuint shader_;
+};
+
+}  // namespace platform

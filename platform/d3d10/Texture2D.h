@@ -1,0 +1,71 @@
+// ID3D10Texture2D over a GL texture. The swap chain's back buffer is one too, without GL
+// storage: it stands for the window's default framebuffer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "d3d10/DeviceChild.h"
+#include "d3d10/Formats.h"
+#include "d3d10/GlState.h"
+
+namespace platform {
+
+class Texture2D final : public DeviceChild<ID3D10Texture2D> {
+ public:
+  static HRESULT validate(const D3D10_TEXTURE2D_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData);
+  // `desc` passed validate(); MipLevels 0 is resolved here.
+  static Texture2D* create(Device& device, const D3D10_TEXTURE2D_DESC& desc,
+                           const D3D10_SUBRESOURCE_DATA* initialData);
+  static Texture2D* createBackBuffer(Device& device, const D3D10_TEXTURE2D_DESC& desc);
+
+  void STDMETHODCALLTYPE GetType(D3D10_RESOURCE_DIMENSION* type) override;
+  void STDMETHODCALLTYPE SetEvictionPriority(UINT priority) override { evictionPriority_ = priority; }
+  UINT STDMETHODCALLTYPE GetEvictionPriority() override { return evictionPriority_; }
+  HRESULT STDMETHODCALLTYPE Map(UINT subresource, D3D10_MAP mapType, UINT mapFlags,
+                                D3D10_MAPPED_TEXTURE2D* mapped) override;
+  void STDMETHODCALLTYPE Unmap(UINT subresource) override;
+  void STDMETHODCALLTYPE GetDesc(D3D10_TEXTURE2D_DESC* desc) override;
+
+  const D3D10_TEXTURE2D_DESC& desc() const { return desc_; }
+  const TextureFormat& format() const { return *format_; }
+  bool isBackBuffer() const { return backBuffer_; }
+  // The GL texture, created on first use for depth buffers that only ever alias the
+  // window's own depth-stencil.
+  GLuint glTexture();
+  // Restricts sampling to the levels a view exposes.
+  // The texture is bound at `unit`.
+  void useLevels(GlState& state, int unit, UINT mostDetailed, UINT count);
+
+  // UpdateSubresource on one level; `box` null means the whole level.
+  void update(UINT level, const D3D10_BOX* box, const void* data, UINT rowPitch);
+  // The level's texels as RGBA8, top row first. False for formats GL cannot return so.
+  bool readLevel(UINT level, std::vector<std::uint8_t>& rgba);
+
+  UINT levelWidth(UINT level) const { return desc_.Width >> level > 0 ? desc_.Width >> level : 1; }
+  UINT levelHeight(UINT level) const { return desc_.Height >> level > 0 ? desc_.Height >> level : 1; }
+
+ private:
+  Texture2D(Device& device, const D3D10_TEXTURE2D_DESC& desc, bool backBuffer);
+  ~Texture2D() override;
+  void allocate(const D3D10_SUBRESOURCE_DATA* initialData);
+  void uploadLevel(UINT level, UINT x, UINT y, UINT width, UINT height, const void* data, UINT rowPitch,
+                   bool allocateLevel);
+  HRESULT checkMap(UINT subresource, D3D10_MAP mapType, UINT mapFlags) const;
+
+  D3D10_TEXTURE2D_DESC desc_;
+  const TextureFormat* format_;
+  bool backBuffer_;
+  GLuint texture_ = 0;
+  bool nativeBlocks_ = false;
+  UINT baseLevel_ = 0;
+  UINT maxLevel_ = 0;
+  std::vector<std::vector<std::uint8_t>> mapShadows_;
+  std::vector<D3D10_MAP> mapTypes_;
+  std::vector<bool> mapped_;
+  UINT evictionPriority_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "dxgi/Factory.h"
+
+#include "d3d10/Device.h"
+#include "dxgi/Adapter.h"
+#include "dxgi/AdapterProperties.h"
+#include "dxgi/SwapChain.h"
+#include "win32/Video.h"
+
+namespace platform {
+
+Factory::Factory() : DxgiObject(nullptr) {}
+
+HRESULT Factory::EnumAdapters(UINT Adapter, IDXGIAdapter** ppAdapter) {
+  if (ppAdapter != nullptr) *ppAdapter = nullptr;
+  PLATFORM_FAULT_POINT("IDXGIFactory::EnumAdapters");
+  if (ppAdapter == nullptr) return DXGI_ERROR_INVALID_CALL;
+  if (Adapter != 0 || !initializeVideo()) return DXGI_ERROR_NOT_FOUND;
+  *ppAdapter = new platform::Adapter(*this);
+  return S_OK;
+}
+
+HRESULT Factory::MakeWindowAssociation(HWND WindowHandle, UINT Flags) {
+  PLATFORM_FAULT_POINT("IDXGIFactory::MakeWindowAssociation");
+  if ((Flags & ~static_cast<UINT>(DXGI_MWA_VALID)) != 0) return DXGI_ERROR_INVALID_CALL;
+  associatedWindow_ = WindowHandle;
+  return S_OK;
+}
+
+HRESULT Factory::GetWindowAssociation(HWND* pWindowHandle) {
+  PLATFORM_FAULT_POINT("IDXGIFactory::GetWindowAssociation");
+  if (pWindowHandle == nullptr) return DXGI_ERROR_INVALID_CALL;
+  *pWindowHandle = associatedWindow_;
+  return S_OK;
+}
+
+HRESULT Factory::CreateSwapChain(IUnknown* pDevice, DXGI_SWAP_CHAIN_DESC* pDesc, IDXGISwapChain** ppSwapChain) {
+  if (ppSwapChain != nullptr) *ppSwapChain = nullptr;
+  PLATFORM_FAULT_POINT("IDXGIFactory::CreateSwapChain");
+  if (pDevice == nullptr || ppSwapChain == nullptr) return DXGI_ERROR_INVALID_CALL;
+  ID3D10Device* queried = nullptr;
+  if (FAILED(pDevice->QueryInterface(IID_ID3D10Device, reinterpret_cast<void**>(&queried)))) {
+    return DXGI_ERROR_INVALID_CALL;
+  }
+  Device* device = static_cast<Device*>(queried);
+  HRESULT result = SwapChain::validate(pDesc);
+  // A device has one GL context, made on one window: it presents to that window only.
+  if (SUCCEEDED(result) && pDesc->OutputWindow != device->context().outputWindow()) result = DXGI_ERROR_INVALID_CALL;
+  SwapChain* swapChain = nullptr;
+  if (SUCCEEDED(result)) result = SwapChain::create(*device, *pDesc, swapChain);
+  queried->Release();
+  if (FAILED(result)) return result;
+  *ppSwapChain = swapChain;
+  return S_OK;
+}
+
+HRESULT Factory::CreateSoftwareAdapter(HMODULE Module, IDXGIAdapter** ppAdapter) {
+  if (ppAdapter != nullptr) *ppAdapter = nullptr;
+  PLATFORM_FAULT_POINT("IDXGIFactory::CreateSoftwareAdapter");
+  if (Module == nullptr || ppAdapter == nullptr) return DXGI_ERROR_INVALID_CALL;
+  return DXGI_ERROR_UNSUPPORTED;
+}
+
+}  // namespace platform
+
+HRESULT WINAPI CreateDXGIFactory(REFIID riid, void** ppFactory) {
+  if (ppFactory != nullptr) *ppFactory = nullptr;
+  PLATFORM_FAULT_POINT("CreateDXGIFactory");
+  if (ppFactory == nullptr) return DXGI_ERROR_INVALID_CALL;
+  platform::Factory* factory = new platform::Factory();
+  const HRESULT result = factory->QueryInterface(riid, ppFactory);
+  factory->Release();
+  return result;
+}

@@ -1,0 +1,261 @@
+#include "dxgi/SwapChain.h"
+
+#include <SDL.h>
+
+#include "d3d10/Device.h"
+#include "d3d10/Formats.h"
+#include "d3d10/GlCall.h"
+#include "d3d10/Texture2D.h"
+#include "dxgi/Adapter.h"
+#include "dxgi/AdapterProperties.h"
+#include "dxgi/DesktopFullscreen.h"
+#include "dxgi/Factory.h"
+#include "dxgi/Output.h"
+#include "win32/Window.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT knownUsage = DXGI_USAGE_SHADER_INPUT | DXGI_USAGE_RENDER_TARGET_OUTPUT | DXGI_USAGE_BACK_BUFFER |
+                            DXGI_USAGE_SHARED | DXGI_USAGE_READ_ONLY | DXGI_USAGE_DISCARD_ON_PRESENT |
+                            DXGI_USAGE_UNORDERED_ACCESS;
+constexpr UINT knownFlags =
+    DXGI_SWAP_CHAIN_FLAG_NONPREROTATED | DXGI_SWAP_CHAIN_FLAG_ALLOW_MODE_SWITCH | DXGI_SWAP_CHAIN_FLAG_GDI_COMPATIBLE;
+constexpr UINT knownPresentFlags = DXGI_PRESENT_TEST | DXGI_PRESENT_DO_NOT_SEQUENCE | DXGI_PRESENT_RESTART;
+
+D3D10_TEXTURE2D_DESC backBufferDesc(const DXGI_SWAP_CHAIN_DESC& desc) {
+  D3D10_TEXTURE2D_DESC texture{};
+  texture.Width = desc.BufferDesc.Width;
+  texture.Height = desc.BufferDesc.Height;
+  texture.MipLevels = 1;
+  texture.ArraySize = 1;
+  texture.Format = desc.BufferDesc.Format;
+  texture.SampleDesc = {1, 0};
+  texture.Usage = D3D10_USAGE_DEFAULT;
+  texture.BindFlags = D3D10_BIND_RENDER_TARGET;
+  return texture;
+}
+
+}  // namespace
+
+PresentRecord& presentRecord() {
+  static PresentRecord record;
+  return record;
+}
+
+HRESULT SwapChain::validate(const DXGI_SWAP_CHAIN_DESC* desc) {
+  if (desc == nullptr) return E_INVALIDARG;
+  if (desc->BufferCount == 0 || desc->BufferCount > DXGI_MAX_SWAP_CHAIN_BUFFERS) return E_INVALIDARG;
+  Window* window = Window::fromHandle(desc->OutputWindow);
+  if (desc->OutputWindow == nullptr || window == nullptr || window->sdlWindow() == nullptr) return E_INVALIDARG;
+  const DXGI_MODE_DESC& mode = desc->BufferDesc;
+  if (!isDisplayFormat(mode.Format)) return E_INVALIDARG;
+  if (mode.Width > D3D10_REQ_TEXTURE2D_U_OR_V_DIMENSION || mode.Height > D3D10_REQ_TEXTURE2D_U_OR_V_DIMENSION) {
+    return E_INVALIDARG;
+  }
+  if (mode.RefreshRate.Denominator == 0 && mode.RefreshRate.Numerator != 0) return E_INVALIDARG;
+  if (mode.ScanlineOrdering > DXGI_MODE_SCANLINE_ORDER_LOWER_FIELD_FIRST || mode.Scaling > DXGI_MODE_SCALING_STRETCHED) {
+    return E_INVALIDARG;
+  }
+  if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
+  if ((desc->BufferUsage & ~knownUsage) != 0) return E_INVALIDARG;
+  if ((desc->BufferUsage & (DXGI_USAGE_RENDER_TARGET_OUTPUT | DXGI_USAGE_SHADER_INPUT)) == 0) return E_INVALIDARG;
+  if (desc->SwapEffect != DXGI_SWAP_EFFECT_DISCARD && desc->SwapEffect != DXGI_SWAP_EFFECT_SEQUENTIAL) {
+    return E_INVALIDARG;
+  }
+  return (desc->Flags & ~knownFlags) == 0 ? S_OK : E_INVALIDARG;
+}
+
+SwapChain::SwapChain(Device& device, const DXGI_SWAP_CHAIN_DESC& desc)
+    : DxgiObject(nullptr), device_(&device), desc_(desc) {
+  device_->AddRef();
+}
+
+HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, SwapChain*& swapChain) {
+  swapChain = nullptr;
+  presentRecord().lastCreated = desc;
+  SwapChain* created = new SwapChain(device, desc);
+  // A zero size means the window's.
+  int width = 0, height = 0;
+  device.context().drawableSize(width, height);
+  if (created->desc_.BufferDesc.Width == 0) created->desc_.BufferDesc.Width = static_cast<UINT>(width);
+  if (created->desc_.BufferDesc.Height == 0) created->desc_.BufferDesc.Height = static_cast<UINT>(height);
+  created->backBuffer_ = Texture2D::createBackBuffer(device, backBufferDesc(created->desc_));
+  const int display = SDL_GetWindowDisplayIndex(device.context().window());
+  created->pacer_.setRefreshRate(refreshRate(display >= 0 ? static_cast<UINT>(display) : 0));
+  if (!desc.Windowed) {
+    const HRESULT result = created->switchFullscreen(true);
+    if (FAILED(result)) {
+      created->Release();
+      return result;
+    }
+  }
+  created->updateDrawableSize();
+  created->glCallsAtLastPresent_ = glCallCount;
+  swapChain = created;
+  return S_OK;
+}
+
+SwapChain::~SwapChain() {
+  // A display left taken after its swap chain is gone is the worst outcome; give it back.
+  if (fullscreen_) switchFullscreen(false);
+  if (backBuffer_ != nullptr) backBuffer_->Release();
+  device_->Release();
+}
+
+HRESULT SwapChain::GetParent(REFIID riid, void** ppParent) {
+  if (ppParent == nullptr) return E_INVALIDARG;
+  *ppParent = nullptr;
+  Factory* factory = new Factory();
+  const HRESULT result = factory->QueryInterface(riid, ppParent);
+  factory->Release();
+  return result;
+}
+
+HRESULT SwapChain::GetDevice(REFIID riid, void** ppDevice) {
+  if (ppDevice == nullptr) return E_INVALIDARG;
+  *ppDevice = nullptr;
+  return device_->QueryInterface(riid, ppDevice);
+}
+
+void SwapChain::capture() {
+  PresentRecord& record = presentRecord();
+  if (!backBuffer_->readLevel(0, record.lastFrame)) return;
+  record.lastFrameWidth = static_cast<int>(backBuffer_->desc().Width);
+  record.lastFrameHeight = static_cast<int>(backBuffer_->desc().Height);
+}
+
+void SwapChain::updateDrawableSize() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(device_->context().window(), &width, &height);
+  if (height == drawableHeight_) return;
+  drawableHeight_ = height;
+  device_->pipeline().defaultFramebufferResized(height);
+}
+
+HRESULT SwapChain::Present(UINT SyncInterval, UINT Flags) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::Present");
+  if (SyncInterval > 4 || (Flags & ~knownPresentFlags) != 0) return DXGI_ERROR_INVALID_CALL;
+  if ((Flags & DXGI_PRESENT_TEST) != 0) return S_OK;
+  GlContext& context = device_->context();
+  if (!context.makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  PresentRecord& record = presentRecord();
+  if (record.captureFrames) capture();
+  const int wanted = SyncInterval > 0 ? 1 : 0;
+  if (swapInterval_ != wanted) {
+    SDL_GL_SetSwapInterval(wanted);
+    swapInterval_ = wanted;
+  }
+  gl(SDL_GL_SwapWindow, context.window());
+  pacer_.afterSwap(SyncInterval);
+  updateDrawableSize();
+  ++presentCount_;
+  ++record.presents;
+  record.lastSyncInterval = SyncInterval;
+  record.glCallsLastFrame = glCallCount - glCallsAtLastPresent_;
+  glCallsAtLastPresent_ = glCallCount;
+  return S_OK;
+}
+
+HRESULT SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** ppSurface) {
+  if (ppSurface != nullptr) *ppSurface = nullptr;
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetBuffer");
+  if (ppSurface == nullptr) return DXGI_ERROR_INVALID_CALL;
+  // With DISCARD only buffer 0 can be reached.
+  if (Buffer >= desc_.BufferCount || (desc_.SwapEffect == DXGI_SWAP_EFFECT_DISCARD && Buffer != 0)) {
+    return DXGI_ERROR_INVALID_CALL;
+  }
+  return backBuffer_->QueryInterface(riid, ppSurface);
+}
+
+HRESULT SwapChain::switchFullscreen(bool fullscreen) {
+  if (!device_->context().windowAlive()) return DXGI_ERROR_INVALID_CALL;
+  if (fullscreen_ == fullscreen) return S_OK;
+  SDL_Window* window = device_->context().window();
+  const bool switched =
+      fullscreen ? enterDesktopFullscreen(window, windowedBounds_) : leaveDesktopFullscreen(window, windowedBounds_);
+  if (!switched) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
+  fullscreen_ = fullscreen;
+  updateDrawableSize();
+  return S_OK;
+}
+
+HRESULT SwapChain::SetFullscreenState(BOOL Fullscreen, IDXGIOutput*) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::SetFullscreenState");
+  return switchFullscreen(Fullscreen != FALSE);
+}
+
+HRESULT SwapChain::GetFullscreenState(BOOL* pFullscreen, IDXGIOutput** ppTarget) {
+  if (ppTarget != nullptr) *ppTarget = nullptr;
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetFullscreenState");
+  if (pFullscreen != nullptr) *pFullscreen = fullscreen_ ? TRUE : FALSE;
+  if (ppTarget != nullptr && fullscreen_) return GetContainingOutput(ppTarget);
+  return S_OK;
+}
+
+HRESULT SwapChain::GetDesc(DXGI_SWAP_CHAIN_DESC* pDesc) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetDesc");
+  if (pDesc == nullptr) return E_INVALIDARG;
+  *pDesc = desc_;
+  pDesc->Windowed = fullscreen_ ? FALSE : TRUE;
+  return S_OK;
+}
+
+HRESULT SwapChain::ResizeBuffers(UINT BufferCount, UINT Width, UINT Height, DXGI_FORMAT NewFormat,
+                                 UINT SwapChainFlags) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::ResizeBuffers");
+  if (BufferCount > DXGI_MAX_SWAP_CHAIN_BUFFERS || (SwapChainFlags & ~knownFlags) != 0) return DXGI_ERROR_INVALID_CALL;
+  if (NewFormat != DXGI_FORMAT_UNKNOWN && !isDisplayFormat(NewFormat)) return DXGI_ERROR_INVALID_CALL;
+  // Every reference to the old buffers must be gone first.
+  backBuffer_->AddRef();
+  if (backBuffer_->Release() != 1) return DXGI_ERROR_INVALID_CALL;
+  int width = 0, height = 0;
+  device_->context().drawableSize(width, height);
+  if (BufferCount != 0) desc_.BufferCount = BufferCount;
+  desc_.BufferDesc.Width = Width != 0 ? Width : static_cast<UINT>(width);
+  desc_.BufferDesc.Height = Height != 0 ? Height : static_cast<UINT>(height);
+  if (NewFormat != DXGI_FORMAT_UNKNOWN) desc_.BufferDesc.Format = NewFormat;
+  desc_.Flags = SwapChainFlags;
+  backBuffer_->Release();
+  backBuffer_ = Texture2D::createBackBuffer(*device_, backBufferDesc(desc_));
+  return S_OK;
+}
+
+HRESULT SwapChain::ResizeTarget(const DXGI_MODE_DESC* pNewTargetParameters) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::ResizeTarget");
+  if (pNewTargetParameters == nullptr) return DXGI_ERROR_INVALID_CALL;
+  if (!device_->context().windowAlive()) return DXGI_ERROR_INVALID_CALL;
+  if (!fullscreen_ && pNewTargetParameters->Width != 0 && pNewTargetParameters->Height != 0) {
+    SDL_SetWindowSize(device_->context().window(), static_cast<int>(pNewTargetParameters->Width),
+                      static_cast<int>(pNewTargetParameters->Height));
+  }
+  return S_OK;
+}
+
+HRESULT SwapChain::GetContainingOutput(IDXGIOutput** ppOutput) {
+  if (ppOutput != nullptr) *ppOutput = nullptr;
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetContainingOutput");
+  if (ppOutput == nullptr) return DXGI_ERROR_INVALID_CALL;
+  const int display = SDL_GetWindowDisplayIndex(device_->context().window());
+  Factory* factory = new Factory();
+  Adapter* adapter = new Adapter(*factory);
+  factory->Release();
+  *ppOutput = new Output(*adapter, display >= 0 ? static_cast<UINT>(display) : 0);
+  adapter->Release();
+  return S_OK;
+}
+
+HRESULT SwapChain::GetFrameStatistics(DXGI_FRAME_STATISTICS* pStats) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetFrameStatistics");
+  if (pStats == nullptr) return E_INVALIDARG;
+  return DXGI_ERROR_FRAME_STATISTICS_DISJOINT;
+}
+
+HRESULT SwapChain::GetLastPresentCount(UINT* pLastPresentCount) {
+  PLATFORM_FAULT_POINT("IDXGISwapChain::GetLastPresentCount");
+  if (pLastPresentCount == nullptr) return E_INVALIDARG;
+  *pLastPresentCount = presentCount_;
+  return S_OK;
+}
+
+}  // namespace platform

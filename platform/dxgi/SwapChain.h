@@ -1,0 +1,72 @@
+// IDXGISwapChain over the window's default framebuffer: the back buffer is the window's own
+// back buffer, Present is the buffer swap, full screen is SDL's desktop full screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "dxgi/DxgiObject.h"
+#include "dxgi/PresentPacer.h"
+
+namespace platform {
+
+class Device;
+class Texture2D;
+
+// What the tests read back of the presented frames.
+struct PresentRecord {
+  unsigned long presents = 0;
+  UINT lastSyncInterval = 0;
+  unsigned long glCallsLastFrame = 0;
+  bool captureFrames = false;
+  std::vector<std::uint8_t> lastFrame;  // RGBA8, top row first
+  int lastFrameWidth = 0;
+  int lastFrameHeight = 0;
+  DXGI_SWAP_CHAIN_DESC lastCreated{};
+};
+PresentRecord& presentRecord();
+
+class SwapChain final : public DxgiObject<IDXGISwapChain> {
+ public:
+  static HRESULT validate(const DXGI_SWAP_CHAIN_DESC* desc);
+  // `desc` passed validate(); the device's context is on desc.OutputWindow.
+  static HRESULT create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, SwapChain*& swapChain);
+
+  HRESULT STDMETHODCALLTYPE GetParent(REFIID riid, void** ppParent) override;
+  HRESULT STDMETHODCALLTYPE GetDevice(REFIID riid, void** ppDevice) override;
+  HRESULT STDMETHODCALLTYPE Present(UINT SyncInterval, UINT Flags) override;
+  HRESULT STDMETHODCALLTYPE GetBuffer(UINT Buffer, REFIID riid, void** ppSurface) override;
+  HRESULT STDMETHODCALLTYPE SetFullscreenState(BOOL Fullscreen, IDXGIOutput* pTarget) override;
+  HRESULT STDMETHODCALLTYPE GetFullscreenState(BOOL* pFullscreen, IDXGIOutput** ppTarget) override;
+  HRESULT STDMETHODCALLTYPE GetDesc(DXGI_SWAP_CHAIN_DESC* pDesc) override;
+  HRESULT STDMETHODCALLTYPE ResizeBuffers(UINT BufferCount, UINT Width, UINT Height, DXGI_FORMAT NewFormat,
+                                          UINT SwapChainFlags) override;
+  HRESULT STDMETHODCALLTYPE ResizeTarget(const DXGI_MODE_DESC* pNewTargetParameters) override;
+  HRESULT STDMETHODCALLTYPE GetContainingOutput(IDXGIOutput** ppOutput) override;
+  HRESULT STDMETHODCALLTYPE GetFrameStatistics(DXGI_FRAME_STATISTICS* pStats) override;
+  HRESULT STDMETHODCALLTYPE GetLastPresentCount(UINT* pLastPresentCount) override;
+
+  Texture2D& backBuffer() const { return *backBuffer_; }
+
+ private:
+  SwapChain(Device& device, const DXGI_SWAP_CHAIN_DESC& desc);
+  ~SwapChain() override;
+  HRESULT switchFullscreen(bool fullscreen);
+  void updateDrawableSize();
+  void capture();
+
+  Device* device_;
+  Texture2D* backBuffer_ = nullptr;
+  DXGI_SWAP_CHAIN_DESC desc_;
+  bool fullscreen_ = false;
+  SDL_Rect windowedBounds_{0, 0, 0, 0};
+  int swapInterval_ = -1;
+  int drawableHeight_ = -1;
+  UINT presentCount_ = 0;
+  unsigned long glCallsAtLastPresent_ = 0;
+  PresentPacer pacer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// The graphics part of the layer's test interface: presented frames and texels read back,
+// presents and GL driver calls counted, and the adapter and output made to report what a
+// test needs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <d3d10.h>
+#include <dxgi.h>
+
+namespace platform::testing {
+
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // RGBA8, top row first
+
+  // The pixel at (x, y), y counted from the top.
+  std::array<std::uint8_t, 4> pixel(int x, int y) const;
+};
+
+// While on, every Present reads its frame back before the swap (tests only: it costs a copy).
+void captureFrames(bool on);
+// The last frame presented while capturing; false when none was.
+bool lastPresentedFrame(Frame& frame);
+
+unsigned long presentCount();
+UINT lastSyncInterval();
+// The description the last swap chain was created with, as the caller gave it.
+DXGI_SWAP_CHAIN_DESC lastSwapChainDesc();
+
+// GL driver calls the layer has made, and how many fell between the last two presents.
+unsigned long glCalls();
+unsigned long glCallsLastFrame();
+
+// One level of a texture as RGBA8, top row first; false for depth and integer formats.
+bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels);
+
+// What the adapter and its outputs report, until resetAdapter().
+void setDisplayModes(const std::vector<DXGI_MODE_DESC>& modes);
+// Up to 128 characters; all 128 used means no terminating NUL.
+void setAdapterDescription(const std::vector<WCHAR>& description);
+void setDedicatedVideoMemory(SIZE_T bytes);
+void setOutputCount(UINT outputs);
+void resetAdapter();
+
+}  // namespace platform::testing

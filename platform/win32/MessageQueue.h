@@ -1,0 +1,31 @@
+// The thread's message queue: posted messages in order, and the quit state that
+// PostQuitMessage sets. WM_QUIT is not a posted message: it comes only once no posted
+// message matches. The layer runs on one thread, the one that makes its windows.
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+class MessageQueue {
+ public:
+  // Windows refuses posts beyond this many waiting messages.
+  static constexpr std::size_t capacity = 10000;
+
+  // False when the queue is full.
+  static bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD time);
+  // Puts a message ahead of everything waiting (the characters TranslateMessage makes).
+  static bool postNext(const MSG& message);
+  // The first posted message that passes the filter (as PeekMessageW reads it), then WM_QUIT.
+  static bool take(MSG& message, HWND window, UINT filterMin, UINT filterMax, bool remove);
+  // Posted messages only, never WM_QUIT: for loops that run inside another one.
+  static bool takePosted(MSG& message);
+  static void postQuit(int exitCode);
+
+  static DWORD now();
+};
+
+// Translates and dispatches every waiting posted message (a modal loop's step).
+void dispatchPostedMessages();
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// The program's module handle, the system icons and cursors, and the stock GDI objects. The
+// handles are distinct, stable and non-null; the layer draws none of them itself.
+#include <windows.h>
+
+#include <iterator>
+
+#include "common/FaultPoint.h"
+
+namespace {
+
+HINSTANCE__ programModule;
+
+constexpr WORD systemIcons[] = {32512, 32513, 32514, 32515, 32516, 32517, 32518};
+HICON__ iconHandles[std::size(systemIcons)];
+
+constexpr WORD systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
+                                  32644, 32645, 32646, 32648, 32649, 32650, 32651};
+HICON__ cursorHandles[std::size(systemCursors)];
+
+constexpr int stockObjectCount = DC_PEN + 1;
+int stockObjects[stockObjectCount];
+
+// Index of `name` among `ids`, or -1. Resources of a module other than the system's do not
+// exist here: programs carry no resource section on this platform.
+template <std::size_t count>
+int systemResourceIndex(HINSTANCE instance, LPCWSTR name, const WORD (&ids)[count]) {
+  if (instance != nullptr || !IS_INTRESOURCE(name)) return -1;
+  const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
+  for (std::size_t index = 0; index < count; ++index) {
+    if (ids[index] == id) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+}  // namespace
+
+extern "C" HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
+  PLATFORM_FAULT_POINT_OR("GetModuleHandleW", nullptr);
+  if (lpModuleName != nullptr) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  return &programModule;
+}
+
+extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
+  PLATFORM_FAULT_POINT_OR("LoadIconW", nullptr);
+  const int index = systemResourceIndex(hInstance, lpIconName, systemIcons);
+  if (index < 0) {
+    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return nullptr;
+  }
+  return &iconHandles[index];
+}
+
+extern "C" HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
+  PLATFORM_FAULT_POINT_OR("LoadCursorW", nullptr);
+  const int index = systemResourceIndex(hInstance, lpCursorName, systemCursors);
+  if (index < 0) {
+    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return nullptr;
+  }
+  return &cursorHandles[index];
+}
+
+extern "C" HGDIOBJ WINAPI GetStockObject(int i) {
+  PLATFORM_FAULT_POINT_OR("GetStockObject", nullptr);
+  // 9 was never assigned.
+  if (i < 0 || i >= stockObjectCount || i == 9) return nullptr;
+  return &stockObjects[i];
+}

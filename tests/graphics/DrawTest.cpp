@@ -1,0 +1,450 @@
+// Drawing through the device onto a window's back buffer, checked pixel by pixel: D3D's
+// top-left viewport origin, clockwise front faces, depth 0..1, constant buffers, textures
+// and samplers as the shader contract binds them; and texels read back per format and mip.
+#include "GraphicsFixture.h"
+
+#include <cstring>
+
+#include "d3d10/ShaderBytecode.h"
+
+namespace graphics_test {
+namespace {
+
+using platform::testing::Frame;
+using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr int size = 64;
+
+std::vector<std::uint8_t> vertexShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Vertex;
+  // z * 2 - w is what the compiler's clip-space fixup emits for D3D depth.
+  shader.glsl =
+      "#version 330\n"
+      "in vec3 in_POSITION0;\nin vec2 in_TEXCOORD0;\nout vec2 varying0;\n"
+      "void main() { varying0 = in_TEXCOORD0; gl_Position = vec4(in_POSITION0.xy, in_POSITION0.z * 2.0 - 1.0, 1.0); }\n";
+  shader.inputs = {{"POSITION", 0, platform::ShaderComponentType::Float32, 3, 0, "in_POSITION0"},
+                   {"TEXCOORD", 0, platform::ShaderComponentType::Float32, 2, 1, "in_TEXCOORD0"}};
+  return platform::serializeShaderBytecode(shader);
+}
+
+std::vector<std::uint8_t> colourShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Pixel;
+  shader.glsl =
+      "#version 330\nuniform vec4 colours[2];\nin vec2 varying0;\nout vec4 target;\n"
+      "void main() { target = colours[1]; }\n";
+  shader.constantBuffers = {{"colours", 0, 2}};
+  return platform::serializeShaderBytecode(shader);
+}
+
+std::vector<std::uint8_t> textureShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Pixel;
+  shader.glsl =
+      "#version 330\nuniform sampler2D image;\nin vec2 varying0;\nout vec4 target;\n"
+      "void main() { target = texture(image, varying0); }\n";
+  shader.samplers = {{"image", 0, 0}};
+  return platform::serializeShaderBytecode(shader);
+}
+
+std::vector<std::uint8_t> passThroughGeometryShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Geometry;
+  shader.glsl =
+      "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 3) out;\n"
+      "in vec2 varying0[];\n"
+      "void main() {\n"
+      "  for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; EmitVertex(); }\n"
+      "  EndPrimitive();\n}\n";
+  return platform::serializeShaderBytecode(shader);
+}
+
+std::vector<std::uint8_t> flatShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Pixel;
+  shader.glsl = "#version 330\nuniform vec4 colours[2];\nout vec4 target;\nvoid main() { target = colours[1]; }\n";
+  shader.constantBuffers = {{"colours", 0, 2}};
+  return platform::serializeShaderBytecode(shader);
+}
+
+struct Vertex {
+  float x, y, z, u, v;
+};
+
+// A rectangle as two triangles, clockwise on screen (y up in clip space) unless `reversed`.
+std::vector<Vertex> rectangle(float left, float top, float right, float bottom, float z, bool reversed = false) {
+  std::vector<Vertex> vertices = {{left, top, z, 0, 0},  {right, bottom, z, 1, 1}, {left, bottom, z, 0, 1},
+                                  {left, top, z, 0, 0},  {right, top, z, 1, 0},    {right, bottom, z, 1, 1}};
+  if (reversed) {
+    std::swap(vertices[1], vertices[2]);
+    std::swap(vertices[4], vertices[5]);
+  }
+  return vertices;
+}
+
+enum class Target { Window, Texture };
+
+// Every drawing case runs on the window's back buffer and on a texture of a device without
+// a window: both must show D3D's conventions.
+class DrawTest : public GraphicsTest, public ::testing::WithParamInterface<Target> {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    if (GetParam() == Target::Window) {
+      window_ = std::make_unique<TestWindow>(size, size);
+      DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), size, size, TRUE);
+      ASSERT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION,
+                                              &desc, &swapChain_, &device_),
+                S_OK);
+      ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&colour_)), S_OK);
+    } else {
+      ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+      const D3D10_TEXTURE2D_DESC desc{size, size, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                      D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE, 0, 0};
+      ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &colour_), S_OK);
+    }
+    ASSERT_EQ(device_->CreateRenderTargetView(colour_, nullptr, &target_), S_OK);
+    D3D10_TEXTURE2D_DESC depthDesc{size, size, 1, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, {1, 0}, D3D10_USAGE_DEFAULT,
+                                   D3D10_BIND_DEPTH_STENCIL, 0, 0};
+    ASSERT_EQ(device_->CreateTexture2D(&depthDesc, nullptr, &depth_), S_OK);
+    ASSERT_EQ(device_->CreateDepthStencilView(depth_, nullptr, &depthView_), S_OK);
+    device_->OMSetRenderTargets(1, &target_, depthView_);
+    viewport(0, 0, size, size);
+
+    const auto vs = vertexShader();
+    ASSERT_EQ(device_->CreateVertexShader(vs.data(), vs.size(), &vertexShader_), S_OK);
+    const auto ps = colourShader();
+    ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &colourShader_), S_OK);
+    const D3D10_INPUT_ELEMENT_DESC elements[] = {
+        {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0},
+        {"TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, D3D10_APPEND_ALIGNED_ELEMENT, D3D10_INPUT_PER_VERTEX_DATA, 0}};
+    ASSERT_EQ(device_->CreateInputLayout(elements, 2, vs.data(), vs.size(), &layout_), S_OK);
+    const D3D10_BUFFER_DESC vertices{sizeof(Vertex) * 6, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER,
+                                     D3D10_CPU_ACCESS_WRITE, 0};
+    ASSERT_EQ(device_->CreateBuffer(&vertices, nullptr, &vertices_), S_OK);
+    const D3D10_BUFFER_DESC constants{32, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0, 0};
+    ASSERT_EQ(device_->CreateBuffer(&constants, nullptr, &constants_), S_OK);
+
+    device_->IASetInputLayout(layout_);
+    const UINT stride = sizeof(Vertex), offset = 0;
+    device_->IASetVertexBuffers(0, 1, &vertices_, &stride, &offset);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    device_->VSSetShader(vertexShader_);
+    device_->PSSetShader(colourShader_);
+    device_->PSSetConstantBuffers(0, 1, &constants_);
+    platform::testing::captureFrames(true);
+  }
+
+  void TearDown() override {
+    for (IUnknown* object : std::initializer_list<IUnknown*>{constants_, vertices_, layout_, colourShader_,
+                                                             vertexShader_, depthView_, depth_, target_, colour_,
+                                                             swapChain_, device_}) {
+      if (object != nullptr) object->Release();
+    }
+    window_.reset();
+    GraphicsTest::TearDown();
+  }
+
+  void viewport(INT x, INT y, UINT width, UINT height) {
+    const D3D10_VIEWPORT view{x, y, width, height, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &view);
+  }
+
+  void clear() {
+    const FLOAT black[4] = {0, 0, 0, 1};
+    device_->ClearRenderTargetView(target_, black);
+    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  }
+
+  void colour(float red, float green, float blue) {
+    const float values[8] = {0, 0, 0, 0, red, green, blue, 1};
+    device_->UpdateSubresource(constants_, 0, nullptr, values, 0, 0);
+  }
+
+  void draw(const std::vector<Vertex>& vertices) {
+    void* data = nullptr;
+    ASSERT_EQ(vertices_->Map(D3D10_MAP_WRITE_DISCARD, 0, &data), S_OK);
+    std::memcpy(data, vertices.data(), sizeof(Vertex) * vertices.size());
+    vertices_->Unmap();
+    device_->Draw(static_cast<UINT>(vertices.size()), 0);
+  }
+
+  // What the target shows, top row first.
+  Frame present() {
+    Frame frame;
+    if (swapChain_ != nullptr) {
+      EXPECT_EQ(swapChain_->Present(0, 0), S_OK);
+      EXPECT_TRUE(platform::testing::lastPresentedFrame(frame));
+    } else {
+      EXPECT_TRUE(platform::testing::readTexture(colour_, 0, frame));
+    }
+    return frame;
+  }
+
+  ID3D10RasterizerState* rasterizer(D3D10_CULL_MODE cull, BOOL counterClockwise) {
+    const D3D10_RASTERIZER_DESC desc{D3D10_FILL_SOLID, cull, counterClockwise, 0, 0, 0, TRUE, FALSE, FALSE, FALSE};
+    ID3D10RasterizerState* state = nullptr;
+    EXPECT_EQ(device_->CreateRasterizerState(&desc, &state), S_OK);
+    return state;
+  }
+
+  std::unique_ptr<TestWindow> window_;
+  IDXGISwapChain* swapChain_ = nullptr;
+  ID3D10Device* device_ = nullptr;
+  ID3D10Texture2D* colour_ = nullptr;
+  ID3D10RenderTargetView* target_ = nullptr;
+  ID3D10Texture2D* depth_ = nullptr;
+  ID3D10DepthStencilView* depthView_ = nullptr;
+  ID3D10VertexShader* vertexShader_ = nullptr;
+  ID3D10PixelShader* colourShader_ = nullptr;
+  ID3D10InputLayout* layout_ = nullptr;
+  ID3D10Buffer* vertices_ = nullptr;
+  ID3D10Buffer* constants_ = nullptr;
+};
+
+const Pixel black{0, 0, 0, 255};
+const Pixel red{255, 0, 0, 255};
+const Pixel green{0, 255, 0, 255};
+
+TEST_P(DrawTest, UpperHalfOfClipSpaceLandsOnTheTopRows) {
+  clear();
+  colour(1, 0, 0);
+  draw(rectangle(-1, 1, 1, 0, 0.5f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(32, 8), red);
+  EXPECT_EQ(frame.pixel(32, 56), black);
+}
+
+TEST_P(DrawTest, ViewportCountsRowsFromTheTop) {
+  clear();
+  colour(0, 1, 0);
+  viewport(0, 0, size, size / 4);
+  draw(rectangle(-1, 1, 1, -1, 0.5f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(32, 4), green);
+  EXPECT_EQ(frame.pixel(32, 40), black);
+}
+
+TEST_P(DrawTest, CounterClockwiseTrianglesAreCulledAsBackFaces) {
+  const struct {
+    D3D10_CULL_MODE cull;
+    BOOL counterClockwiseFront;
+    bool reversed;
+    bool drawn;
+  } cases[] = {{D3D10_CULL_BACK, FALSE, false, true},
+               {D3D10_CULL_BACK, FALSE, true, false},
+               {D3D10_CULL_FRONT, FALSE, false, false},
+               {D3D10_CULL_BACK, TRUE, true, true},
+               {D3D10_CULL_NONE, FALSE, true, true}};
+  for (const auto& culling : cases) {
+    SCOPED_TRACE(testing::Message() << culling.cull << " " << culling.counterClockwiseFront << " " << culling.reversed);
+    ID3D10RasterizerState* state = rasterizer(culling.cull, culling.counterClockwiseFront);
+    device_->RSSetState(state);
+    clear();
+    colour(1, 0, 0);
+    draw(rectangle(-1, 1, 1, -1, 0.5f, culling.reversed));
+    EXPECT_EQ(present().pixel(32, 32), culling.drawn ? red : black);
+    device_->RSSetState(nullptr);
+    state->Release();
+  }
+}
+
+TEST_P(DrawTest, NearerDepthWinsAndEachDrawUsesItsOwnConstants) {
+  clear();
+  colour(1, 0, 0);
+  draw(rectangle(-1, 1, 1, -1, 0.25f));
+  colour(0, 1, 0);
+  draw(rectangle(-1, 1, 0, -1, 0.75f));  // behind: hidden
+  draw(rectangle(0, 1, 1, -1, 0.1f));    // in front: shown
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(16, 32), red);
+  EXPECT_EQ(frame.pixel(48, 32), green);
+}
+
+TEST_P(DrawTest, TextureIsSampledUprightWithItsSampler) {
+  const std::uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255,  // top row: red, green
+                                 0, 0, 255, 255, 255, 255, 255, 255};  // bottom row: blue, white
+  const D3D10_TEXTURE2D_DESC desc{2, 2, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_IMMUTABLE,
+                                  D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  const D3D10_SUBRESOURCE_DATA data{texels, 8, 0};
+  ID3D10Texture2D* texture = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, &data, &texture), S_OK);
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
+  const D3D10_SAMPLER_DESC samplerDesc{D3D10_FILTER_MIN_MAG_MIP_POINT, D3D10_TEXTURE_ADDRESS_CLAMP,
+                                       D3D10_TEXTURE_ADDRESS_CLAMP,    D3D10_TEXTURE_ADDRESS_CLAMP,
+                                       0,                              1,
+                                       D3D10_COMPARISON_NEVER,         {0, 0, 0, 0},
+                                       0,                              D3D10_FLOAT32_MAX};
+  ID3D10SamplerState* sampler = nullptr;
+  ASSERT_EQ(device_->CreateSamplerState(&samplerDesc, &sampler), S_OK);
+  const auto ps = textureShader();
+  ID3D10PixelShader* shader = nullptr;
+  ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &shader), S_OK);
+  device_->PSSetShader(shader);
+  device_->PSSetShaderResources(0, 1, &view);
+  device_->PSSetSamplers(0, 1, &sampler);
+  clear();
+  draw(rectangle(-1, 1, 1, -1, 0.5f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(8, 8), red);
+  EXPECT_EQ(frame.pixel(56, 8), green);
+  EXPECT_EQ(frame.pixel(8, 56), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(frame.pixel(56, 56), (Pixel{255, 255, 255, 255}));
+  for (IUnknown* object : std::initializer_list<IUnknown*>{shader, sampler, view, texture}) object->Release();
+}
+
+TEST_P(DrawTest, GeometryStageKeepsTheOrientation) {
+  const auto gs = passThroughGeometryShader();
+  const auto ps = flatShader();
+  ID3D10GeometryShader* geometry = nullptr;
+  ID3D10PixelShader* flat = nullptr;
+  ASSERT_EQ(device_->CreateGeometryShader(gs.data(), gs.size(), &geometry), S_OK);
+  ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &flat), S_OK);
+  device_->GSSetShader(geometry);
+  device_->PSSetShader(flat);
+  clear();
+  colour(0, 1, 0);
+  draw(rectangle(-1, 1, 1, 0, 0.5f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(32, 8), green);
+  EXPECT_EQ(frame.pixel(32, 56), black);
+  device_->GSSetShader(nullptr);
+  geometry->Release();
+  flat->Release();
+}
+
+TEST_P(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
+  if (GetParam() == Target::Texture) GTEST_SKIP() << "frames are presented only on the window";
+  platform::testing::captureFrames(false);  // reading frames back costs calls of its own
+  draw(rectangle(-1, 1, 1, -1, 0.5f));
+  for (int frame = 0; frame < 3; ++frame) {
+    clear();
+    colour(1, 0, 0);
+    device_->Draw(6, 0);
+    ASSERT_EQ(swapChain_->Present(0, 0), S_OK);
+  }
+  // Clear colour, clear depth, draw, swap: the state is all in place already.
+  EXPECT_EQ(platform::testing::glCallsLastFrame(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, DrawTest, ::testing::Values(Target::Window, Target::Texture),
+                         [](const ::testing::TestParamInfo<Target>& target) {
+                           return target.param == Target::Window ? "Window" : "Texture";
+                         });
+
+struct FormatCase {
+  DXGI_FORMAT format;
+  std::vector<std::uint8_t> texel;  // one texel of the format
+  Pixel expected;
+};
+
+class TextureReadbackTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+  }
+  void TearDown() override {
+    if (device_ != nullptr) device_->Release();
+    GraphicsTest::TearDown();
+  }
+  ID3D10Device* device_ = nullptr;
+};
+
+TEST_F(TextureReadbackTest, EachFormatUploadsAsItsTexels) {
+  const std::uint8_t opaqueRed[4] = {0, 0, 255, 0};  // B, G, R, X
+  std::vector<std::uint8_t> bc1(8, 0);
+  bc1[0] = 0x00;  // colour 0 = 0xF800 (red), colour 1 = 0; every index 0
+  bc1[1] = 0xF8;
+  const FormatCase cases[] = {
+      {DXGI_FORMAT_R8G8B8A8_UNORM, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {DXGI_FORMAT_B8G8R8A8_UNORM, {10, 20, 30, 40}, {30, 20, 10, 40}},
+      {DXGI_FORMAT_B8G8R8X8_UNORM, {opaqueRed, opaqueRed + 4}, {255, 0, 0, 255}},
+      {DXGI_FORMAT_R8_UNORM, {200}, {200, 0, 0, 255}},
+      {DXGI_FORMAT_R8G8_UNORM, {200, 100}, {200, 100, 0, 255}},
+      {DXGI_FORMAT_R32_FLOAT, {0x00, 0x00, 0x80, 0x3F}, {255, 0, 0, 255}},
+      {DXGI_FORMAT_BC1_UNORM, bc1, {255, 0, 0, 255}},
+  };
+  for (const FormatCase& format : cases) {
+    SCOPED_TRACE(format.format);
+    const bool blocks = format.format == DXGI_FORMAT_BC1_UNORM;
+    const UINT side = 4;
+    const std::size_t texelBytes = format.texel.size();
+    std::vector<std::uint8_t> level0, level1;
+    const UINT pitch0 = blocks ? 8 : static_cast<UINT>(side * texelBytes);
+    const UINT pitch1 = blocks ? 8 : static_cast<UINT>(2 * texelBytes);
+    for (UINT i = 0; i < (blocks ? 1 : side * side); ++i) level0.insert(level0.end(), format.texel.begin(), format.texel.end());
+    for (UINT i = 0; i < (blocks ? 1 : 4); ++i) level1.insert(level1.end(), format.texel.begin(), format.texel.end());
+    const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), pitch0, 0}, {level1.data(), pitch1, 0}};
+    const D3D10_TEXTURE2D_DESC desc{side, side, 2, 1, format.format, {1, 0}, D3D10_USAGE_IMMUTABLE,
+                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    ID3D10Texture2D* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&desc, data, &texture), S_OK);
+    for (UINT level = 0; level < 2; ++level) {
+      Frame texels;
+      ASSERT_TRUE(platform::testing::readTexture(texture, level, texels));
+      EXPECT_EQ(texels.width, int(side >> level));
+      EXPECT_EQ(texels.pixel(0, 0), format.expected);
+      EXPECT_EQ(texels.pixel(texels.width - 1, texels.height - 1), format.expected);
+    }
+    texture->Release();
+  }
+}
+
+TEST_F(TextureReadbackTest, MipLevelsKeepTheirOwnDataAndRowOrder) {
+  std::vector<std::uint8_t> top(8 * 8 * 4, 0), second(4 * 4 * 4, 0);
+  for (int x = 0; x < 8; ++x) top[x * 4] = 255;               // first row red
+  for (int x = 0; x < 4; ++x) second[(12 + x) * 4 + 1] = 255;  // last row green
+  const D3D10_SUBRESOURCE_DATA data[4] = {{top.data(), 32, 0}, {second.data(), 16, 0}, {second.data(), 8, 0},
+                                          {second.data(), 4, 0}};
+  const D3D10_TEXTURE2D_DESC desc{8, 8, 0, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                  D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  ID3D10Texture2D* texture = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, data, &texture), S_OK);
+  D3D10_TEXTURE2D_DESC created;
+  texture->GetDesc(&created);
+  EXPECT_EQ(created.MipLevels, 4u) << "0 asks for the full chain";
+  Frame level;
+  ASSERT_TRUE(platform::testing::readTexture(texture, 0, level));
+  EXPECT_EQ(level.pixel(3, 0), (Pixel{255, 0, 0, 0}));
+  EXPECT_EQ(level.pixel(3, 7), (Pixel{0, 0, 0, 0}));
+  ASSERT_TRUE(platform::testing::readTexture(texture, 1, level));
+  EXPECT_EQ(level.pixel(1, 3), (Pixel{0, 255, 0, 0}));
+  EXPECT_EQ(level.pixel(1, 0), (Pixel{0, 0, 0, 0}));
+
+  const std::uint8_t blue[4] = {0, 0, 255, 255};
+  const D3D10_BOX box{1, 2, 0, 2, 3, 1};
+  device_->UpdateSubresource(texture, 0, &box, blue, 4, 0);
+  ASSERT_TRUE(platform::testing::readTexture(texture, 0, level));
+  EXPECT_EQ(level.pixel(1, 2), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(level.pixel(2, 2), (Pixel{0, 0, 0, 0}));
+  texture->Release();
+}
+
+TEST_F(TextureReadbackTest, SrgbTargetsStoreTheClearColourEncoded) {
+  const struct {
+    DXGI_FORMAT format;
+    std::uint8_t stored;
+  } cases[] = {{DXGI_FORMAT_R8G8B8A8_UNORM, 128}, {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 188}};
+  for (const auto& target : cases) {
+    SCOPED_TRACE(target.format);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, target.format, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
+    ID3D10Texture2D* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
+    const FLOAT half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    device_->ClearRenderTargetView(view, half);
+    Frame texels;
+    ASSERT_TRUE(platform::testing::readTexture(texture, 0, texels));
+    EXPECT_NEAR(texels.pixel(2, 2)[0], target.stored, 1);
+    view->Release();
+    texture->Release();
+  }
+}
+
+}  // namespace
+}  // namespace graphics_test

@@ -1,0 +1,112 @@
+// DXGI enumeration against the test-started display: the one adapter, its outputs, their
+// real modes, and what the adapter says about itself.
+#include "GraphicsFixture.h"
+
+#include <algorithm>
+
+namespace graphics_test {
+namespace {
+
+class DxgiTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(CreateDXGIFactory(IID_IDXGIFactory, reinterpret_cast<void**>(&factory_)), S_OK);
+    ASSERT_EQ(factory_->EnumAdapters(0, &adapter_), S_OK);
+  }
+  void TearDown() override {
+    if (adapter_ != nullptr) adapter_->Release();
+    if (factory_ != nullptr) factory_->Release();
+    GraphicsTest::TearDown();
+  }
+  IDXGIOutput* firstOutput() {
+    IDXGIOutput* output = nullptr;
+    EXPECT_EQ(adapter_->EnumOutputs(0, &output), S_OK);
+    return output;
+  }
+
+  IDXGIFactory* factory_ = nullptr;
+  IDXGIAdapter* adapter_ = nullptr;
+};
+
+TEST_F(DxgiTest, EnumerationEndsWithNotFound) {
+  IDXGIAdapter* second = reinterpret_cast<IDXGIAdapter*>(0x1);
+  EXPECT_EQ(factory_->EnumAdapters(1, &second), DXGI_ERROR_NOT_FOUND);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(factory_->EnumAdapters(0, nullptr), DXGI_ERROR_INVALID_CALL);
+
+  IDXGIOutput* output = firstOutput();
+  ASSERT_NE(output, nullptr);
+  output->Release();
+  IDXGIOutput* past = reinterpret_cast<IDXGIOutput*>(0x1);
+  EXPECT_EQ(adapter_->EnumOutputs(1, &past), DXGI_ERROR_NOT_FOUND);
+  EXPECT_EQ(past, nullptr);
+  platform::testing::setOutputCount(0);
+  EXPECT_EQ(adapter_->EnumOutputs(0, &past), DXGI_ERROR_NOT_FOUND);
+  EXPECT_EQ(platform::testing::liveObjects("IDXGIOutput"), 0);
+}
+
+TEST_F(DxgiTest, ModeListCountsThenFillsTheDisplaysModes) {
+  IDXGIOutput* output = firstOutput();
+  ASSERT_NE(output, nullptr);
+  UINT count = 0;
+  ASSERT_EQ(output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_ENUM_MODES_INTERLACED, &count, nullptr), S_OK);
+  ASSERT_GT(count, 0u);
+  std::vector<DXGI_MODE_DESC> modes(count);
+  ASSERT_EQ(output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_ENUM_MODES_INTERLACED, &count, modes.data()),
+            S_OK);
+  EXPECT_EQ(count, modes.size());
+  const bool hasScreenSize = std::any_of(modes.begin(), modes.end(), [](const DXGI_MODE_DESC& mode) {
+    return mode.Width == 1920 && mode.Height == 1080 && mode.Format == DXGI_FORMAT_R8G8B8A8_UNORM;
+  });
+  EXPECT_TRUE(hasScreenSize) << "the Xvfb screen is 1920x1080";
+  EXPECT_TRUE(std::is_sorted(modes.begin(), modes.end(), [](const DXGI_MODE_DESC& a, const DXGI_MODE_DESC& b) {
+    return a.Width * 100000ull + a.Height < b.Width * 100000ull + b.Height;
+  }));
+
+  if (count > 1) {
+    UINT fewer = 1;
+    EXPECT_EQ(output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, 0, &fewer, modes.data()), DXGI_ERROR_MORE_DATA);
+    EXPECT_EQ(fewer, 1u);
+  }
+  UINT depthModes = 7;
+  EXPECT_EQ(output->GetDisplayModeList(DXGI_FORMAT_D24_UNORM_S8_UINT, 0, &depthModes, nullptr), S_OK);
+  EXPECT_EQ(depthModes, 0u);
+  EXPECT_EQ(output->GetDisplayModeList(DXGI_FORMAT_R8G8B8A8_UNORM, 0, nullptr, nullptr), DXGI_ERROR_INVALID_CALL);
+  output->Release();
+}
+
+TEST_F(DxgiTest, AdapterDescribesTheRendererAndCanBeOverridden) {
+  DXGI_ADAPTER_DESC desc;
+  ASSERT_EQ(adapter_->GetDesc(&desc), S_OK);
+  EXPECT_NE(desc.Description[0], L'\0');
+  EXPECT_NE(std::find(std::begin(desc.Description), std::end(desc.Description), L'\0'), std::end(desc.Description));
+  EXPECT_EQ(adapter_->GetDesc(nullptr), E_INVALIDARG);
+
+  platform::testing::setAdapterDescription({L'T', L'e', L's', L't'});
+  platform::testing::setDedicatedVideoMemory(256u * 1024 * 1024);
+  ASSERT_EQ(adapter_->GetDesc(&desc), S_OK);
+  EXPECT_EQ(std::wstring(desc.Description), L"Test");
+  EXPECT_EQ(desc.DedicatedVideoMemory, 256u * 1024 * 1024);
+}
+
+TEST_F(DxgiTest, ObjectsAnswerTheirInterfaceChainAndParents) {
+  IDXGIObject* object = nullptr;
+  ASSERT_EQ(adapter_->QueryInterface(IID_IDXGIObject, reinterpret_cast<void**>(&object)), S_OK);
+  EXPECT_EQ(object->Release(), 1u);
+  void* none = reinterpret_cast<void*>(0x1);
+  EXPECT_EQ(adapter_->QueryInterface(IID_ID3D10Device, &none), E_NOINTERFACE);
+  EXPECT_EQ(none, nullptr);
+  IDXGIFactory* parent = nullptr;
+  ASSERT_EQ(adapter_->GetParent(IID_IDXGIFactory, reinterpret_cast<void**>(&parent)), S_OK);
+  EXPECT_EQ(parent, factory_);
+  parent->Release();
+
+  IDXGIAdapter* wrongKind = reinterpret_cast<IDXGIAdapter*>(0x1);
+  EXPECT_EQ(CreateDXGIFactory(IID_IDXGIAdapter, reinterpret_cast<void**>(&wrongKind)), E_NOINTERFACE);
+  EXPECT_EQ(wrongKind, nullptr);
+  EXPECT_EQ(platform::testing::liveObjects("IDXGIFactory"), 1);
+}
+
+}  // namespace
+}  // namespace graphics_test

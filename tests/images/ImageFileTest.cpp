@@ -1,0 +1,82 @@
+// Reading image files: wide paths to the platform's encoding, and files that are missing,
+// not regular or cannot be read fail cleanly (a FIFO must not block the reader).
+#include <gtest/gtest.h>
+
+#include <d3d10.h>
+#include <d3dx10core.h>
+#include <sys/stat.h>
+
+#include "ImageFiles.h"
+#include "d3dx10/ImageFile.h"
+
+namespace {
+
+using images::test::Bytes;
+using images::test::TemporaryDirectory;
+
+TEST(ImageFile, WidePathsBecomeUtf8) {
+  const struct {
+    const WCHAR* wide;
+    const char* utf8;
+  } cases[] = {
+      {L"../Tavrin/data/seafloor.dds", "../Tavrin/data/seafloor.dds"},
+      {L"", ""},
+      {L"b\u00fcd/\u20ac/\U0001D11E.png", "b\xc3\xbc" "d/\xe2\x82\xac/\xf0\x9d\x84\x9e.png"},
+      {L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
+       "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
+  };
+  for (const auto& c : cases) {
+    std::string path = "stale";
+    ASSERT_TRUE(platform::multibytePath(c.wide, &path)) << c.utf8;
+    EXPECT_EQ(path, c.utf8);
+  }
+}
+
+TEST(ImageFile, WidePathsWithoutAUnicodeMeaningAreRefused) {
+  const WCHAR surrogate[] = {L'a', static_cast<WCHAR>(0xD800), L'\0'};
+  const WCHAR beyondUnicode[] = {L'a', static_cast<WCHAR>(0x110000), L'\0'};
+  std::string path;
+  EXPECT_FALSE(platform::multibytePath(surrogate, &path));
+  EXPECT_FALSE(platform::multibytePath(beyondUnicode, &path));
+  EXPECT_FALSE(platform::multibytePath(nullptr, &path));
+}
+
+TEST(ImageFile, ReadsARegularFileWhole) {
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  const Bytes contents = images::test::patternTexels(33, 17, 4);
+  ASSERT_TRUE(images::test::writeFile(directory.file("image.bin"), contents));
+  ASSERT_TRUE(images::test::writeFile(directory.file("empty.bin"), {}));
+
+  Bytes read;
+  ASSERT_EQ(platform::readImageFile(directory.file("image.bin").c_str(), &read), S_OK);
+  EXPECT_EQ(read, contents);
+  ASSERT_EQ(platform::readImageFile(directory.file("empty.bin").c_str(), &read), S_OK);
+  EXPECT_TRUE(read.empty());
+}
+
+TEST(ImageFile, WhatIsNotAReadableRegularFileFails) {
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  ASSERT_EQ(mkdir(directory.file("folder.dds").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(directory.file("pipe.dds").c_str(), 0644), 0);
+  ASSERT_TRUE(images::test::writeFile(directory.file("plain"), {1, 2, 3}));
+  const struct {
+    std::string path;
+    HRESULT result;
+  } cases[] = {
+      {directory.file("missing.dds"), D3D10_ERROR_FILE_NOT_FOUND},
+      {directory.file("missing/image.dds"), D3D10_ERROR_FILE_NOT_FOUND},
+      {directory.file("plain/image.dds"), D3D10_ERROR_FILE_NOT_FOUND},
+      {"", D3D10_ERROR_FILE_NOT_FOUND},
+      {directory.file("folder.dds"), E_ACCESSDENIED},
+      {directory.file("pipe.dds"), E_FAIL},
+      {"/dev/null", E_FAIL},
+  };
+  for (const auto& c : cases) {
+    Bytes read;
+    EXPECT_EQ(platform::readImageFile(c.path.c_str(), &read), c.result) << c.path;
+  }
+}
+
+}  // namespace
