@@ -18,3 +18,5 @@ extern "C" HRESULT WINAPI D3D10CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, 
                                                         HMODULE Software, UINT Flags, UINT SDKVersion,
                                                         DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
                                                         IDXGISwapChain** ppSwapChain, ID3D10Device** ppDevice);
+
+extern "C" HRESULT WINAPI D3D10CreateBlob(SIZE_T NumBytes, LPD3D10BLOB* ppBuffer);
