@@ -54,7 +54,7 @@ class EffectPass : public ID3D10EffectPass {
   const PassSyntax* syntax_ = nullptr;
   bool assigned_[3] = {false, false, false};
   EffectShaderObject* shaders_[3] = {nullptr, nullptr, nullptr};
-  int forms_[3] = {0, 0, 0};
+  std::uint32_t forms_[3] = {0, 0, 0};
   bool stateAssigned_[3] = {false, false, false};
   EffectStateObject* states_[3] = {nullptr, nullptr, nullptr};
 };

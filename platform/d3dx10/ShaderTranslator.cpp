@@ -212,6 +212,57 @@ std::string widenInterfaces(const std::string& glsl, const std::vector<Interface
   return out;
 }
 
+std::uint32_t qualifiersOf(const CompilerGLSL& compiler, spirv_cross::ID id) {
+  std::uint32_t qualifiers = 0;
+  if (compiler.has_decoration(id, spv::DecorationFlat)) qualifiers |= InterfaceInterpolation::flat;
+  if (compiler.has_decoration(id, spv::DecorationNoPerspective)) qualifiers |= InterfaceInterpolation::noPerspective;
+  if (compiler.has_decoration(id, spv::DecorationCentroid)) qualifiers |= InterfaceInterpolation::centroid;
+  if (compiler.has_decoration(id, spv::DecorationSample)) qualifiers |= InterfaceInterpolation::sample;
+  return qualifiers;
+}
+
+void setQualifiers(CompilerGLSL& compiler, spirv_cross::ID id, std::uint32_t qualifiers) {
+  const std::pair<std::uint32_t, spv::Decoration> decorations[] = {
+      {InterfaceInterpolation::flat, spv::DecorationFlat},
+      {InterfaceInterpolation::noPerspective, spv::DecorationNoPerspective},
+      {InterfaceInterpolation::centroid, spv::DecorationCentroid},
+      {InterfaceInterpolation::sample, spv::DecorationSample}};
+  for (const auto& decoration : decorations) {
+    if ((qualifiers & decoration.first) != 0) {
+      compiler.set_decoration(id, decoration.second);
+    } else {
+      compiler.unset_decoration(id, decoration.second);
+    }
+  }
+}
+
+std::string normalizedSemantic(const std::string& semantic) {
+  std::string name;
+  std::uint32_t index = 0;
+  splitSemantic(semantic, name, index);
+  return name + std::to_string(index);
+}
+
+// Interpolation of a stage's user inputs or outputs, integers always flat.
+std::vector<InterfaceInterpolation> interpolation(const CompilerGLSL& compiler,
+                                                  const spirv_cross::SmallVector<spirv_cross::Resource>& values) {
+  std::vector<InterfaceInterpolation> result;
+  for (const spirv_cross::Resource& value : values) {
+    const std::string semantic = compiler.get_decoration_string(value.id, spv::DecorationUserSemantic);
+    if (semantic.empty()) continue;
+    std::uint32_t qualifiers = qualifiersOf(compiler, value.id);
+    if (compiler.get_type(value.type_id).basetype != SPIRType::Float) qualifiers = InterfaceInterpolation::flat;
+    result.push_back(InterfaceInterpolation{normalizedSemantic(semantic), qualifiers});
+  }
+  return result;
+}
+
+std::string formKey(std::uint32_t base, const std::vector<InterfaceInterpolation>& outputs) {
+  std::string key = std::to_string(base) + ":";
+  for (const InterfaceInterpolation& output : outputs) key += output.semantic + "=" + std::to_string(output.qualifiers) + ";";
+  return key;
+}
+
 }  // namespace
 
 bool ShaderTranslator::translate(const SpirvModules& modules, ShaderKind kind, const SourceLocation& where,
@@ -220,21 +271,50 @@ bool ShaderTranslator::translate(const SpirvModules& modules, ShaderKind kind, c
     out.kind = kind;
     if (!bindResources(modules, where, out)) return false;
     std::vector<ShaderInput> inputs;
+    // Checked here, where a fault can be reported; every form takes the same inputs.
     if (kind == ShaderKind::Vertex && !vertexInputs(modules, where, inputs)) return false;
     signatures(modules, kind, out);
+    const CompilerGLSL compiler(modules.code);
+    const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+    if (kind != ShaderKind::Vertex) out.inputInterpolation = interpolation(compiler, resources.stage_inputs);
+    if (kind != ShaderKind::Pixel) out.outputInterpolation = interpolation(compiler, resources.stage_outputs);
     const int variants = kind == ShaderKind::Geometry ? 1 : 2;
     for (int variant = 0; variant < variants; ++variant) {
-      ShaderBytecode bytecode;
-      bytecode.stage = stageOf(kind);
-      bytecode.inputs = inputs;
-      bytecode.glsl = glsl(modules, kind, variant, out, bytecode);
-      out.bytecode[variant] = serializeShaderBytecode(bytecode);
+      out.forms.push_back(form(modules, kind, variant, out, out.outputInterpolation));
+      out.formKeys.push_back(formKey(static_cast<std::uint32_t>(variant), out.outputInterpolation));
     }
     return true;
   } catch (const std::exception& error) {
     messages_.error(where, std::string("internal error: the shader cannot be translated to GLSL: ") + error.what());
     return false;
   }
+}
+
+std::uint32_t ShaderTranslator::formFor(const SpirvModules& modules, TranslatedShader& shader, std::uint32_t base,
+                                        const std::vector<InterfaceInterpolation>& reader) {
+  std::vector<InterfaceInterpolation> outputs = shader.outputInterpolation;
+  for (InterfaceInterpolation& output : outputs) {
+    for (const InterfaceInterpolation& input : reader) {
+      if (input.semantic == output.semantic) output.qualifiers = input.qualifiers;
+    }
+  }
+  const std::string key = formKey(base, outputs);
+  for (std::size_t i = 0; i < shader.formKeys.size(); ++i) {
+    if (shader.formKeys[i] == key) return static_cast<std::uint32_t>(i);
+  }
+  shader.forms.push_back(form(modules, shader.kind, static_cast<int>(base), shader, outputs));
+  shader.formKeys.push_back(key);
+  return static_cast<std::uint32_t>(shader.forms.size() - 1);
+}
+
+std::vector<std::uint8_t> ShaderTranslator::form(const SpirvModules& modules, ShaderKind kind, int variant,
+                                                 const TranslatedShader& bindings,
+                                                 const std::vector<InterfaceInterpolation>& outputs) {
+  ShaderBytecode bytecode;
+  bytecode.stage = stageOf(kind);
+  if (kind == ShaderKind::Vertex) vertexInputs(modules, SourceLocation{}, bytecode.inputs);
+  bytecode.glsl = glsl(modules, kind, variant, bindings, outputs, bytecode);
+  return serializeShaderBytecode(bytecode);
 }
 
 bool ShaderTranslator::bindResources(const SpirvModules& modules, const SourceLocation& where, TranslatedShader& out) {
@@ -363,7 +443,8 @@ void ShaderTranslator::signatures(const SpirvModules& modules, ShaderKind kind, 
 }
 
 std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind, int variant,
-                                   const TranslatedShader& bindings, ShaderBytecode& bytecode) {
+                                   const TranslatedShader& bindings,
+                                   const std::vector<InterfaceInterpolation>& outputs, ShaderBytecode& bytecode) {
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
   const std::string stage = stagePrefix(kind);
@@ -403,10 +484,15 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind,
   if (kind != ShaderKind::Pixel) {
     for (const spirv_cross::Resource& output : resources.stage_outputs) {
       const std::uint32_t location = compiler.get_decoration(output.id, spv::DecorationLocation);
-      const std::string name = interfaceName(
-          outputPrefix, compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), location);
+      const std::string semantic = compiler.get_decoration_string(output.id, spv::DecorationUserSemantic);
+      const std::string name = interfaceName(outputPrefix, semantic, location);
       compiler.set_name(output.id, name);
       const SPIRType& type = compiler.get_type(output.type_id);
+      for (const InterfaceInterpolation& wanted : outputs) {
+        if (!semantic.empty() && wanted.semantic == normalizedSemantic(semantic)) {
+          setQualifiers(compiler, output.id, wanted.qualifiers);
+        }
+      }
       if (type.basetype != SPIRType::Float) compiler.set_decoration(output.id, spv::DecorationFlat);
       if (type.columns == 1) interfaces.push_back(InterfaceValue{name, type.vecsize});
     }

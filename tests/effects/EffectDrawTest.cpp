@@ -234,26 +234,38 @@ TEST_F(EffectDraw, TheFramePathAllocatesNothingAndUploadsOnlyWhatChanged) {
 namespace effects::test {
 namespace {
 
-TEST_F(EffectDraw, StagesLinkWhenThePixelShaderReadsFewerComponentsThanTheVertexShaderWrites) {
-  ID3D10Effect* effect = fromText(R"(
-struct VertexOut { float4 position : SV_Position; float4 colour : COLOR0; float2 uv : TEXCOORD0; };
-struct PixelIn { float4 position : SV_Position; float3 colour : COLOR0; };
+// Direct3D matches stages by semantic and lets the reading stage decide how many components
+// it reads and how they are interpolated; GLSL wants both sides to agree.
+TEST_F(EffectDraw, StagesLinkHoweverTheReadingStageDeclaresItsInputs) {
+  struct Case {
+    const char* what;
+    const char* pixelInput;
+    const char* vertexOutput;
+  };
+  for (const Case& c : {Case{"fewer components", "float3 colour : COLOR0;", "float4 colour : COLOR0;"},
+                        Case{"nointerpolation only where read", "nointerpolation float3 colour : COLOR0;",
+                             "float3 colour : COLOR0;"},
+                        Case{"nointerpolation only where written", "float3 colour : COLOR0;",
+                             "nointerpolation float3 colour : COLOR0;"}}) {
+    const std::string source = std::string("struct VertexOut { float4 position : SV_Position; ") + c.vertexOutput +
+                               " };\nstruct PixelIn { float4 position : SV_Position; " + c.pixelInput + R"( };
 VertexOut Place(float3 position : POSITION, float2 uv : TEXCOORD0)
 {
     VertexOut result;
     result.position = float4(position, 1);
-    result.colour = float4(0, 1, 0, 0.5);
-    result.uv = uv;
+    result.colour.rgb = float3(0, 1, 0);
     return result;
 }
-float4 Paint(PixelIn input) : SV_Target { return float4(input.colour, 1); }
+float4 Paint(PixelIn input) : SV_Target { return float4(input.colour.rgb, 1); }
 technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetPixelShader(CompileShader(ps_4_0, Paint())); } }
-)");
-  ASSERT_NE(effect, nullptr);
-  clearTarget();
-  draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
-  EXPECT_EQ(pixel(32, 32), (Pixel{0, 255, 0, 255}));
-  effect->Release();
+)";
+    ID3D10Effect* effect = fromText(source);
+    ASSERT_NE(effect, nullptr) << c.what;
+    clearTarget();
+    draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
+    EXPECT_EQ(pixel(32, 32), (Pixel{0, 255, 0, 255})) << c.what;
+    effect->Release();
+  }
 }
 
 TEST_F(EffectDraw, GeometryShadersSitBetweenTheVertexAndPixelShaders) {

@@ -19,7 +19,7 @@ using platform::ShaderKind;
 
 ShaderBytecode bytecode(const Compiled& compiled, std::size_t program, int form) {
   ShaderBytecode shader;
-  const std::vector<std::uint8_t>& bytes = compiled.effect.programs.at(program).shader.bytecode[form];
+  const std::vector<std::uint8_t>& bytes = compiled.effect.programs.at(program).shader.forms.at(static_cast<std::size_t>(form));
   EXPECT_TRUE(platform::parseShaderBytecode(bytes.data(), bytes.size(), shader));
   return shader;
 }
