@@ -230,3 +230,87 @@ TEST_F(EffectDraw, TheFramePathAllocatesNothingAndUploadsOnlyWhatChanged) {
 
 }  // namespace
 }  // namespace effects::test
+
+namespace effects::test {
+namespace {
+
+// Direct3D matches stages by semantic and lets the reading stage decide how many components
+// it reads and how they are interpolated; GLSL wants both sides to agree.
+TEST_F(EffectDraw, StagesLinkHoweverTheReadingStageDeclaresItsInputs) {
+  struct Case {
+    const char* what;
+    const char* pixelInput;
+    const char* vertexOutput;
+  };
+  for (const Case& c : {Case{"fewer components", "float3 colour : COLOR0;", "float4 colour : COLOR0;"},
+                        Case{"nointerpolation only where read", "nointerpolation float3 colour : COLOR0;",
+                             "float3 colour : COLOR0;"},
+                        Case{"nointerpolation only where written", "float3 colour : COLOR0;",
+                             "nointerpolation float3 colour : COLOR0;"}}) {
+    const std::string source = std::string("struct VertexOut { float4 position : SV_Position; ") + c.vertexOutput +
+                               " };\nstruct PixelIn { float4 position : SV_Position; " + c.pixelInput + R"( };
+VertexOut Place(float3 position : POSITION, float2 uv : TEXCOORD0)
+{
+    VertexOut result;
+    result.position = float4(position, 1);
+    result.colour.rgb = float3(0, 1, 0);
+    return result;
+}
+float4 Paint(PixelIn input) : SV_Target { return float4(input.colour.rgb, 1); }
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetPixelShader(CompileShader(ps_4_0, Paint())); } }
+)";
+    ID3D10Effect* effect = fromText(source);
+    ASSERT_NE(effect, nullptr) << c.what;
+    clearTarget();
+    draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
+    EXPECT_EQ(pixel(32, 32), (Pixel{0, 255, 0, 255})) << c.what;
+    effect->Release();
+  }
+}
+
+TEST_F(EffectDraw, GeometryShadersSitBetweenTheVertexAndPixelShaders) {
+  ID3D10Effect* effect = fromText(R"(
+float4 tint;
+struct Vertex { float4 position : SV_Position; float2 uv : TEXCOORD0; };
+struct Shaded { float4 position : SV_Position; float4 colour : COLOR0; };
+Vertex Place(float3 position : POSITION, float2 uv : TEXCOORD0)
+{
+    Vertex result;
+    result.position = float4(position, 1);
+    result.uv = uv;
+    return result;
+}
+[maxvertexcount(3)]
+void Shade(triangle Vertex input[3], inout TriangleStream<Shaded> stream)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        Vertex copy = input[i];
+        Shaded output;
+        output.position = copy.position;
+        output.colour = tint + float4(0, 0, copy.uv.x, 0);
+        stream.Append(output);
+    }
+}
+float4 Paint(Shaded input) : SV_Target { return input.colour; }
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetGeometryShader(CompileShader(gs_4_0, Shade()));
+                         SetPixelShader(CompileShader(ps_4_0, Paint())); } }
+)");
+  ASSERT_NE(effect, nullptr);
+  float tint[4] = {1, 0, 0, 1};
+  effect->GetVariableByName("tint")->AsVector()->SetFloatVector(tint);
+  clearTarget();
+  // The left half of the target, u running 0 to 1 across it.
+  draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 0, -1, 0.5f));
+  // Red from the variable, blue from u as the geometry shader passed it on.
+  for (int x : {0, 15, 31}) {
+    const Pixel shaded = pixel(x, 32);
+    EXPECT_EQ(shaded[0], 255) << x;
+    EXPECT_NEAR(shaded[2], (x + 0.5) / 32.0 * 255.0, 2.0) << x;
+  }
+  EXPECT_EQ(pixel(48, 32), (Pixel{0, 0, 0, 0}));
+  effect->Release();
+}
+
+}  // namespace
+}  // namespace effects::test

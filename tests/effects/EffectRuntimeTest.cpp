@@ -336,6 +336,33 @@ TEST_F(EffectRuntime, EffectsOfEveryResourceKindAndStreamOutputAreMade) {
   EXPECT_EQ(mask.GS, 0);
   resources->Release();
 
+  ID3D10Effect* assorted = load(dataPath("assorted.fx"));
+  ASSERT_NE(assorted, nullptr);
+  D3D10_BLEND_DESC blend{};
+  ID3D10EffectBlendVariable* blends = assorted->GetVariableByName("Blends")->AsBlend();
+  ASSERT_EQ(blends->GetBackingStore(0, &blend), S_OK);
+  EXPECT_EQ(blend.BlendEnable[0], FALSE);
+  ASSERT_EQ(blends->GetBackingStore(1, &blend), S_OK);
+  EXPECT_EQ(blend.BlendEnable[0], TRUE);
+  EXPECT_EQ(blend.SrcBlend, D3D10_BLEND_SRC_ALPHA);
+  ID3D10EffectShaderVariable* shaders = assorted->GetVariableByName("Shaders")->AsShader();
+  D3D10_EFFECT_SHADER_DESC shaderDesc{};
+  ASSERT_EQ(shaders->GetShaderDesc(1, &shaderDesc), S_OK);
+  EXPECT_EQ(shaderDesc.NumInputSignatureEntries, 1u);
+  EXPECT_EQ(shaders->GetShaderDesc(2, &shaderDesc), E_INVALIDARG);
+  clearTarget();
+  EXPECT_EQ(assorted->GetTechniqueByName("B")->GetPassByIndex(0)->Apply(0), S_OK);
+  ID3D10BlendState* bound = nullptr;
+  ID3D10BlendState* second = nullptr;
+  FLOAT factor[4];
+  UINT sampleMask = 0;
+  device_->OMGetBlendState(&bound, factor, &sampleMask);
+  ASSERT_EQ(blends->GetBlendState(1, &second), S_OK);
+  EXPECT_EQ(bound, second);
+  bound->Release();
+  second->Release();
+  assorted->Release();
+
   // The device makes no stream-output shaders: the effect still loads, and only the pass
   // that needs one says so.
   ID3D10Effect* particles = load(dataPath("particles.fx"));
