@@ -55,7 +55,7 @@ bool wellFormedMessage(const std::string& line) {
   return false;
 }
 
-void checkMessages(ID3D10Blob* blob, bool mustHaveError) {
+void checkMessages(ID3D10Blob* blob) {
   const char* bytes = static_cast<const char*>(blob->GetBufferPointer());
   const std::size_t size = blob->GetBufferSize();
   require(size >= 2 && bytes[size - 1] == '\0', "messages are a terminated string");
@@ -70,7 +70,7 @@ void checkMessages(ID3D10Blob* blob, bool mustHaveError) {
     sawError = sawError || line.find(": error X") != std::string::npos;
     start = end + 1;
   }
-  require(sawError || !mustHaveError, "a failed compile says why", text);
+  require(sawError, "a failed compile says why", text);
 }
 
 }  // namespace
@@ -84,12 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ID3D10Blob* errors = nullptr;
   const HRESULT result = platform::compileEffectSource(request, nullptr, nullptr, compiled, &errors);
   if (result == S_OK) {
-    if (errors != nullptr) checkMessages(errors, false);
+    require(errors == nullptr, "a compile that succeeds gives no messages");
   } else {
     require(result == E_FAIL || result == E_OUTOFMEMORY, "a documented failure");
     if (result == E_FAIL) {
       require(errors != nullptr, "a failed compile gives its messages");
-      checkMessages(errors, true);
+      checkMessages(errors);
     }
   }
   if (errors != nullptr) errors->Release();

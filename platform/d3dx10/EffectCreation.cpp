@@ -125,9 +125,9 @@ HRESULT compileEffectSource(EffectCompileRequest& request, const D3D10_SHADER_MA
   if (errors != nullptr) *errors = nullptr;
   CompileMessages messages;
   try {
-    const bool compiledOk = compileSource(request, defines, include, messages, compiled);
-    if (!compiledOk || messages.hasWarnings()) giveMessages(messages, errors);
-    return compiledOk ? S_OK : E_FAIL;
+    if (compileSource(request, defines, include, messages, compiled)) return S_OK;
+    giveMessages(messages, errors);
+    return E_FAIL;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   } catch (const std::exception& error) {

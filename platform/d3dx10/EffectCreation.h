@@ -10,9 +10,8 @@
 
 namespace platform {
 
-// S_OK with `compiled` filled (and any warnings in `errors`), or a failing result with the
-// messages in `errors`: E_FAIL for source that does not compile, E_OUTOFMEMORY. `errors` may
-// be null. Nothing the compiler throws gets out. Without an include handler, includes resolve
+// S_OK with `compiled` filled, or a failing result: E_FAIL for source that does not compile,
+// with its messages in `errors`, or E_OUTOFMEMORY. `errors` may be null. Nothing the compiler throws gets out. Without an include handler, includes resolve
 // next to request.source.path, or not at all when it is empty.
 HRESULT compileEffectSource(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
                             CompiledEffect& compiled, ID3D10Blob** errors);

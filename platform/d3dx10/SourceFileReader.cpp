@@ -1,6 +1,8 @@
 #include "d3dx10/SourceFileReader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,10 +32,17 @@ struct FileCloser {
 
 FileReadResult SourceFileReader::read(const std::string& path, std::string& text) {
   if (path.empty()) return FileReadResult::NotFound;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return fromErrno(errno);
+  // Opened without waiting, so a named pipe with no writer is refused instead of blocking
+  // the caller for good; only a regular file is read.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return fromErrno(errno);
+  std::unique_ptr<std::FILE, FileCloser> file(::fdopen(descriptor, "rb"));
+  if (!file) {
+    ::close(descriptor);
+    return FileReadResult::AccessDenied;
+  }
   struct stat info {};
-  if (fstat(fileno(file.get()), &info) != 0) return FileReadResult::AccessDenied;
+  if (fstat(descriptor, &info) != 0) return FileReadResult::AccessDenied;
   if (!S_ISREG(info.st_mode)) return FileReadResult::AccessDenied;
   if (info.st_size > maxFileSize) return FileReadResult::TooLarge;
 

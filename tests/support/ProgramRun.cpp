@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +81,7 @@ bool ProgramRun::start(const std::string& program, const std::string& workingDir
   if (pid_ == 0) {
     const int output = open(outputPath_.c_str(), O_WRONLY | O_TRUNC);
     const int errors = open(errorPath_.c_str(), O_WRONLY | O_TRUNC);
+    if (changeUser_ && (setgroups(0, nullptr) != 0 || setgid(group_) != 0 || setuid(user_) != 0)) _exit(125);
     if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
         chdir(workingDirectory.c_str()) != 0) {
       _exit(126);
@@ -92,6 +94,12 @@ bool ProgramRun::start(const std::string& program, const std::string& workingDir
     return false;
   }
   return true;
+}
+
+void ProgramRun::runAs(uid_t user, gid_t group) {
+  changeUser_ = true;
+  user_ = user;
+  group_ = group;
 }
 
 bool ProgramRun::sendSignal(int signalNumber) { return pid_ > 0 && kill(pid_, signalNumber) == 0; }

@@ -28,6 +28,10 @@ class ProgramRun {
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
+  // Runs the program under another user and group (a test run as root uses it to meet
+  // permission checks, which root passes); takes effect at the next start().
+  void runAs(uid_t user, gid_t group);
+
   // False, with `error()` set, when the program cannot be started.
   bool start(const std::string& program, const std::string& workingDirectory,
              const std::vector<EnvironmentChange>& environment);
@@ -44,6 +48,9 @@ class ProgramRun {
 
  private:
   pid_t pid_ = -1;
+  bool changeUser_ = false;
+  uid_t user_ = 0;
+  gid_t group_ = 0;
   std::string outputPath_;
   std::string errorPath_;
   std::string error_;

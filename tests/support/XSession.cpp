@@ -196,6 +196,8 @@ Screenshot XSession::captureScreen() {
   return Screenshot(attributes.width, attributes.height, std::move(pixels));
 }
 
+XWindow XSession::rootWindow() { return DefaultRootWindow(asDisplay(display_)); }
+
 bool XSession::cursorIsHiddenOver(XWindow window) {
   Display* display = asDisplay(display_);
   WindowGeometry placement;

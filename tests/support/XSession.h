@@ -59,6 +59,7 @@ class XSession {
   bool open(const std::string& display);
   const std::string& error() const { return error_; }
 
+  XWindow rootWindow();
   // The first window in the tree whose title (WM_NAME or _NET_WM_NAME) is `title`; 0 if none.
   XWindow findWindow(const std::string& title);
   // Looks for the window until it is there and viewable, or `timeoutMs` has passed; 0 then.
