@@ -14,6 +14,8 @@
 #include "win32/Activation.h"
 #include "win32/CloseSignals.h"
 #include "win32/MessageQueue.h"
+#include "win32/OwnedDialogs.h"
+#include "win32/SdlEvents.h"
 #include "win32/Utf8.h"
 #include "win32/Video.h"
 #include "win32/Window.h"
@@ -88,6 +90,16 @@ void modalStep() {
   dispatchPostedMessages();
 }
 
+// One step of the loop around a box SDL shows for `owner`. While the box is on screen SDL
+// only waits for the process that draws it, so its events can be read: a close request for the
+// owner then arrives as on Windows, where the modal loop dispatches it. A quit (the program's
+// answer to a close) ends the box, as WM_QUIT ends a modal loop on Windows.
+void dialogStep(SDL_Window* owner) {
+  if (dialogShownFor(owner)) pumpSdlEvents();
+  modalStep();
+  if (MessageQueue::quitPending()) closeDialogsOf(owner);
+}
+
 // SDL_ShowMessageBox blocks its caller, so it runs on a thread of its own; this thread runs
 // the modal loop. The loop leaves SDL alone meanwhile: only posted messages are dispatched.
 int showDialog(HWND owner, const std::string& text, const std::string& caption, UINT type, bool& shown) {
@@ -133,7 +145,7 @@ int showDialog(HWND owner, const std::string& text, const std::string& caption, 
   std::unique_lock<std::mutex> lock(mutex);
   while (!done) {
     lock.unlock();
-    modalStep();
+    dialogStep(data.window);
     lock.lock();
     finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
   }
@@ -166,6 +178,8 @@ extern "C" int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, 
   // Windows' caption when the program gives none.
   const std::string caption = lpCaption != nullptr ? platform::toUtf8(lpCaption) : std::string("Error");
   if (!platform::initializeVideo()) return platform::writeToStandardError(text, caption);
+  // A quit already waiting would end the box's loop at once.
+  if (platform::MessageQueue::quitPending()) return platform::buttonsFor(uType).closeResult;
   bool shown = false;
   const int answer = platform::showDialog(hWnd, text, caption, uType, shown);
   return shown ? answer : platform::writeToStandardError(text, caption);

@@ -1,5 +1,6 @@
 // Message boxes are modal and owned: while one is open the owner is inactive and the
-// thread's posted messages are still dispatched (close requests included). SDL draws the box
+// thread's posted messages are still dispatched (close requests included); a quit message
+// ends the box, and a box asked for while a quit waits is not shown. SDL draws the box
 // on a thread of its own while this thread runs the modal loop. Without a display the box
 // is written to standard error as "caption: text" and counts as answered with OK.
 #pragma once

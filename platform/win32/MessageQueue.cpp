@@ -78,6 +78,8 @@ void MessageQueue::postQuit(int exitCode) {
   quitExitCode = exitCode;
 }
 
+bool MessageQueue::quitPending() { return quitPosted; }
+
 void dispatchPostedMessages() {
   MSG message;
   while (MessageQueue::takePosted(message)) {

@@ -21,6 +21,8 @@ class MessageQueue {
   // Posted messages only, never WM_QUIT: for loops that run inside another one.
   static bool takePosted(MSG& message);
   static void postQuit(int exitCode);
+  // True from PostQuitMessage until WM_QUIT is taken.
+  static bool quitPending();
 
   static DWORD now();
 };
