@@ -9,7 +9,7 @@ packages=(
   glslang-dev glslang-tools spirv-cross libspirv-cross-c-shared-dev
   libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils libx11-dev libxtst-dev libxrandr-dev
+  xvfb xauth x11-utils x11-xserver-utils libx11-dev libxtst-dev libxrandr-dev libxfixes-dev xdotool
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   clang libclang-rt-14-dev
   imagemagick

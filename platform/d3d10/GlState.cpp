@@ -7,7 +7,7 @@ namespace {
 
 const GLenum trackedCapabilities[] = {GL_DEPTH_TEST,   GL_STENCIL_TEST,  GL_CULL_FACE,
                                       GL_SCISSOR_TEST, GL_DEPTH_CLAMP,   GL_POLYGON_OFFSET_FILL,
-                                      GL_SAMPLE_ALPHA_TO_COVERAGE, GL_POLYGON_OFFSET_LINE};
+                                      GL_SAMPLE_ALPHA_TO_COVERAGE, GL_POLYGON_OFFSET_LINE, GL_FRAMEBUFFER_SRGB};
 
 }  // namespace
 

@@ -68,7 +68,9 @@ void Pipeline::defaultFramebufferResized(int height) {
   if (framebuffer_ == 0) framebufferHeight_ = height;
 }
 
-GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height) {
+GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
+                                bool& srgb) {
+  srgb = false;
   if ((count > 0 && colour[0] != nullptr && colour[0]->texture().isBackBuffer()) || (count == 0 && depth == nullptr)) {
     // The back buffer is the window's own framebuffer, and a depth buffer beside it is the
     // window's own depth-stencil.
@@ -82,6 +84,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
       const Texture2D& sized = count > 0 && colour[0] != nullptr ? colour[0]->texture() : depth->texture();
       const UINT mip = count > 0 && colour[0] != nullptr ? colour[0]->mipSlice() : depth->mipSlice();
       height = static_cast<int>(sized.levelHeight(mip));
+      srgb = entry.srgb;
       return entry.framebuffer;
     }
   }
@@ -99,6 +102,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     gl(glFramebufferTexture2D, GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), GL_TEXTURE_2D,
        texture.glTexture(), static_cast<GLint>(colour[index]->mipSlice()));
     if (height == 0) height = static_cast<int>(texture.levelHeight(colour[index]->mipSlice()));
+    entry.srgb = entry.srgb || texture.format().srgb;
   }
   gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
   if (depth != nullptr) {
@@ -110,28 +114,43 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     if (height == 0) height = static_cast<int>(texture.levelHeight(depth->mipSlice()));
   }
   framebuffers_.push_back(entry);
+  srgb = entry.srgb;
   return entry.framebuffer;
 }
 
 void Pipeline::resolveFramebuffer() {
   if (!framebufferDirty_) return;
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
-                                framebufferHeight_);
+                                framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
 }
 
 void Pipeline::applyViewport() {
   GlState& gl = context_.state();
   if (state_.viewportCount == 0) return;
-  // D3D counts rows from the top, GL from the bottom.
+  // D3D counts rows from the top, GL from the bottom; other targets keep D3D's row order.
   const D3D10_VIEWPORT& viewport = state_.viewports[0];
-  const GLint y = framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height));
+  const bool window = framebuffer_ == 0;
+  const GLint y = window ? framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height))
+                         : viewport.TopLeftY;
   gl.viewport(viewport.TopLeftX, y, static_cast<GLsizei>(viewport.Width), static_cast<GLsizei>(viewport.Height));
   gl.depthRange(viewport.MinDepth, viewport.MaxDepth);
   if (RasterizerState::scissorEnabled(state_.rasterizerState) && state_.scissorCount > 0) {
     const D3D10_RECT& rect = state_.scissorRects[0];
-    gl.scissorBox(rect.left, framebufferHeight_ - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+    gl.scissorBox(rect.left, window ? framebufferHeight_ - rect.bottom : rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top);
   }
+}
+
+void Pipeline::applyClipFlip(Program& program) {
+  const float flip = framebuffer_ != 0 ? -1.0f : 1.0f;
+  if (program.flip == flip) return;
+  // The last stage before the rasterizer flips: the geometry shader when there is one.
+  if (program.vertexFlip >= 0) {
+    gl(glUniform1f, program.vertexFlip, program.geometryShader != nullptr ? 1.0f : flip);
+  }
+  if (program.geometryFlip >= 0) gl(glUniform1f, program.geometryFlip, flip);
+  program.flip = flip;
 }
 
 void Pipeline::uploadConstants(Program& program) {
@@ -209,7 +228,8 @@ bool Pipeline::prepareDraw() {
   if (!program_->linked) return false;
   resolveFramebuffer();
   gl.bindFramebuffer(framebuffer_);
-  RasterizerState::apply(state_.rasterizerState, gl);
+  gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
+  RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
   applyViewport();
   DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
   if (state_.depthStencilView == nullptr) {
@@ -219,6 +239,7 @@ bool Pipeline::prepareDraw() {
   }
   BlendState::apply(state_.blendState, state_.blendFactor, gl);
   gl.useProgram(program_->program);
+  applyClipFlip(*program_);
   uploadConstants(*program_);
   bindTextures(*program_);
   applyVertexInput();
@@ -255,7 +276,9 @@ void Pipeline::clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]) 
   GlState& gl = context_.state();
   RenderTargetView* targets[1] = {&view};
   int height = 0;
-  gl.bindFramebuffer(framebufferFor(targets, 1, nullptr, height));
+  bool srgb = false;
+  gl.bindFramebuffer(framebufferFor(targets, 1, nullptr, height, srgb));
+  gl.enable(GL_FRAMEBUFFER_SRGB, srgb);
   // Clears ignore the scissor and the write mask.
   gl.enable(GL_SCISSOR_TEST, false);
   gl.writeAllChannels();
@@ -269,7 +292,8 @@ void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth
   // Beside the back buffer, the depth buffer is the window's own.
   resolveFramebuffer();
   const bool besideBackBuffer = state_.depthStencilView == &view && framebuffer_ == 0;
-  gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height));
+  bool srgb = false;
+  gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height, srgb));
   gl.enable(GL_SCISSOR_TEST, false);
   const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
   const bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;

@@ -91,12 +91,15 @@ class Pipeline {
     std::array<const RenderTargetView*, D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT> colour{};
     const DepthStencilView* depth = nullptr;
     GLuint framebuffer = 0;
+    bool srgb = false;  // writes convert to sRGB, as D3D does for _SRGB targets
   };
 
   bool prepareDraw();
   void resolveFramebuffer();
-  GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height);
+  GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
+                        bool& srgb);
   void applyViewport();
+  void applyClipFlip(Program& program);
   void uploadConstants(Program& program);
   void bindTextures(Program& program);
   void applyVertexInput();
@@ -109,6 +112,7 @@ class Pipeline {
   bool framebufferDirty_ = true;
   GLuint framebuffer_ = 0;
   int framebufferHeight_ = 0;
+  bool framebufferSrgb_ = false;
   int defaultHeight_ = 0;
   bool vertexInputDirty_ = true;
   std::uint32_t enabledAttributes_ = 0;

@@ -76,6 +76,8 @@ void ProgramCache::link(Program& program, GlState& state) {
   }
   program.linked = true;
   state.useProgram(program.program);
+  program.vertexFlip = gl(glGetUniformLocation, program.program, vertexFlipUniform);
+  program.geometryFlip = gl(glGetUniformLocation, program.program, geometryFlipUniform);
   int nextUnit = 0;
   collectBindings(program, program.vertexShader, nextUnit);
   collectBindings(program, program.geometryShader, nextUnit);

@@ -40,6 +40,9 @@ struct Program {
   bool linked = false;
   std::vector<UniformUpload> uniforms;
   std::vector<SamplerUnit> samplers;
+  GLint vertexFlip = -1;
+  GLint geometryFlip = -1;
+  float flip = 0.0f;  // the clip-space y factor last set; 0 before the first draw
 };
 
 class ProgramCache {

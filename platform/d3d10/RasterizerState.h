@@ -14,7 +14,8 @@ class RasterizerState final : public DeviceChild<ID3D10RasterizerState> {
   void STDMETHODCALLTYPE GetDesc(D3D10_RASTERIZER_DESC* desc) override;
 
   // A null state applies D3D10's defaults (solid, back faces culled, clockwise front).
-  static void apply(const RasterizerState* state, GlState& gl);
+  // `flippedRows`: the target keeps D3D's row order, which mirrors the winding GL sees.
+  static void apply(const RasterizerState* state, bool flippedRows, GlState& gl);
   static bool scissorEnabled(const RasterizerState* state) {
     return state != nullptr && state->desc_.ScissorEnable != FALSE;
   }

@@ -1,6 +1,7 @@
 #include "d3d10/ShaderObject.h"
 
 #include <cstdio>
+#include <regex>
 #include <vector>
 
 #include "d3d10/GlCall.h"
@@ -11,6 +12,45 @@ HRESULT parseShader(const void* bytes, SIZE_T length, ShaderStage stage, ShaderB
   if (bytes == nullptr || length == 0) return E_INVALIDARG;
   if (!parseShaderBytecode(bytes, length, shader)) return E_INVALIDARG;
   return shader.stage == stage ? S_OK : E_INVALIDARG;
+}
+
+namespace {
+
+// Where declarations may start: after the leading preprocessor lines (#version, #extension).
+std::size_t bodyStart(const std::string& glsl) {
+  std::size_t at = 0;
+  while (at < glsl.size()) {
+    std::size_t first = glsl.find_first_not_of(" \t\r", at);
+    if (first == std::string::npos) return glsl.size();
+    if (glsl[first] != '#' && glsl[first] != '\n') return at;
+    const std::size_t end = glsl.find('\n', first);
+    if (end == std::string::npos) return glsl.size();
+    at = end + 1;
+  }
+  return at;
+}
+
+void replaceAll(std::string& text, const std::regex& pattern, const std::string& replacement) {
+  text = std::regex_replace(text, pattern, replacement);
+}
+
+}  // namespace
+
+std::string withClipFlip(ShaderStage stage, const std::string& glsl) {
+  if (stage == ShaderStage::Pixel) return glsl;
+  std::string flipped = glsl;
+  if (stage == ShaderStage::Vertex) {
+    replaceAll(flipped, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_main()");
+    flipped.insert(bodyStart(flipped), std::string("uniform float ") + vertexFlipUniform + ";\n");
+    flipped += std::string("void main()\n{\n    platform_main();\n    gl_Position.y *= ") + vertexFlipUniform +
+               ";\n}\n";
+    return flipped;
+  }
+  replaceAll(flipped, std::regex(R"(\bEmitVertex\s*\(\s*\))"), "platform_emitVertex()");
+  flipped.insert(bodyStart(flipped), std::string("uniform float ") + geometryFlipUniform +
+                            ";\nvoid platform_emitVertex()\n{\n    gl_Position.y *= " + geometryFlipUniform +
+                            ";\n    EmitVertex();\n}\n");
+  return flipped;
 }
 
 GLuint compileShader(GLenum glStage, const std::string& glsl) {

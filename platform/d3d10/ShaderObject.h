@@ -32,6 +32,13 @@ struct ShaderStageOf<ID3D10PixelShader> {
 
 // Parses `bytes` as a shader of `stage`; E_INVALIDARG when they are not one.
 HRESULT parseShader(const void* bytes, SIZE_T length, ShaderStage stage, ShaderBytecode& shader);
+// Render targets other than the window keep D3D's row order (row 0 at the top), so drawing
+// into them flips clip-space y. The vertex and geometry stages get the flip as a uniform
+// (1 or -1) the device sets at draw time; these are their names.
+inline constexpr const char* vertexFlipUniform = "platform_flipVertexY";
+inline constexpr const char* geometryFlipUniform = "platform_flipGeometryY";
+// The stage's GLSL with the flip added (pixel shaders are returned unchanged).
+std::string withClipFlip(ShaderStage stage, const std::string& glsl);
 // Compiles GLSL into a new GL shader object; 0 (with the driver's log on standard error)
 // when the driver rejects it.
 GLuint compileShader(GLenum glStage, const std::string& glsl);
@@ -46,7 +53,8 @@ class ShaderObject final : public DeviceChild<Interface> {
     const HRESULT result = parseShader(bytes, length, ShaderStageOf<Interface>::stage, parsed);
     if (FAILED(result)) return result;
     if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
-    const GLuint compiled = compileShader(ShaderStageOf<Interface>::glStage, parsed.glsl);
+    const GLuint compiled =
+        compileShader(ShaderStageOf<Interface>::glStage, withClipFlip(parsed.stage, parsed.glsl));
     if (compiled == 0) return E_INVALIDARG;
     shader = new ShaderObject(device, std::move(parsed), compiled);
     return S_OK;

@@ -1,18 +1,14 @@
 #include "d3dx10/BlockCompression.h"
 
+#include "d3d10/BlockDecompression.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_DXT_IMPLEMENTATION
 #define STB_DXT_STATIC
 #include <stb/stb_dxt.h>
-#pragma GCC diagnostic pop
 
 namespace platform {
 namespace {
@@ -66,10 +62,71 @@ void encodeExplicitAlpha(const std::uint8_t (&texels)[64], std::uint8_t* block) 
   }
 }
 
+constexpr unsigned opaqueFrom = 128;
+
+bool hasTransparentTexels(const std::uint8_t (&texels)[64]) {
+  for (int i = 0; i < 16; ++i) {
+    if (texels[i * 4 + 3] < opaqueFrom) return true;
+  }
+  return false;
+}
+
+unsigned distance(const std::uint8_t* a, const std::uint8_t* b) {
+  unsigned sum = 0;
+  for (int channel = 0; channel < 3; ++channel) {
+    const int difference = a[channel] - b[channel];
+    sum += static_cast<unsigned>(difference * difference);
+  }
+  return sum;
+}
+
+// BC1 with cut-out alpha: the three-colour mode, index 3 for transparent texels. The
+// endpoints come from fitting the opaque colours alone; their palette is read back through
+// the decoder, so encoder and decoder agree on its rounding.
+void encodeBc1WithTransparency(const std::uint8_t (&texels)[64], std::uint8_t* block) {
+  std::uint8_t opaque[64];
+  const std::uint8_t* fill = nullptr;
+  for (int i = 0; i < 16 && fill == nullptr; ++i) {
+    if (texels[i * 4 + 3] >= opaqueFrom) fill = texels + i * 4;
+  }
+  for (int i = 0; i < 16; ++i) {
+    const std::uint8_t* source = texels[i * 4 + 3] >= opaqueFrom || fill == nullptr ? texels + i * 4 : fill;
+    std::copy_n(source, 4, opaque + i * 4);
+  }
+  stb_compress_dxt_block(block, opaque, 0, STB_DXT_HIGHQUAL);
+  // The smaller endpoint first selects the three-colour mode.
+  if (block[0] + 256 * block[1] > block[2] + 256 * block[3]) {
+    std::swap(block[0], block[2]);
+    std::swap(block[1], block[3]);
+  }
+  std::uint8_t paletteBlock[8] = {block[0], block[1], block[2], block[3], 0xE4, 0xE4, 0xE4, 0xE4};
+  std::uint8_t palette[64];
+  decompressBlocks(DXGI_FORMAT_BC1_UNORM, 4, 4, paletteBlock, 8, palette);
+
+  std::uint32_t indices = 0;
+  for (int i = 0; i < 16; ++i) {
+    unsigned index = 3;
+    if (texels[i * 4 + 3] >= opaqueFrom) {
+      index = 0;
+      for (unsigned candidate = 1; candidate < 3; ++candidate) {
+        if (distance(texels + i * 4, palette + candidate * 4) < distance(texels + i * 4, palette + index * 4)) {
+          index = candidate;
+        }
+      }
+    }
+    indices |= index << (2 * i);
+  }
+  for (int i = 0; i < 4; ++i) block[4 + i] = static_cast<std::uint8_t>(indices >> (8 * i));
+}
+
 void encodeBlock(BlockKind kind, const std::uint8_t (&texels)[64], std::uint8_t* block) {
   switch (kind) {
     case BlockKind::Bc1:
-      stb_compress_dxt_block(block, texels, 0, STB_DXT_HIGHQUAL);
+      if (hasTransparentTexels(texels)) {
+        encodeBc1WithTransparency(texels, block);
+      } else {
+        stb_compress_dxt_block(block, texels, 0, STB_DXT_HIGHQUAL);
+      }
       break;
     case BlockKind::Bc2:
       encodeExplicitAlpha(texels, block);

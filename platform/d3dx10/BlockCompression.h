@@ -11,7 +11,8 @@ namespace platform {
 
 // Encodes width x height tightly packed RGBA8 texels into rows of blocks packed back to back
 // (the layout describeLevel gives). Partial blocks at the right and bottom edges repeat the
-// edge texels. False for a format that is not BC1, BC2 or BC3.
+// edge texels. BC1 blocks holding texels with alpha below 128 make them transparent, the
+// others opaque. False for a format that is not BC1, BC2 or BC3.
 bool compressBlocks(DXGI_FORMAT format, UINT width, UINT height, const std::uint8_t* rgba,
                     std::uint8_t* blocks);
 

@@ -3,7 +3,7 @@
 
 #include "d3d10.h"
 
-typedef enum D3D10_DRIVER_TYPE {
+typedef enum D3D10_DRIVER_TYPE : int {
   D3D10_DRIVER_TYPE_HARDWARE = 0,
   D3D10_DRIVER_TYPE_REFERENCE = 1,
   D3D10_DRIVER_TYPE_NULL = 2,
@@ -18,3 +18,5 @@ extern "C" HRESULT WINAPI D3D10CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, 
                                                         HMODULE Software, UINT Flags, UINT SDKVersion,
                                                         DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
                                                         IDXGISwapChain** ppSwapChain, ID3D10Device** ppDevice);
+
+extern "C" HRESULT WINAPI D3D10CreateBlob(SIZE_T NumBytes, LPD3D10BLOB* ppBuffer);

@@ -51,17 +51,20 @@ void Activation::activate(HWND window) {
     sendMessage(previous, WM_NCACTIVATE, FALSE, 0);
     sendMessage(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(window));
     if (window == nullptr) sendMessage(previous, WM_ACTIVATEAPP, FALSE, 0);
-    if (focus_ == previous) {
-      focus_ = nullptr;
-      sendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    }
   }
   active_ = window;
-  if (window == nullptr) return;
-  if (previous == nullptr) sendMessage(window, WM_ACTIVATEAPP, TRUE, 0);
-  sendMessage(window, WM_NCACTIVATE, TRUE, 0);
-  sendMessage(window, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(previous));
-  raiseWindow(window);
+  if (window != nullptr) {
+    if (previous == nullptr) sendMessage(window, WM_ACTIVATEAPP, TRUE, 0);
+    sendMessage(window, WM_NCACTIVATE, TRUE, 0);
+    // Default processing moves the focus here, from the previous window.
+    sendMessage(window, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(previous));
+    raiseWindow(window);
+  }
+  // The focus never stays behind in a window that is no longer active.
+  if (previous != nullptr && focus_ == previous) {
+    focus_ = nullptr;
+    sendMessage(previous, WM_KILLFOCUS, 0, 0);
+  }
 }
 
 HWND Activation::setFocus(HWND window) {

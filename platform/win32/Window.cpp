@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "win32/CloseSignals.h"
 #include "win32/WindowClass.h"

@@ -48,6 +48,26 @@ std::vector<std::uint8_t> textureShader() {
   return platform::serializeShaderBytecode(shader);
 }
 
+std::vector<std::uint8_t> passThroughGeometryShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Geometry;
+  shader.glsl =
+      "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 3) out;\n"
+      "in vec2 varying0[];\n"
+      "void main() {\n"
+      "  for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; EmitVertex(); }\n"
+      "  EndPrimitive();\n}\n";
+  return platform::serializeShaderBytecode(shader);
+}
+
+std::vector<std::uint8_t> flatShader() {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Pixel;
+  shader.glsl = "#version 330\nuniform vec4 colours[2];\nout vec4 target;\nvoid main() { target = colours[1]; }\n";
+  shader.constantBuffers = {{"colours", 0, 2}};
+  return platform::serializeShaderBytecode(shader);
+}
+
 struct Vertex {
   float x, y, z, u, v;
 };
@@ -63,19 +83,28 @@ std::vector<Vertex> rectangle(float left, float top, float right, float bottom, 
   return vertices;
 }
 
-class DrawTest : public GraphicsTest {
+enum class Target { Window, Texture };
+
+// Every drawing case runs on the window's back buffer and on a texture of a device without
+// a window: both must show D3D's conventions.
+class DrawTest : public GraphicsTest, public ::testing::WithParamInterface<Target> {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    window_ = std::make_unique<TestWindow>(size, size);
-    DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), size, size, TRUE);
-    ASSERT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
-                                            &swapChain_, &device_),
-              S_OK);
-    ID3D10Texture2D* backBuffer = nullptr;
-    ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer)), S_OK);
-    ASSERT_EQ(device_->CreateRenderTargetView(backBuffer, nullptr, &target_), S_OK);
-    backBuffer->Release();
+    if (GetParam() == Target::Window) {
+      window_ = std::make_unique<TestWindow>(size, size);
+      DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), size, size, TRUE);
+      ASSERT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION,
+                                              &desc, &swapChain_, &device_),
+                S_OK);
+      ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&colour_)), S_OK);
+    } else {
+      ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+      const D3D10_TEXTURE2D_DESC desc{size, size, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                      D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE, 0, 0};
+      ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &colour_), S_OK);
+    }
+    ASSERT_EQ(device_->CreateRenderTargetView(colour_, nullptr, &target_), S_OK);
     D3D10_TEXTURE2D_DESC depthDesc{size, size, 1, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, {1, 0}, D3D10_USAGE_DEFAULT,
                                    D3D10_BIND_DEPTH_STENCIL, 0, 0};
     ASSERT_EQ(device_->CreateTexture2D(&depthDesc, nullptr, &depth_), S_OK);
@@ -109,8 +138,8 @@ class DrawTest : public GraphicsTest {
 
   void TearDown() override {
     for (IUnknown* object : std::initializer_list<IUnknown*>{constants_, vertices_, layout_, colourShader_,
-                                                             vertexShader_, depthView_, depth_, target_, swapChain_,
-                                                             device_}) {
+                                                             vertexShader_, depthView_, depth_, target_, colour_,
+                                                             swapChain_, device_}) {
       if (object != nullptr) object->Release();
     }
     window_.reset();
@@ -141,10 +170,15 @@ class DrawTest : public GraphicsTest {
     device_->Draw(static_cast<UINT>(vertices.size()), 0);
   }
 
+  // What the target shows, top row first.
   Frame present() {
-    EXPECT_EQ(swapChain_->Present(0, 0), S_OK);
     Frame frame;
-    EXPECT_TRUE(platform::testing::lastPresentedFrame(frame));
+    if (swapChain_ != nullptr) {
+      EXPECT_EQ(swapChain_->Present(0, 0), S_OK);
+      EXPECT_TRUE(platform::testing::lastPresentedFrame(frame));
+    } else {
+      EXPECT_TRUE(platform::testing::readTexture(colour_, 0, frame));
+    }
     return frame;
   }
 
@@ -158,6 +192,7 @@ class DrawTest : public GraphicsTest {
   std::unique_ptr<TestWindow> window_;
   IDXGISwapChain* swapChain_ = nullptr;
   ID3D10Device* device_ = nullptr;
+  ID3D10Texture2D* colour_ = nullptr;
   ID3D10RenderTargetView* target_ = nullptr;
   ID3D10Texture2D* depth_ = nullptr;
   ID3D10DepthStencilView* depthView_ = nullptr;
@@ -172,7 +207,7 @@ const Pixel black{0, 0, 0, 255};
 const Pixel red{255, 0, 0, 255};
 const Pixel green{0, 255, 0, 255};
 
-TEST_F(DrawTest, UpperHalfOfClipSpaceLandsOnTheTopRows) {
+TEST_P(DrawTest, UpperHalfOfClipSpaceLandsOnTheTopRows) {
   clear();
   colour(1, 0, 0);
   draw(rectangle(-1, 1, 1, 0, 0.5f));
@@ -181,7 +216,7 @@ TEST_F(DrawTest, UpperHalfOfClipSpaceLandsOnTheTopRows) {
   EXPECT_EQ(frame.pixel(32, 56), black);
 }
 
-TEST_F(DrawTest, ViewportCountsRowsFromTheTop) {
+TEST_P(DrawTest, ViewportCountsRowsFromTheTop) {
   clear();
   colour(0, 1, 0);
   viewport(0, 0, size, size / 4);
@@ -191,7 +226,7 @@ TEST_F(DrawTest, ViewportCountsRowsFromTheTop) {
   EXPECT_EQ(frame.pixel(32, 40), black);
 }
 
-TEST_F(DrawTest, CounterClockwiseTrianglesAreCulledAsBackFaces) {
+TEST_P(DrawTest, CounterClockwiseTrianglesAreCulledAsBackFaces) {
   const struct {
     D3D10_CULL_MODE cull;
     BOOL counterClockwiseFront;
@@ -215,7 +250,7 @@ TEST_F(DrawTest, CounterClockwiseTrianglesAreCulledAsBackFaces) {
   }
 }
 
-TEST_F(DrawTest, NearerDepthWinsAndEachDrawUsesItsOwnConstants) {
+TEST_P(DrawTest, NearerDepthWinsAndEachDrawUsesItsOwnConstants) {
   clear();
   colour(1, 0, 0);
   draw(rectangle(-1, 1, 1, -1, 0.25f));
@@ -227,7 +262,7 @@ TEST_F(DrawTest, NearerDepthWinsAndEachDrawUsesItsOwnConstants) {
   EXPECT_EQ(frame.pixel(48, 32), green);
 }
 
-TEST_F(DrawTest, TextureIsSampledUprightWithItsSampler) {
+TEST_P(DrawTest, TextureIsSampledUprightWithItsSampler) {
   const std::uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255,  // top row: red, green
                                  0, 0, 255, 255, 255, 255, 255, 255};  // bottom row: blue, white
   const D3D10_TEXTURE2D_DESC desc{2, 2, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_IMMUTABLE,
@@ -260,7 +295,28 @@ TEST_F(DrawTest, TextureIsSampledUprightWithItsSampler) {
   for (IUnknown* object : std::initializer_list<IUnknown*>{shader, sampler, view, texture}) object->Release();
 }
 
-TEST_F(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
+TEST_P(DrawTest, GeometryStageKeepsTheOrientation) {
+  const auto gs = passThroughGeometryShader();
+  const auto ps = flatShader();
+  ID3D10GeometryShader* geometry = nullptr;
+  ID3D10PixelShader* flat = nullptr;
+  ASSERT_EQ(device_->CreateGeometryShader(gs.data(), gs.size(), &geometry), S_OK);
+  ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &flat), S_OK);
+  device_->GSSetShader(geometry);
+  device_->PSSetShader(flat);
+  clear();
+  colour(0, 1, 0);
+  draw(rectangle(-1, 1, 1, 0, 0.5f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(32, 8), green);
+  EXPECT_EQ(frame.pixel(32, 56), black);
+  device_->GSSetShader(nullptr);
+  geometry->Release();
+  flat->Release();
+}
+
+TEST_P(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
+  if (GetParam() == Target::Texture) GTEST_SKIP() << "frames are presented only on the window";
   platform::testing::captureFrames(false);  // reading frames back costs calls of its own
   draw(rectangle(-1, 1, 1, -1, 0.5f));
   for (int frame = 0; frame < 3; ++frame) {
@@ -272,6 +328,11 @@ TEST_F(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
   // Clear colour, clear depth, draw, swap: the state is all in place already.
   EXPECT_EQ(platform::testing::glCallsLastFrame(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, DrawTest, ::testing::Values(Target::Window, Target::Texture),
+                         [](const ::testing::TestParamInfo<Target>& target) {
+                           return target.param == Target::Window ? "Window" : "Texture";
+                         });
 
 struct FormatCase {
   DXGI_FORMAT format;
@@ -313,12 +374,10 @@ TEST_F(TextureReadbackTest, EachFormatUploadsAsItsTexels) {
     const UINT side = 4;
     const std::size_t texelBytes = format.texel.size();
     std::vector<std::uint8_t> level0, level1;
-    const UINT blockRows = blocks ? 1 : side;
     const UINT pitch0 = blocks ? 8 : static_cast<UINT>(side * texelBytes);
     const UINT pitch1 = blocks ? 8 : static_cast<UINT>(2 * texelBytes);
     for (UINT i = 0; i < (blocks ? 1 : side * side); ++i) level0.insert(level0.end(), format.texel.begin(), format.texel.end());
     for (UINT i = 0; i < (blocks ? 1 : 4); ++i) level1.insert(level1.end(), format.texel.begin(), format.texel.end());
-    static_cast<void>(blockRows);
     const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), pitch0, 0}, {level1.data(), pitch1, 0}};
     const D3D10_TEXTURE2D_DESC desc{side, side, 2, 1, format.format, {1, 0}, D3D10_USAGE_IMMUTABLE,
                                     D3D10_BIND_SHADER_RESOURCE, 0, 0};
@@ -363,6 +422,28 @@ TEST_F(TextureReadbackTest, MipLevelsKeepTheirOwnDataAndRowOrder) {
   EXPECT_EQ(level.pixel(1, 2), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(level.pixel(2, 2), (Pixel{0, 0, 0, 0}));
   texture->Release();
+}
+
+TEST_F(TextureReadbackTest, SrgbTargetsStoreTheClearColourEncoded) {
+  const struct {
+    DXGI_FORMAT format;
+    std::uint8_t stored;
+  } cases[] = {{DXGI_FORMAT_R8G8B8A8_UNORM, 128}, {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 188}};
+  for (const auto& target : cases) {
+    SCOPED_TRACE(target.format);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, target.format, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
+    ID3D10Texture2D* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
+    const FLOAT half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    device_->ClearRenderTargetView(view, half);
+    Frame texels;
+    ASSERT_TRUE(platform::testing::readTexture(texture, 0, texels));
+    EXPECT_NEAR(texels.pixel(2, 2)[0], target.stored, 1);
+    view->Release();
+    texture->Release();
+  }
 }
 
 }  // namespace

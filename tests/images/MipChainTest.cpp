@@ -143,4 +143,33 @@ TEST(MipChain, BlockCompressedLevelsAreDecodedFilteredAndEncodedAgain) {
   }
 }
 
+TEST(MipChain, Bc1CutOutAlphaStaysTransparentInMadeLevels) {
+  // 8x8: the left column of blocks transparent (three-colour mode, index 3), the right one red.
+  Bytes file = images::test::ddsFile({8, 8, 1, DdsPixels::Dxt1});
+  file.resize(images::test::dds::dataWithoutExtendedHeader);
+  const Bytes transparent = {0x00, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF};
+  const Bytes red = {0x00, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  for (const Bytes* block : {&transparent, &red, &transparent, &red}) file.insert(file.end(), block->begin(), block->end());
+
+  platform::DecodedImage image = decoded(file);
+  ASSERT_EQ(platform::resizeMipChain(&image, 3), S_OK);
+  for (std::size_t level = 1; level < 3; ++level) {
+    const platform::ImageLevel& described = image.levels[level];
+    const Bytes texels = images::test::decodedBlocks(DXGI_FORMAT_BC1_UNORM, described.width, described.height,
+                                                     image.texels.data() + described.offset);
+    ASSERT_EQ(texels.size(), std::size_t{described.width} * described.height * 4);
+    for (UINT y = 0; y < described.height; ++y) {
+      for (UINT x = 0; x < described.width; ++x) {
+        const std::uint8_t* texel = &texels[(y * described.width + x) * 4];
+        const bool left = x < described.width / 2;
+        EXPECT_EQ(texel[3], left ? 0 : 255) << "level " << level << " at " << x << "," << y;
+        if (!left) {
+          EXPECT_NEAR(texel[0], 255, 3) << "level " << level << " at " << x << "," << y;
+          EXPECT_NEAR(texel[1], 0, 3) << "level " << level << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

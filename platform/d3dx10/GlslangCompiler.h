@@ -1,0 +1,28 @@
+// HLSL to SPIR-V through glslang's HLSL front end, run in a child process (see
+// IsolatedProcess). Two modules come back: one legalized and optimized for code, and one
+// straight from the front end, which still declares every input of the entry point (the
+// input signature keeps inputs the shader never reads).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "d3dx10/EffectSyntax.h"
+
+namespace platform {
+
+enum class SpirvOutcome { Compiled, Failed, Crashed, TimedOut, CouldNotStart };
+
+struct SpirvModules {
+  std::string log;  // glslang's messages
+  std::vector<std::uint32_t> code;
+  std::vector<std::uint32_t> interface;
+};
+
+class GlslangCompiler {
+ public:
+  static SpirvOutcome compile(const std::string& hlsl, ShaderKind stage, const std::string& entry, SpirvModules& out);
+};
+
+}  // namespace platform

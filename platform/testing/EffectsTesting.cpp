@@ -1,0 +1,9 @@
+#include "platform/EffectsTesting.h"
+
+#include "d3dx10/EffectConstantBuffer.h"
+
+namespace platform::testing {
+
+unsigned long effectConstantUploads() { return EffectConstantBuffer::uploads(); }
+
+}  // namespace platform::testing

@@ -1,0 +1,86 @@
+#include "EffectSources.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "d3dx10/EffectCompiler.h"
+#include "d3dx10/FileIncludeResolver.h"
+#include "d3dx10/HandlerIncludeResolver.h"
+
+namespace effects::test {
+
+const platform::GlobalVariable* Compiled::variable(const std::string& name) const {
+  for (const platform::GlobalVariable& candidate : effect.syntax.variables) {
+    if (candidate.name == name) return &candidate;
+  }
+  return nullptr;
+}
+
+Compiled compile(const std::string& source, const CompileOptions& options) {
+  platform::EffectCompileRequest request;
+  request.source.name = options.name;
+  request.source.path = options.path;
+  request.source.text = source;
+  request.defines = options.defines;
+  request.profile = options.profile;
+  request.hlslFlags = options.hlslFlags;
+  platform::FileIncludeResolver files;
+  platform::NoIncludeResolver none;
+  platform::HandlerIncludeResolver handler(options.include);
+  request.includes = options.include != nullptr ? static_cast<platform::IncludeResolver*>(&handler)
+                     : options.path.empty()     ? static_cast<platform::IncludeResolver*>(&none)
+                                                : static_cast<platform::IncludeResolver*>(&files);
+  Compiled result;
+  platform::CompileMessages messages;
+  result.ok = platform::EffectCompiler::compile(request, messages, result.effect);
+  result.messages = messages.text();
+  return result;
+}
+
+Compiled compileFile(const std::string& path, CompileOptions options) {
+  options.name = path;
+  options.path = path;
+  return compile(readFile(path), options);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string dataPath(const std::string& name) { return std::string(TAVRIN_EFFECT_DATA) + "/" + name; }
+
+std::string textureEffectPath() { return TAVRIN_TEXTURE_EFFECT; }
+
+std::string identifier(const char* text) {
+  std::string name;
+  for (const char* c = text; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) result.push_back(line);
+  return result;
+}
+
+HRESULT MemoryInclude::Open(D3D10_INCLUDE_TYPE, LPCSTR name, LPCVOID parent, LPCVOID* data, UINT* bytes) {
+  opened.emplace_back(name, parent);
+  const auto found = files.find(name);
+  if (found == files.end()) return E_FAIL;
+  *data = found->second.data();
+  *bytes = static_cast<UINT>(found->second.size());
+  ++open;
+  return S_OK;
+}
+
+HRESULT MemoryInclude::Close(LPCVOID) {
+  --open;
+  return S_OK;
+}
+
+}  // namespace effects::test

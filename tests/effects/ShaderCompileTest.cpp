@@ -1,0 +1,284 @@
+// The shaders of an effect through glslang and SPIRV-Cross: the GLSL and reflection the
+// device gets, stage interfaces, geometry shaders and stream output, and the errors.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+
+#include "EffectSources.h"
+#include "d3d10/ShaderBytecode.h"
+#include "d3dx10/IsolatedProcess.h"
+
+namespace effects::test {
+namespace {
+
+using platform::ShaderBytecode;
+using platform::ShaderKind;
+
+ShaderBytecode bytecode(const Compiled& compiled, std::size_t program, int form) {
+  ShaderBytecode shader;
+  const std::vector<std::uint8_t>& bytes = compiled.effect.programs.at(program).shader.bytecode[form];
+  EXPECT_TRUE(platform::parseShaderBytecode(bytes.data(), bytes.size(), shader));
+  return shader;
+}
+
+// The program a pass uses for a stage.
+std::size_t passProgram(const Compiled& compiled, std::size_t technique, std::size_t pass, ShaderKind stage) {
+  const std::int32_t object = compiled.effect.passes.at(technique).at(pass).shaders[static_cast<int>(stage)];
+  EXPECT_GE(object, 0);
+  return compiled.effect.shaderObjects.at(static_cast<std::size_t>(object)).program;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+const char* const vertexAndPixel = R"(
+float4x4 transform;
+struct VertexOut { float4 position : SV_Position; float4 color : COLOR0; float2 uv : TEXCOORD0; };
+struct PixelIn { float4 position : SV_Position; float2 uv : TEXCOORD0; float4 color : COLOR0; };
+VertexOut Vertex(float3 position : POSITION, float2 uv : TEXCOORD0, float4 color : COLOR0)
+{
+    VertexOut result;
+    result.position = mul(float4(position, 1), transform);
+    result.color = color;
+    result.uv = uv;
+    return result;
+}
+float4 Pixel(PixelIn input) : SV_Target { return input.color * input.uv.x; }
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Vertex())); SetPixelShader(CompileShader(ps_4_0, Pixel())); } }
+)";
+
+TEST(ShaderCompile, TextureEffectGivesTheDeviceGlslAndReflection) {
+  const Compiled compiled = compileFile(textureEffectPath());
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ShaderBytecode vertex = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Vertex), 0);
+  EXPECT_EQ(vertex.stage, platform::ShaderStage::Vertex);
+  ASSERT_EQ(vertex.inputs.size(), 2u);
+  EXPECT_EQ(vertex.inputs[0].semanticName, "POSITION");
+  EXPECT_EQ(vertex.inputs[0].semanticIndex, 0u);
+  EXPECT_EQ(vertex.inputs[0].componentCount, 3u);
+  EXPECT_EQ(vertex.inputs[0].componentType, platform::ShaderComponentType::Float32);
+  EXPECT_EQ(vertex.inputs[1].semanticName, "TEXCOORD");
+  EXPECT_EQ(vertex.inputs[1].componentCount, 2u);
+  EXPECT_NE(vertex.inputs[0].location, vertex.inputs[1].location);
+  ASSERT_EQ(vertex.constantBuffers.size(), 1u);
+  EXPECT_EQ(vertex.constantBuffers[0].registerCount, 12u);
+  EXPECT_TRUE(contains(vertex.glsl, "#version 330"));
+  EXPECT_TRUE(contains(vertex.glsl, "uniform vec4 " + vertex.constantBuffers[0].glslName + "[12];"));
+  EXPECT_TRUE(contains(vertex.glsl, "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;"));
+  EXPECT_FALSE(contains(vertex.glsl, "binding"));
+  // Before a geometry shader the depth stays in Direct3D's range: the geometry shader remaps.
+  EXPECT_FALSE(contains(bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Vertex), 1).glsl, "gl_Position.z ="));
+
+  const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Pixel), 0);
+  ASSERT_EQ(pixel.samplers.size(), 1u);
+  EXPECT_EQ(pixel.samplers[0].textureSlot, 0u);
+  EXPECT_EQ(pixel.samplers[0].samplerSlot, 0u);
+  EXPECT_TRUE(contains(pixel.glsl, "uniform sampler2D " + pixel.samplers[0].glslName + ";"));
+  EXPECT_TRUE(pixel.constantBuffers.empty());
+}
+
+TEST(ShaderCompile, StageInterfacesAreNamedBySemanticWhateverTheOrder) {
+  const Compiled compiled = compile(vertexAndPixel);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ShaderBytecode vertex = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Vertex), 0);
+  const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Pixel), 0);
+  for (const char* name : {"tv_v_COLOR0", "tv_v_TEXCOORD0"}) {
+    EXPECT_TRUE(contains(vertex.glsl, std::string("out vec")) && contains(vertex.glsl, name)) << name;
+    EXPECT_TRUE(contains(pixel.glsl, name)) << name;
+  }
+  ASSERT_EQ(vertex.inputs.size(), 3u);
+  EXPECT_EQ(vertex.inputs[2].semanticName, "COLOR");
+  EXPECT_EQ(vertex.inputs[2].componentCount, 4u);
+}
+
+TEST(ShaderCompile, UnusedVertexInputsStayInTheSignature) {
+  const Compiled compiled = compile(R"(
+float4 Vertex(float3 position : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD3) : SV_Position { return float4(position, 1); }
+float4 Pixel() : SV_Target { return 1; }
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Vertex())); SetPixelShader(CompileShader(ps_4_0, Pixel())); } }
+)");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ShaderBytecode vertex = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Vertex), 0);
+  ASSERT_EQ(vertex.inputs.size(), 3u);
+  EXPECT_EQ(vertex.inputs[1].semanticName, "NORMAL");
+  EXPECT_EQ(vertex.inputs[2].semanticName, "TEXCOORD");
+  EXPECT_EQ(vertex.inputs[2].semanticIndex, 3u);
+}
+
+TEST(ShaderCompile, GeometryShadersRemapDepthAtEachVertexAndLinkByName) {
+  const Compiled compiled = compileFile(dataPath("particles.fx"));
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ShaderBytecode geometry = bytecode(compiled, passProgram(compiled, 1, 0, ShaderKind::Geometry), 0);
+  EXPECT_EQ(geometry.stage, platform::ShaderStage::Geometry);
+  EXPECT_TRUE(contains(geometry.glsl, "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w; EmitVertex();"));
+  EXPECT_TRUE(contains(geometry.glsl, "tv_v_TEXCOORD0"));
+  EXPECT_TRUE(contains(geometry.glsl, "tv_g_TEXCOORD1"));
+  const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 1, 0, ShaderKind::Pixel), 1);
+  EXPECT_TRUE(contains(pixel.glsl, "tv_g_TEXCOORD1"));
+}
+
+TEST(ShaderCompile, StreamOutputDeclarationsAreReadAgainstTheShaderOutputs) {
+  const Compiled compiled = compileFile(dataPath("particles.fx"));
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const std::int32_t object = compiled.effect.passes[0][0].shaders[static_cast<int>(ShaderKind::Geometry)];
+  ASSERT_GE(object, 0);
+  const platform::CompiledShaderObject& streamOut = compiled.effect.shaderObjects[static_cast<std::size_t>(object)];
+  EXPECT_TRUE(streamOut.streamOutput);
+  ASSERT_EQ(streamOut.streamOutputEntries.size(), 2u);
+  EXPECT_EQ(streamOut.streamOutputEntries[0].semanticName, "POSITION");
+  EXPECT_EQ(streamOut.streamOutputEntries[0].componentCount, 3u);
+  EXPECT_EQ(streamOut.streamOutputEntries[1].semanticName, "TEXCOORD");
+  EXPECT_EQ(streamOut.streamOutputEntries[1].componentCount, 1u);
+  EXPECT_EQ(streamOut.streamOutputStride, 16u);
+}
+
+std::string withStreamOutput(const std::string& declaration) {
+  return R"(
+struct P { float3 position : POSITION; float life : TEXCOORD0; };
+P Vertex(P p) { return p; }
+GeometryShader g = ConstructGSWithSO(CompileShader(vs_4_0, Vertex()), ")" + declaration + R"(");
+technique10 T { pass A { SetVertexShader(CompileShader(vs_4_0, Vertex())); SetGeometryShader(g); SetPixelShader(NULL); } }
+)";
+}
+
+TEST(ShaderCompile, BadStreamOutputDeclarationsAreErrors) {
+  struct Case {
+    const char* declaration;
+    const char* message;
+  };
+  for (const Case& c : {Case{"NORMAL.xyz", "the shader has no output 'NORMAL'"},
+                        Case{"POSITION.xz", "invalid component mask '.xz'"},
+                        Case{"TEXCOORD0.xy", "invalid component mask '.xy'"}, Case{"", "no entries"}}) {
+    const Compiled compiled = compile(withStreamOutput(c.declaration));
+    EXPECT_FALSE(compiled.ok) << c.declaration;
+    EXPECT_TRUE(contains(compiled.messages, "test.fx(4,20): error X3000: stream output declaration: ")) << compiled.messages;
+    EXPECT_TRUE(contains(compiled.messages, c.message)) << compiled.messages;
+  }
+  EXPECT_TRUE(compile(withStreamOutput("POSITION.xyz; $SKIP.x; TEXCOORD0.x")).ok);
+}
+
+TEST(ShaderCompile, GeometryInputStructsWithClipDistancesAreRefusedBeforeTheyReachGlslang) {
+  // glslang 12 crashes on this input struct, whatever the shader does with its members.
+  const Compiled compiled = compile(R"(
+struct V { float4 position : SV_Position; float clip : SV_ClipDistance0; };
+[maxvertexcount(3)]
+void Geometry(triangle V input[3], inout TriangleStream<V> stream)
+{
+    for (int i = 0; i < 3; ++i) { V output = input[i]; stream.Append(output); }
+}
+technique10 T { pass P { SetGeometryShader(CompileShader(gs_4_0, Geometry())); } }
+)");
+  EXPECT_FALSE(compiled.ok);
+  EXPECT_EQ(lines(compiled.messages).at(0),
+            "test.fx(4,15): error X3000: geometry shader input 'input': a SV_ClipDistance0 member in the input "
+            "struct is not supported; pass clip and cull distances to the geometry shader as an input array of "
+            "their own");
+}
+
+TEST(ShaderCompile, WholeStructsCopiedFromTheGeometryInputCompile) {
+  const Compiled compiled = compile(R"(
+struct V { float4 position : SV_Position; float2 uv : TEXCOORD0; };
+[maxvertexcount(3)]
+void Geometry(triangle V input[3], inout TriangleStream<V> stream)
+{
+    V output;
+    for (int i = 0; i < 3; ++i) { output = input[i]; stream.Append(output); }
+    stream.RestartStrip();
+}
+technique10 T { pass P { SetGeometryShader(CompileShader(gs_4_0, Geometry())); } }
+)");
+  EXPECT_TRUE(compiled.ok) << compiled.messages;
+}
+
+struct ShaderErrorCase {
+  const char* what;
+  const char* source;
+  const char* message;
+};
+
+class ShaderErrors : public ::testing::TestWithParam<ShaderErrorCase> {};
+
+TEST_P(ShaderErrors, NameTheirPlace) {
+  const Compiled compiled = compile(GetParam().source);
+  EXPECT_FALSE(compiled.ok);
+  EXPECT_TRUE(contains(compiled.messages, GetParam().message)) << compiled.messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShaderErrors,
+    ::testing::Values(
+        ShaderErrorCase{"undeclared identifier in HLSL",
+                        "float4 Pixel() : SV_Target\n{\n    return missing * 2;\n}\n"
+                        "technique10 T { pass P { SetPixelShader(CompileShader(ps_4_0, Pixel())); } }",
+                        "test.fx(3,12): error X3000: 'missing' : unknown variable"},
+        ShaderErrorCase{"HLSL errors without shaders",
+                        "float4 Broken()\n{\n    return 1 +;\n}\n", "test.fx(3,"},
+        ShaderErrorCase{"entry point not found",
+                        "technique10 T { pass P { SetPixelShader(CompileShader(ps_4_0, Nowhere())); } }",
+                        "test.fx(1,41): error X3501: 'Nowhere': entrypoint not found"},
+        ShaderErrorCase{"uniform arguments",
+                        "float4 Pixel(uniform float k) : SV_Target { return k; }\n"
+                        "technique10 T { pass P { SetPixelShader(CompileShader(ps_4_0, Pixel())); } }",
+                        "test.fx(2,41): error X3000: 'Pixel' has 1 uniform parameter(s) but 0 argument(s) are given"},
+        ShaderErrorCase{"profile of another stage",
+                        "float4 Pixel() : SV_Target { return 1; }\n"
+                        "technique10 T { pass P { SetPixelShader(CompileShader(vs_4_0, Pixel())); } }",
+                        "test.fx(2,41): error X3000: a vertex shader profile where a pixel shader is expected"},
+        ShaderErrorCase{"Direct3D 11 profile",
+                        "float4 Pixel() : SV_Target { return 1; }\n"
+                        "technique10 T { pass P { SetPixelShader(CompileShader(ps_5_0, Pixel())); } }",
+                        "'ps_5_0' is not a shader profile of fx_4_0 effects (it belongs to Direct3D 11)"},
+        ShaderErrorCase{"matrix vertex input",
+                        "float4 Vertex(float4x4 m : TEXCOORD0) : SV_Position { return m[0]; }\n"
+                        "technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Vertex())); } }",
+                        "matrix and array vertex inputs are not supported"},
+        ShaderErrorCase{"shader variable of another stage",
+                        "float4 Pixel() : SV_Target { return 1; }\nPixelShader ps = CompileShader(ps_4_0, Pixel());\n"
+                        "technique10 T { pass P { SetVertexShader(ps); } }",
+                        "test.fx(3,42): error X3000: 'ps' is not a vertex shader"}),
+    CaseName());
+
+TEST(ShaderCompile, ErrorsInIncludedFilesNameTheIncludeAndItsLine) {
+  MemoryInclude include;
+  include.files["helpers.fxh"] = "float3 Helper(float3 v)\n{\n    return v * undefinedScale;\n}\n";
+  CompileOptions options;
+  options.include = &include;
+  const Compiled compiled = compile("#include \"helpers.fxh\"\nfloat4 Pixel() : SV_Target { return float4(Helper(1), 1); }\n"
+                                    "technique10 T { pass P { SetPixelShader(CompileShader(ps_4_0, Pixel())); } }",
+                                    options);
+  EXPECT_FALSE(compiled.ok);
+  EXPECT_TRUE(contains(compiled.messages, "helpers.fxh(3,16): error X3000: 'undefinedScale' : unknown variable"))
+      << compiled.messages;
+}
+
+TEST(ShaderCompile, EffectProfilesAndFlagsAreChecked) {
+  CompileOptions options;
+  options.profile = "fx_5_0";
+  const Compiled wrongProfile = compile("float a;", options);
+  EXPECT_FALSE(wrongProfile.ok);
+  EXPECT_TRUE(contains(wrongProfile.messages, "invalid effect profile 'fx_5_0'")) << wrongProfile.messages;
+  options.profile = "fx_4_1";
+  EXPECT_TRUE(compile("float a;", options).ok);
+}
+
+TEST(IsolatedProcess, BringsBackTheResultOrReportsACrash) {
+  std::string output;
+  EXPECT_EQ(platform::IsolatedProcess::run([] { return std::string("compiled\0bytes", 14); }, output),
+            platform::IsolatedResult::Finished);
+  EXPECT_EQ(output, std::string("compiled\0bytes", 14));
+  EXPECT_EQ(platform::IsolatedProcess::run(
+                [] {
+                  std::raise(SIGSEGV);
+                  return std::string("unreachable");
+                },
+                output),
+            platform::IsolatedResult::Crashed);
+  EXPECT_EQ(platform::IsolatedProcess::run(
+                []() -> std::string { throw std::runtime_error("inside"); }, output),
+            platform::IsolatedResult::Crashed);
+}
+
+}  // namespace
+}  // namespace effects::test

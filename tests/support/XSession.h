@@ -1,0 +1,89 @@
+// A test's own connection to an X display, for looking at a program as a user would: find
+// its windows by title, read their placement and decorations, press keys through XTest,
+// ask a window to close, read the screen through XGetImage on the root window, look at the
+// cursor and the display mode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrin::test {
+
+// An X window id.
+using XWindow = unsigned long;
+
+struct WindowGeometry {
+  int x = 0;  // of the top-left corner on the screen
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int borderWidth = 0;  // the X border around it
+  bool viewable = false;
+};
+
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int refreshRate = 0;
+  bool operator==(const DisplayMode& other) const {
+    return width == other.width && height == other.height && refreshRate == other.refreshRate;
+  }
+};
+
+// The screen's pixels as 0xRRGGBB, row by row from the top.
+class Screenshot {
+ public:
+  Screenshot() = default;
+  Screenshot(int width, int height, std::vector<std::uint32_t> pixels);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  bool savePng(const std::string& path) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+class XSession {
+ public:
+  XSession() = default;
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Connects to `display` (":N"). False, with `error()` set, when it cannot.
+  bool open(const std::string& display);
+  const std::string& error() const { return error_; }
+
+  // The first window in the tree whose title (WM_NAME or _NET_WM_NAME) is `title`; 0 if none.
+  XWindow findWindow(const std::string& title);
+  // Looks for the window until it is there and viewable, or `timeoutMs` has passed; 0 then.
+  XWindow waitForWindow(const std::string& title, int timeoutMs);
+  bool geometry(XWindow window, WindowGeometry& geometry);
+  // True when the window asks for no decorations (the Motif hints every toolkit sets).
+  bool asksForNoDecorations(XWindow window);
+
+  // Presses the keys in order and releases them in reverse, e.g. {"Alt_L", "F4"}.
+  void pressKeys(const std::vector<std::string>& keysymNames);
+  // Gives `window` the keyboard focus, as a click on it would.
+  void focus(XWindow window);
+  // Finds the window titled `title` (waiting up to `timeoutMs`), focuses it and presses `key`.
+  bool dismissWindow(const std::string& title, const std::string& key, int timeoutMs);
+  // Sends WM_DELETE_WINDOW, as a window manager's close button does.
+  bool requestClose(XWindow window);
+
+  Screenshot captureScreen();
+  // Moves the pointer into `window` and tells whether the cursor shown there is invisible.
+  bool cursorIsHiddenOver(XWindow window);
+  DisplayMode currentMode();
+
+ private:
+  void* display_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace tavrin::test
