@@ -4,7 +4,12 @@
 #include <glslang/Public/ShaderLang.h>
 #include <glslang/SPIRV/GlslangToSpv.h>
 
+#include <signal.h>
+
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "d3dx10/IsolatedProcess.h"
 
@@ -107,10 +112,65 @@ std::string compileInChild(const std::string& hlsl, ShaderKind kind, const std::
   return out;
 }
 
+// Every built-in table glslang keeps for HLSL is made on the first compile, whatever its stage.
+// A failure here costs nothing but time: the compile that needs the tables builds them.
+void buildBuiltInTables() {
+  try {
+    compileInChild("float4 main(float4 position : POSITION) : SV_Position { return position; }",
+                   ShaderKind::Vertex, "main");
+  } catch (const std::exception&) {
+  }
+}
+
+struct WarmUp {
+  // A program that never compiles still lets the warm-up finish before it exits.
+  ~WarmUp() {
+    if (thread.joinable()) thread.join();
+  }
+  std::mutex mutex;
+  std::thread thread;
+  bool started = false;
+};
+
+WarmUp& warmUp() {
+  static WarmUp state;
+  return state;
+}
+
+// Before the first fork: the thread is joined (nothing of it may be half done in a child), or
+// the tables are built here.
+void finishWarmUp() {
+  WarmUp& state = warmUp();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.thread.joinable()) state.thread.join();
+  if (state.started) return;
+  state.started = true;
+  buildBuiltInTables();
+}
+
 }  // namespace
+
+void GlslangCompiler::startWarmUp() {
+  WarmUp& state = warmUp();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.started) return;
+  state.started = true;
+  // The thread takes no signals: the program's close signals stay with its own thread.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  try {
+    state.thread = std::thread(buildBuiltInTables);
+  } catch (const std::system_error&) {
+    state.started = false;
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
 
 SpirvOutcome GlslangCompiler::compile(const std::string& hlsl, ShaderKind stage, const std::string& entry,
                                       SpirvModules& out) {
+  finishWarmUp();
   std::string result;
   switch (IsolatedProcess::run([&] { return compileInChild(hlsl, stage, entry); }, result)) {
     case IsolatedResult::Finished: break;

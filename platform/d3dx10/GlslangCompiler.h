@@ -23,6 +23,13 @@ struct SpirvModules {
 class GlslangCompiler {
  public:
   static SpirvOutcome compile(const std::string& hlsl, ShaderKind stage, const std::string& entry, SpirvModules& out);
+
+  // glslang builds the tables of its built-in functions on the first compile in a process, which
+  // costs several times the compile itself. Built once here, from a fixed shader of our own, they
+  // are inherited by every compile forked afterwards. startWarmUp() builds them on a thread of its
+  // own, so a program can overlap the work with its start-up; the first compile waits for it, or
+  // builds the tables itself when no warm-up was started.
+  static void startWarmUp();
 };
 
 }  // namespace platform
