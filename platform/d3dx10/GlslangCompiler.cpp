@@ -4,14 +4,11 @@
 #include <glslang/Public/ShaderLang.h>
 #include <glslang/SPIRV/GlslangToSpv.h>
 
-#include <signal.h>
-
 #include <cstring>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "d3dx10/IsolatedProcess.h"
+#include "d3dx10/IsolatedServer.h"
 
 namespace platform {
 namespace {
@@ -122,57 +119,52 @@ void buildBuiltInTables() {
   }
 }
 
-struct WarmUp {
-  // A program that never compiles still lets the warm-up finish before it exits.
-  ~WarmUp() {
-    if (thread.joinable()) thread.join();
-  }
-  std::mutex mutex;
-  std::thread thread;
-  bool started = false;
-};
-
-WarmUp& warmUp() {
-  static WarmUp state;
-  return state;
+// A compile as the server gets it: the stage, the entry point's name, then the HLSL text.
+std::string request(const std::string& hlsl, ShaderKind stage, const std::string& entry) {
+  std::string out;
+  putU32(out, static_cast<std::uint32_t>(stage));
+  putU32(out, static_cast<std::uint32_t>(entry.size()));
+  out += entry;
+  out += hlsl;
+  return out;
 }
 
-// Before the first fork: the thread is joined (nothing of it may be half done in a child), or
-// the tables are built here.
-void finishWarmUp() {
-  WarmUp& state = warmUp();
-  const std::lock_guard<std::mutex> lock(state.mutex);
-  if (state.thread.joinable()) state.thread.join();
-  if (state.started) return;
-  state.started = true;
-  buildBuiltInTables();
+std::string serveRequest(const std::string& compile) {
+  std::uint32_t stage = 0;
+  std::uint32_t entryLength = 0;
+  if (compile.size() < 2 * sizeof(std::uint32_t)) return std::string();
+  std::memcpy(&stage, compile.data(), sizeof stage);
+  std::memcpy(&entryLength, compile.data() + sizeof stage, sizeof entryLength);
+  const std::size_t header = 2 * sizeof(std::uint32_t);
+  if (compile.size() - header < entryLength) return std::string();
+  return compileInChild(compile.substr(header + entryLength), static_cast<ShaderKind>(stage),
+                        compile.substr(header, entryLength));
+}
+
+IsolatedServer& server() {
+  static IsolatedServer running;
+  return running;
+}
+
+// Without a server, this process builds the tables once, before its first compile forks.
+void warmHere() {
+  static std::once_flag warmed;
+  std::call_once(warmed, buildBuiltInTables);
 }
 
 }  // namespace
 
-void GlslangCompiler::startWarmUp() {
-  WarmUp& state = warmUp();
-  const std::lock_guard<std::mutex> lock(state.mutex);
-  if (state.started) return;
-  state.started = true;
-  // The thread takes no signals: the program's close signals stay with its own thread.
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
-  try {
-    state.thread = std::thread(buildBuiltInTables);
-  } catch (const std::system_error&) {
-    state.started = false;
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-}
+void GlslangCompiler::startServer() { server().start(buildBuiltInTables, serveRequest); }
 
 SpirvOutcome GlslangCompiler::compile(const std::string& hlsl, ShaderKind stage, const std::string& entry,
                                       SpirvModules& out) {
-  finishWarmUp();
   std::string result;
-  switch (IsolatedProcess::run([&] { return compileInChild(hlsl, stage, entry); }, result)) {
+  IsolatedResult isolated = IsolatedResult::CouldNotStart;
+  if (!server().run(request(hlsl, stage, entry), isolated, result)) {
+    warmHere();
+    isolated = IsolatedProcess::run([&] { return compileInChild(hlsl, stage, entry); }, result);
+  }
+  switch (isolated) {
     case IsolatedResult::Finished: break;
     case IsolatedResult::Crashed: return SpirvOutcome::Crashed;
     case IsolatedResult::TimedOut: return SpirvOutcome::TimedOut;
