@@ -8,6 +8,7 @@
 // Each figure is the median over the runs. Exits 1 when the display or a program fails.
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -94,6 +95,14 @@ double ratio(const Subject& program, const Subject& raw, const char* name) {
   return base > 0.0 ? median(program, name) / base : 0.0;
 }
 
+// Other work on the machine slows both programs, unevenly: the figures say what they ran beside.
+double loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double load = 0.0;
+  file >> load;
+  return load;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +129,8 @@ int main(int argc, char** argv) {
   for (int run = 0; run < options.runs; ++run) {
     if (!measure(raw, environment) || !measure(program, environment)) return 1;
   }
-  std::printf("resolution=%dx%d\nlp_num_threads=%d\nframes=%d\nruns=%d\n", width, height, options.threads,
-              options.frames, options.runs);
+  std::printf("resolution=%dx%d\nlp_num_threads=%d\nframes=%d\nruns=%d\nload_average=%.2f\n", width, height,
+              options.threads, options.frames, options.runs, loadAverage());
   print(raw);
   print(program);
   std::printf("frame_ratio=%.3f\n", ratio(program, raw, "frame_ms_median"));
