@@ -71,7 +71,9 @@ bool Bitmap::createBuffers(ID3D10Device* device) {
   if (!indices) {
     return false;
   }
-  std::memset(vertices.get(), 0, sizeof(BitmapVertex) * vertexCount_);
+  // Every byte zero. Through void* because the SDK's vector types have
+  // constructors, which makes the vertex non-trivial to the compiler though not in layout.
+  std::memset(static_cast<void*>(vertices.get()), 0, sizeof(BitmapVertex) * vertexCount_);
   for (int index = 0; index < indexCount_; ++index) {
     indices[index] = static_cast<UINT>(index);
   }

@@ -23,12 +23,10 @@ class CompileMessages {
   const std::string& fileName(std::uint32_t file) const { return files_[file]; }
 
   void error(const SourceLocation& where, const std::string& text, int code = 3000);
-  void warning(const SourceLocation& where, const std::string& text, int code = 3000);
   // An error that belongs to no place in the source (a bad argument, an internal fault).
   void error(const std::string& text);
 
   bool hasErrors() const { return errorCount_ > 0; }
-  bool hasWarnings() const { return warningCount_ > 0; }
   bool full() const { return errorCount_ >= maxErrors; }
   bool empty() const { return lines_.empty(); }
 
@@ -41,7 +39,6 @@ class CompileMessages {
   std::vector<std::string> files_;
   std::vector<std::string> lines_;
   std::size_t errorCount_ = 0;
-  std::size_t warningCount_ = 0;
 };
 
 }  // namespace platform

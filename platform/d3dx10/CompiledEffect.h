@@ -17,6 +17,7 @@ struct CompiledProgram {
   std::string profile;
   std::string entry;
   SourceLocation where;
+  SpirvModules modules;  // kept to make further forms of the shader for its passes
   TranslatedShader shader;
 };
 
@@ -41,6 +42,7 @@ struct CompiledShaderObject {
 struct CompiledPass {
   bool shaderAssigned[3] = {false, false, false};
   std::int32_t shaders[3] = {-1, -1, -1};  // shader objects; -1 for NULL
+  std::uint32_t forms[3] = {0, 0, 0};      // the form of each shader's program the pass binds
   // Pass state references resolved to variables (-1: NULL), arguments with names resolved.
   std::int32_t states[3] = {-1, -1, -1};   // blend, depth-stencil, rasterizer
   std::uint32_t stateElements[3] = {0, 0, 0};

@@ -29,7 +29,12 @@ HRESULT Effect::create(ID3D10Device* device, CompiledEffect compiled, ID3D10Effe
   *effect = nullptr;
   Effect* made = new (std::nothrow) Effect(device, std::move(compiled));
   if (made == nullptr) return E_OUTOFMEMORY;
-  const HRESULT result = EffectBuilder(*made, made->compiled_).build();
+  HRESULT result = E_OUTOFMEMORY;
+  try {
+    result = EffectBuilder(*made, made->compiled_).build();
+  } catch (const std::bad_alloc&) {
+    result = E_OUTOFMEMORY;
+  }
   if (FAILED(result)) {
     made->Release();
     return result;

@@ -219,21 +219,10 @@ std::vector<std::unique_ptr<VariableNode>> EffectBuilder::annotations(const std:
 }
 
 HRESULT EffectBuilder::shaderObjects() {
-  // Which vertex and pixel shaders sit next to a geometry shader in some pass.
-  std::vector<bool> withGeometry(compiled_.shaderObjects.size(), false);
-  for (const auto& technique : compiled_.passes) {
-    for (const CompiledPass& pass : technique) {
-      if (pass.shaders[static_cast<int>(ShaderKind::Geometry)] < 0) continue;
-      for (ShaderKind stage : {ShaderKind::Vertex, ShaderKind::Pixel}) {
-        const std::int32_t object = pass.shaders[static_cast<int>(stage)];
-        if (object >= 0) withGeometry[static_cast<std::size_t>(object)] = true;
-      }
-    }
-  }
   for (std::size_t i = 0; i < compiled_.shaderObjects.size(); ++i) {
     const CompiledShaderObject& object = compiled_.shaderObjects[i];
     auto shader = std::make_unique<EffectShaderObject>(object, compiled_.programs[object.program]);
-    const HRESULT result = shader->create(effect_.device_, withGeometry[i]);
+    const HRESULT result = shader->create(effect_.device_);
     auto slots = std::make_unique<ObjectSlots>();
     slots->shaders.push_back(shader.get());
     slots->strings.resize(1);

@@ -69,7 +69,6 @@ class Compilation {
     if (messages_.hasErrors() || !preprocessor.run(root, syntax_.tokens)) return false;
 
     EffectParseOptions options;
-    options.strict = (request_.hlslFlags & D3D10_SHADER_ENABLE_STRICTNESS) != 0;
     options.rowMajorDefault = (request_.hlslFlags & D3D10_SHADER_PACK_MATRIX_ROW_MAJOR) != 0;
     EffectParser parser(syntax_, messages_, options);
     if (!parser.parse()) return false;
@@ -81,6 +80,7 @@ class Compilation {
     if (messages_.hasErrors()) return false;
     compilePrograms();
     if (messages_.hasErrors()) return false;
+    linkStages();
     streamOutputs();
     return !messages_.hasErrors();
   }
@@ -300,6 +300,7 @@ class Compilation {
           GlslangCompiler::compile(writer.text(), program.kind, ShaderSourceBuilder::entryName, modules);
       if (outcome == SpirvOutcome::Compiled) {
         translator.translate(modules, program.kind, program.where, program.shader);
+        program.modules = std::move(modules);
       } else {
         report(outcome, modules, writer, program.where, "'" + program.entry + "' (" + program.profile + ")");
       }
@@ -393,6 +394,39 @@ class Compilation {
       }
     }
     if (!reported) messages_.error(where, what + " did not compile");
+  }
+
+  // Chooses the form of each shader a pass binds: the forms that work beside a geometry
+  // shader where there is one, and outputs interpolated the way the next stage reads them.
+  void linkStages() {
+    ShaderTranslator translator(syntax_, messages_);
+    for (std::vector<CompiledPass>& technique : effect_.passes) {
+      for (CompiledPass& pass : technique) {
+        const CompiledProgram* stages[3] = {nullptr, nullptr, nullptr};
+        for (int s = 0; s < 3; ++s) {
+          if (pass.shaders[s] < 0) continue;
+          const CompiledShaderObject& object = effect_.shaderObjects[static_cast<std::size_t>(pass.shaders[s])];
+          if (!object.streamOutput) stages[s] = &effect_.programs[object.program];
+        }
+        const bool geometry = pass.shaders[static_cast<int>(ShaderKind::Geometry)] >= 0;
+        const int vertex = static_cast<int>(ShaderKind::Vertex);
+        const int pixel = static_cast<int>(ShaderKind::Pixel);
+        const int middle = static_cast<int>(ShaderKind::Geometry);
+        if (stages[pixel] != nullptr) pass.forms[pixel] = geometry ? 1 : 0;
+        const CompiledProgram* afterVertex = geometry ? stages[middle] : stages[pixel];
+        if (stages[vertex] != nullptr) {
+          pass.forms[vertex] = produce(translator, *stages[vertex], geometry ? 1 : 0, afterVertex);
+        }
+        if (stages[middle] != nullptr) pass.forms[middle] = produce(translator, *stages[middle], 0, stages[pixel]);
+      }
+    }
+  }
+
+  std::uint32_t produce(ShaderTranslator& translator, const CompiledProgram& producer, std::uint32_t base,
+                        const CompiledProgram* reader) {
+    if (reader == nullptr) return base;
+    auto& program = const_cast<CompiledProgram&>(producer);
+    return translator.formFor(program.modules, program.shader, base, reader->shader.inputInterpolation);
   }
 
   void streamOutputs() {

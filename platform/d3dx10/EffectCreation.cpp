@@ -57,10 +57,7 @@ HRESULT compileAndCreate(EffectCompileRequest& request, const D3D10_SHADER_MACRO
       giveMessages(messages, errors);
       return E_FAIL;
     }
-    const HRESULT result = Effect::create(device, std::move(compiled), effect);
-    if (FAILED(result)) return result;
-    if (messages.hasWarnings()) giveMessages(messages, errors);
-    return S_OK;
+    return Effect::create(device, std::move(compiled), effect);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   } catch (const std::exception& error) {

@@ -309,12 +309,12 @@ void EffectParser::declaration(std::int32_t buffer) {
       cursor_.skipStatement();
       return;
     }
-    function(start, attributes, type, name);
+    function(attributes, type, name);
     return;
   }
   std::string replacement;
   for (;;) {
-    if (!declarator(start, found, type, buffer, replacement)) {
+    if (!declarator(found, type, buffer, replacement)) {
       cursor_.skipStatement();
       return;
     }
@@ -328,9 +328,7 @@ void EffectParser::declaration(std::int32_t buffer) {
   if (!found.isStatic) edit(start, cursor_.position(), replacement);
 }
 
-void EffectParser::function(std::size_t start, const std::string& attributes, const HlslType& returnType,
-                            const Token& name) {
-  (void)start;
+void EffectParser::function(const std::string& attributes, const HlslType& returnType, const Token& name) {
   FunctionSyntax function;
   function.name = name.text;
   function.where = name.where;
@@ -404,9 +402,8 @@ bool EffectParser::parameter(FunctionParameter& parameter) {
   return true;
 }
 
-bool EffectParser::declarator(std::size_t start, const Modifiers& modifiers, const HlslType& type,
-                              std::int32_t buffer, std::string& replacement) {
-  (void)start;
+bool EffectParser::declarator(const Modifiers& modifiers, const HlslType& type, std::int32_t buffer,
+                              std::string& replacement) {
   GlobalVariable variable;
   variable.type = type;
   variable.where = cursor_.peek().where;
@@ -441,7 +438,8 @@ bool EffectParser::declarator(std::size_t start, const Modifiers& modifiers, con
     return true;
   }
 
-  if (isStateObject(type) && cursor_.peek().is("{")) {
+  if (isStateObject(type) && (cursor_.peek().is("{") || (cursor_.peek().is("=") && cursor_.peek(1).is("{")))) {
+    cursor_.accept("=");
     if (!stateBlocks(variable)) return false;
   } else if (cursor_.accept("=")) {
     if (type.isNumeric() || type.isStruct()) {

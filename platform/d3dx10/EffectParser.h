@@ -15,7 +15,6 @@
 namespace platform {
 
 struct EffectParseOptions {
-  bool strict = false;            // D3D10_SHADER_ENABLE_STRICTNESS
   bool rowMajorDefault = false;   // D3D10_SHADER_PACK_MATRIX_ROW_MAJOR
 };
 
@@ -44,10 +43,9 @@ class EffectParser {
   void typedefDeclaration();
   void declaration(std::int32_t buffer);
   bool modifiers(Modifiers& found);
-  void function(std::size_t start, const std::string& attributes, const HlslType& returnType, const Token& name);
+  void function(const std::string& attributes, const HlslType& returnType, const Token& name);
   bool parameter(FunctionParameter& parameter);
-  bool declarator(std::size_t start, const Modifiers& modifiers, const HlslType& type, std::int32_t buffer,
-                  std::string& replacement);
+  bool declarator(const Modifiers& modifiers, const HlslType& type, std::int32_t buffer, std::string& replacement);
   bool arraySize(std::uint32_t& elements);
   bool registerBinding(GlobalVariable& variable, bool numeric);
   bool stateBlocks(GlobalVariable& variable);

@@ -1,5 +1,7 @@
 #include "d3dx10/EffectPass.h"
 
+#include <new>
+
 #include "common/FaultPoint.h"
 #include "d3dx10/Effect.h"
 #include "d3dx10/EffectConstantBuffer.h"
@@ -35,10 +37,7 @@ EffectPass::EffectPass(Effect& effect, const PassSyntax& syntax, const CompiledP
   stateAssigned_[0] = stateAssigned_[0] || syntax.blend.assigned;
   stateAssigned_[1] = stateAssigned_[1] || syntax.depthStencil.assigned;
   stateAssigned_[2] = stateAssigned_[2] || syntax.rasterizer.assigned;
-  // Shaders next to a geometry shader use the forms that link with it.
-  const bool geometry = shaders_[static_cast<int>(ShaderKind::Geometry)] != nullptr;
-  forms_[static_cast<int>(ShaderKind::Vertex)] = geometry ? 1 : 0;
-  forms_[static_cast<int>(ShaderKind::Pixel)] = geometry ? 1 : 0;
+  for (int s = 0; s < 3; ++s) forms_[s] = compiled.forms[s];
 }
 
 EffectPass* EffectPass::invalid() {
@@ -98,6 +97,15 @@ ID3D10EffectVariable* EffectPass::GetAnnotationByName(LPCSTR Name) {
 HRESULT EffectPass::Apply(UINT) {
   PLATFORM_FAULT_POINT("ID3D10EffectPass::Apply");
   if (effect_ == nullptr) return E_FAIL;
+  try {
+    return bind();
+  } catch (const std::bad_alloc&) {
+    // Only a state that follows a variable is made here, when the variable changed.
+    return E_OUTOFMEMORY;
+  }
+}
+
+HRESULT EffectPass::bind() {
   ID3D10Device* device = effect_->device();
   HRESULT result = S_OK;
   for (int s = 0; s < 3; ++s) {
@@ -126,10 +134,10 @@ HRESULT EffectPass::Apply(UINT) {
 
 void EffectPass::bindStage(ID3D10Device* device, ShaderKind stage) {
   const EffectShaderObject* shader = shaders_[static_cast<int>(stage)];
-  const int form = forms_[static_cast<int>(stage)];
+  const std::uint32_t form = forms_[static_cast<int>(stage)];
   switch (stage) {
     case ShaderKind::Vertex: device->VSSetShader(shader != nullptr ? shader->vertexShader(form) : nullptr); break;
-    case ShaderKind::Geometry: device->GSSetShader(shader != nullptr ? shader->geometryShader() : nullptr); break;
+    case ShaderKind::Geometry: device->GSSetShader(shader != nullptr ? shader->geometryShader(form) : nullptr); break;
     case ShaderKind::Pixel: device->PSSetShader(shader != nullptr ? shader->pixelShader(form) : nullptr); break;
   }
   if (shader != nullptr) bindResources(device, stage, shader->program().shader);

@@ -43,6 +43,7 @@ class EffectPass : public ID3D10EffectPass {
   HRESULT STDMETHODCALLTYPE ComputeStateBlockMask(D3D10_STATE_BLOCK_MASK* pStateBlockMask) override;
 
  private:
+  HRESULT bind();
   void bindStage(ID3D10Device* device, ShaderKind stage);
   void bindResources(ID3D10Device* device, ShaderKind stage, const TranslatedShader& shader);
   HRESULT shaderDesc(ShaderKind stage, D3D10_PASS_SHADER_DESC* desc);
@@ -53,7 +54,7 @@ class EffectPass : public ID3D10EffectPass {
   const PassSyntax* syntax_ = nullptr;
   bool assigned_[3] = {false, false, false};
   EffectShaderObject* shaders_[3] = {nullptr, nullptr, nullptr};
-  int forms_[3] = {0, 0, 0};
+  std::uint32_t forms_[3] = {0, 0, 0};
   bool stateAssigned_[3] = {false, false, false};
   EffectStateObject* states_[3] = {nullptr, nullptr, nullptr};
 };

@@ -3,32 +3,40 @@
 namespace platform {
 
 EffectShaderObject::~EffectShaderObject() {
-  for (ID3D10VertexShader* shader : vertex_) {
-    if (shader != nullptr) shader->Release();
-  }
-  for (ID3D10PixelShader* shader : pixel_) {
-    if (shader != nullptr) shader->Release();
-  }
-  if (geometry_ != nullptr) geometry_->Release();
+  for (ID3D10VertexShader* shader : vertex_) shader->Release();
+  for (ID3D10GeometryShader* shader : geometry_) shader->Release();
+  for (ID3D10PixelShader* shader : pixel_) shader->Release();
 }
 
-const std::vector<std::uint8_t>& EffectShaderObject::bytecode(int form) const {
-  const TranslatedShader& shader = program_.shader;
-  return shader.bytecode[form].empty() ? shader.bytecode[0] : shader.bytecode[form];
+const std::vector<std::uint8_t>& EffectShaderObject::bytecode(std::uint32_t form) const {
+  const std::vector<std::vector<std::uint8_t>>& forms = program_.shader.forms;
+  return forms[form < forms.size() ? form : 0];
 }
 
-HRESULT EffectShaderObject::create(ID3D10Device* device, bool withGeometryForm) {
+HRESULT EffectShaderObject::create(ID3D10Device* device) {
   if (object_.streamOutput) return createStreamOutput(device);
-  const int forms = withGeometryForm ? 2 : 1;
-  for (int form = 0; form < forms; ++form) {
+  for (std::uint32_t form = 0; form < program_.shader.forms.size(); ++form) {
     const std::vector<std::uint8_t>& bytes = bytecode(form);
     HRESULT result = S_OK;
     switch (object_.stage) {
-      case ShaderKind::Vertex: result = device->CreateVertexShader(bytes.data(), bytes.size(), &vertex_[form]); break;
-      case ShaderKind::Pixel: result = device->CreatePixelShader(bytes.data(), bytes.size(), &pixel_[form]); break;
-      case ShaderKind::Geometry:
-        result = form == 0 ? device->CreateGeometryShader(bytes.data(), bytes.size(), &geometry_) : S_OK;
+      case ShaderKind::Vertex: {
+        ID3D10VertexShader* shader = nullptr;
+        result = device->CreateVertexShader(bytes.data(), bytes.size(), &shader);
+        if (SUCCEEDED(result)) vertex_.push_back(shader);
         break;
+      }
+      case ShaderKind::Geometry: {
+        ID3D10GeometryShader* shader = nullptr;
+        result = device->CreateGeometryShader(bytes.data(), bytes.size(), &shader);
+        if (SUCCEEDED(result)) geometry_.push_back(shader);
+        break;
+      }
+      case ShaderKind::Pixel: {
+        ID3D10PixelShader* shader = nullptr;
+        result = device->CreatePixelShader(bytes.data(), bytes.size(), &shader);
+        if (SUCCEEDED(result)) pixel_.push_back(shader);
+        break;
+      }
     }
     if (FAILED(result)) return result;
   }
@@ -48,14 +56,16 @@ HRESULT EffectShaderObject::createStreamOutput(ID3D10Device* device) {
   }
   // A vertex shader feeding the stream directly is used in the form that feeds no rasterizer.
   const std::vector<std::uint8_t>& bytes = bytecode(program_.kind == ShaderKind::Vertex ? 1 : 0);
+  ID3D10GeometryShader* shader = nullptr;
   const HRESULT result =
       device->CreateGeometryShaderWithStreamOutput(bytes.data(), bytes.size(), entries.data(),
                                                    static_cast<UINT>(entries.size()), object_.streamOutputStride,
-                                                   &geometry_);
+                                                   &shader);
   if (result == E_NOTIMPL) {
     available_ = false;
     return S_OK;
   }
+  if (SUCCEEDED(result)) geometry_.push_back(shader);
   return result;
 }
 

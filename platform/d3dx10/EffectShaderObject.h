@@ -20,19 +20,21 @@ class EffectShaderObject {
   EffectShaderObject(const EffectShaderObject&) = delete;
   EffectShaderObject& operator=(const EffectShaderObject&) = delete;
 
-  // A stream-output shader the device cannot make leaves the object unavailable, not the
-  // effect unmade.
-  HRESULT create(ID3D10Device* device, bool withGeometryForm);
+  // Makes a device shader for every form of the program. A stream-output shader the device
+  // cannot make leaves the object unavailable, not the effect unmade.
+  HRESULT create(ID3D10Device* device);
 
   ShaderKind stage() const { return object_.stage; }
   const CompiledShaderObject& object() const { return object_; }
   const CompiledProgram& program() const { return program_; }
   bool available() const { return available_; }
-  const std::vector<std::uint8_t>& bytecode(int form) const;
+  const std::vector<std::uint8_t>& bytecode(std::uint32_t form) const;
 
-  ID3D10VertexShader* vertexShader(int form) const { return vertex_[form]; }
-  ID3D10GeometryShader* geometryShader() const { return geometry_; }
-  ID3D10PixelShader* pixelShader(int form) const { return pixel_[form]; }
+  ID3D10VertexShader* vertexShader(std::uint32_t form) const { return form < vertex_.size() ? vertex_[form] : nullptr; }
+  ID3D10GeometryShader* geometryShader(std::uint32_t form) const {
+    return form < geometry_.size() ? geometry_[form] : nullptr;
+  }
+  ID3D10PixelShader* pixelShader(std::uint32_t form) const { return form < pixel_.size() ? pixel_[form] : nullptr; }
 
   // The anonymous shader variable a pass reports for a shader compiled inline.
   std::unique_ptr<VariableNode> variable;
@@ -43,9 +45,9 @@ class EffectShaderObject {
   const CompiledShaderObject& object_;
   const CompiledProgram& program_;
   bool available_ = true;
-  ID3D10VertexShader* vertex_[2] = {nullptr, nullptr};
-  ID3D10GeometryShader* geometry_ = nullptr;
-  ID3D10PixelShader* pixel_[2] = {nullptr, nullptr};
+  std::vector<ID3D10VertexShader*> vertex_;
+  std::vector<ID3D10GeometryShader*> geometry_;
+  std::vector<ID3D10PixelShader*> pixel_;
 };
 
 }  // namespace platform

@@ -51,7 +51,7 @@ HRESULT EffectShaderVariable::GetGeometryShader(UINT ShaderIndex, ID3D10Geometry
   const EffectShaderObject* shader = element(ShaderIndex, result);
   if (shader == nullptr) return result;
   if (shader->stage() != ShaderKind::Geometry) return E_FAIL;
-  *ppGS = shader->geometryShader();
+  *ppGS = shader->geometryShader(0);
   if (*ppGS != nullptr) (*ppGS)->AddRef();
   return S_OK;
 }

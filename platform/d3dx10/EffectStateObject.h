@@ -24,7 +24,6 @@ class EffectStateObject {
   // Called before the state is bound; `stamp` changes whenever any numeric variable does.
   void refresh(ID3D10Device* device, const VariableReader& variables, std::uint64_t stamp);
 
-  StateKind kind() const { return kind_; }
   ID3D10BlendState* blendState() const { return blendState_; }
   ID3D10DepthStencilState* depthStencilState() const { return depthStencilState_; }
   ID3D10RasterizerState* rasterizerState() const { return rasterizerState_; }

@@ -29,7 +29,6 @@ struct HlslType {
   bool isNumeric() const { return kind == Kind::Numeric; }
   bool isObject() const { return kind == Kind::Object; }
   bool isStruct() const { return kind == Kind::Struct; }
-  bool isVector() const { return isNumeric() && !isMatrix && columns > 1; }
   bool isScalar() const { return isNumeric() && !isMatrix && columns == 1; }
 
   D3D10_SHADER_VARIABLE_CLASS variableClass() const;

@@ -20,7 +20,6 @@ class HlslWriter {
   // The source place of 1-based output `line`; its column is that of `token` on the line
   // when the token is found there, else the line's first token's.
   SourceLocation origin(std::uint32_t line, const std::string& token) const;
-  std::uint32_t lineCount() const { return static_cast<std::uint32_t>(lines_.size()); }
 
  private:
   struct Placed {

@@ -150,6 +150,119 @@ std::string fixUpGeometryDepth(const std::string& glsl) {
   return out;
 }
 
+// A stage interface value as the GLSL declares it.
+struct InterfaceValue {
+  std::string name;
+  std::uint32_t components;
+};
+
+bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Direct3D links a pixel shader that reads fewer components than the vertex shader wrote;
+// GLSL needs both sides to declare the same type. Every interface value is declared with
+// four components, and each use names its own through a swizzle.
+std::string widenInterfaces(const std::string& glsl, const std::vector<InterfaceValue>& values) {
+  static const char* const swizzles[] = {"", ".x", ".xy", ".xyz"};
+  std::string out = glsl;
+  for (const InterfaceValue& value : values) {
+    if (value.components >= 4 || value.components == 0) continue;
+    std::string widened;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t at = out.find(value.name, from);
+      if (at == std::string::npos) break;
+      const std::size_t end = at + value.name.size();
+      if ((at > 0 && identifierChar(out[at - 1])) || (end < out.size() && identifierChar(out[end]))) {
+        widened.append(out, from, end - from);
+        from = end;
+        continue;
+      }
+      const std::size_t lineStart = out.rfind('\n', at) + 1;
+      const std::string before = out.substr(lineStart, at - lineStart);
+      const bool declaration = before.find(" in ") != std::string::npos || before.find(" out ") != std::string::npos ||
+                               before.compare(0, 3, "in ") == 0 || before.compare(0, 4, "out ") == 0;
+      if (declaration) {
+        // "in vec2 name" -> "in vec4 name"; "flat out uint name" -> "flat out uvec4 name".
+        const std::size_t typeEnd = lineStart + before.find_last_not_of(' ') + 1;
+        const std::size_t typeStart = out.rfind(' ', typeEnd - 1) + 1;
+        const std::string type = out.substr(typeStart, typeEnd - typeStart);
+        const std::string wide = type[0] == 'i' ? "ivec4" : type[0] == 'u' ? "uvec4" : "vec4";
+        widened.append(out, from, typeStart - from);
+        widened += wide;
+        widened.append(out, typeEnd, end - typeEnd);
+        from = end;
+        continue;
+      }
+      std::size_t after = end;
+      if (after < out.size() && out[after] == '[') {
+        int depth = 0;
+        do {
+          if (out[after] == '[') ++depth;
+          if (out[after] == ']') --depth;
+          ++after;
+        } while (after < out.size() && depth > 0);
+      }
+      widened.append(out, from, after - from);
+      widened += swizzles[value.components];
+      from = after;
+    }
+    widened.append(out, from, std::string::npos);
+    out = std::move(widened);
+  }
+  return out;
+}
+
+std::uint32_t qualifiersOf(const CompilerGLSL& compiler, spirv_cross::ID id) {
+  std::uint32_t qualifiers = 0;
+  if (compiler.has_decoration(id, spv::DecorationFlat)) qualifiers |= InterfaceInterpolation::flat;
+  if (compiler.has_decoration(id, spv::DecorationNoPerspective)) qualifiers |= InterfaceInterpolation::noPerspective;
+  if (compiler.has_decoration(id, spv::DecorationCentroid)) qualifiers |= InterfaceInterpolation::centroid;
+  if (compiler.has_decoration(id, spv::DecorationSample)) qualifiers |= InterfaceInterpolation::sample;
+  return qualifiers;
+}
+
+void setQualifiers(CompilerGLSL& compiler, spirv_cross::ID id, std::uint32_t qualifiers) {
+  const std::pair<std::uint32_t, spv::Decoration> decorations[] = {
+      {InterfaceInterpolation::flat, spv::DecorationFlat},
+      {InterfaceInterpolation::noPerspective, spv::DecorationNoPerspective},
+      {InterfaceInterpolation::centroid, spv::DecorationCentroid},
+      {InterfaceInterpolation::sample, spv::DecorationSample}};
+  for (const auto& decoration : decorations) {
+    if ((qualifiers & decoration.first) != 0) {
+      compiler.set_decoration(id, decoration.second);
+    } else {
+      compiler.unset_decoration(id, decoration.second);
+    }
+  }
+}
+
+std::string normalizedSemantic(const std::string& semantic) {
+  std::string name;
+  std::uint32_t index = 0;
+  splitSemantic(semantic, name, index);
+  return name + std::to_string(index);
+}
+
+// Interpolation of a stage's user inputs or outputs, integers always flat.
+std::vector<InterfaceInterpolation> interpolation(const CompilerGLSL& compiler,
+                                                  const spirv_cross::SmallVector<spirv_cross::Resource>& values) {
+  std::vector<InterfaceInterpolation> result;
+  for (const spirv_cross::Resource& value : values) {
+    const std::string semantic = compiler.get_decoration_string(value.id, spv::DecorationUserSemantic);
+    if (semantic.empty()) continue;
+    std::uint32_t qualifiers = qualifiersOf(compiler, value.id);
+    if (compiler.get_type(value.type_id).basetype != SPIRType::Float) qualifiers = InterfaceInterpolation::flat;
+    result.push_back(InterfaceInterpolation{normalizedSemantic(semantic), qualifiers});
+  }
+  return result;
+}
+
+std::string formKey(std::uint32_t base, const std::vector<InterfaceInterpolation>& outputs) {
+  std::string key = std::to_string(base) + ":";
+  for (const InterfaceInterpolation& output : outputs) key += output.semantic + "=" + std::to_string(output.qualifiers) + ";";
+  return key;
+}
+
 }  // namespace
 
 bool ShaderTranslator::translate(const SpirvModules& modules, ShaderKind kind, const SourceLocation& where,
@@ -158,21 +271,50 @@ bool ShaderTranslator::translate(const SpirvModules& modules, ShaderKind kind, c
     out.kind = kind;
     if (!bindResources(modules, where, out)) return false;
     std::vector<ShaderInput> inputs;
+    // Checked here, where a fault can be reported; every form takes the same inputs.
     if (kind == ShaderKind::Vertex && !vertexInputs(modules, where, inputs)) return false;
     signatures(modules, kind, out);
+    const CompilerGLSL compiler(modules.code);
+    const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+    if (kind != ShaderKind::Vertex) out.inputInterpolation = interpolation(compiler, resources.stage_inputs);
+    if (kind != ShaderKind::Pixel) out.outputInterpolation = interpolation(compiler, resources.stage_outputs);
     const int variants = kind == ShaderKind::Geometry ? 1 : 2;
     for (int variant = 0; variant < variants; ++variant) {
-      ShaderBytecode bytecode;
-      bytecode.stage = stageOf(kind);
-      bytecode.inputs = inputs;
-      bytecode.glsl = glsl(modules, kind, variant, out, bytecode);
-      out.bytecode[variant] = serializeShaderBytecode(bytecode);
+      out.forms.push_back(form(modules, kind, variant, out, out.outputInterpolation));
+      out.formKeys.push_back(formKey(static_cast<std::uint32_t>(variant), out.outputInterpolation));
     }
     return true;
   } catch (const std::exception& error) {
     messages_.error(where, std::string("internal error: the shader cannot be translated to GLSL: ") + error.what());
     return false;
   }
+}
+
+std::uint32_t ShaderTranslator::formFor(const SpirvModules& modules, TranslatedShader& shader, std::uint32_t base,
+                                        const std::vector<InterfaceInterpolation>& reader) {
+  std::vector<InterfaceInterpolation> outputs = shader.outputInterpolation;
+  for (InterfaceInterpolation& output : outputs) {
+    for (const InterfaceInterpolation& input : reader) {
+      if (input.semantic == output.semantic) output.qualifiers = input.qualifiers;
+    }
+  }
+  const std::string key = formKey(base, outputs);
+  for (std::size_t i = 0; i < shader.formKeys.size(); ++i) {
+    if (shader.formKeys[i] == key) return static_cast<std::uint32_t>(i);
+  }
+  shader.forms.push_back(form(modules, shader.kind, static_cast<int>(base), shader, outputs));
+  shader.formKeys.push_back(key);
+  return static_cast<std::uint32_t>(shader.forms.size() - 1);
+}
+
+std::vector<std::uint8_t> ShaderTranslator::form(const SpirvModules& modules, ShaderKind kind, int variant,
+                                                 const TranslatedShader& bindings,
+                                                 const std::vector<InterfaceInterpolation>& outputs) {
+  ShaderBytecode bytecode;
+  bytecode.stage = stageOf(kind);
+  if (kind == ShaderKind::Vertex) vertexInputs(modules, SourceLocation{}, bytecode.inputs);
+  bytecode.glsl = glsl(modules, kind, variant, bindings, outputs, bytecode);
+  return serializeShaderBytecode(bytecode);
 }
 
 bool ShaderTranslator::bindResources(const SpirvModules& modules, const SourceLocation& where, TranslatedShader& out) {
@@ -301,7 +443,8 @@ void ShaderTranslator::signatures(const SpirvModules& modules, ShaderKind kind, 
 }
 
 std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind, int variant,
-                                   const TranslatedShader& bindings, ShaderBytecode& bytecode) {
+                                   const TranslatedShader& bindings,
+                                   const std::vector<InterfaceInterpolation>& outputs, ShaderBytecode& bytecode) {
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
   const std::string stage = stagePrefix(kind);
@@ -326,22 +469,32 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind,
   // Inputs of the vertex stage are attributes; every other interface is named by semantic.
   const char* inputPrefix = (kind == ShaderKind::Pixel && variant == 1) ? "tv_g_" : "tv_v_";
   const char* outputPrefix = kind == ShaderKind::Geometry ? "tv_g_" : "tv_v_";
+  std::vector<InterfaceValue> interfaces;
   for (const spirv_cross::Resource& input : resources.stage_inputs) {
     const std::uint32_t location = compiler.get_decoration(input.id, spv::DecorationLocation);
     const std::string semantic = compiler.get_decoration_string(input.id, spv::DecorationUserSemantic);
-    compiler.set_name(input.id, kind == ShaderKind::Vertex ? "tv_in" + std::to_string(location)
-                                                           : interfaceName(inputPrefix, semantic, location));
+    const std::string name = kind == ShaderKind::Vertex ? "tv_in" + std::to_string(location)
+                                                        : interfaceName(inputPrefix, semantic, location);
+    compiler.set_name(input.id, name);
     const SPIRType& type = compiler.get_type(input.type_id);
-    if (kind != ShaderKind::Vertex && type.basetype != SPIRType::Float) compiler.set_decoration(input.id, spv::DecorationFlat);
+    if (kind == ShaderKind::Vertex) continue;
+    if (type.basetype != SPIRType::Float) compiler.set_decoration(input.id, spv::DecorationFlat);
+    if (type.columns == 1) interfaces.push_back(InterfaceValue{name, type.vecsize});
   }
   if (kind != ShaderKind::Pixel) {
     for (const spirv_cross::Resource& output : resources.stage_outputs) {
       const std::uint32_t location = compiler.get_decoration(output.id, spv::DecorationLocation);
-      compiler.set_name(output.id, interfaceName(outputPrefix,
-                                                 compiler.get_decoration_string(output.id, spv::DecorationUserSemantic),
-                                                 location));
+      const std::string semantic = compiler.get_decoration_string(output.id, spv::DecorationUserSemantic);
+      const std::string name = interfaceName(outputPrefix, semantic, location);
+      compiler.set_name(output.id, name);
       const SPIRType& type = compiler.get_type(output.type_id);
+      for (const InterfaceInterpolation& wanted : outputs) {
+        if (!semantic.empty() && wanted.semantic == normalizedSemantic(semantic)) {
+          setQualifiers(compiler, output.id, wanted.qualifiers);
+        }
+      }
       if (type.basetype != SPIRType::Float) compiler.set_decoration(output.id, spv::DecorationFlat);
+      if (type.columns == 1) interfaces.push_back(InterfaceValue{name, type.vecsize});
     }
   }
 
@@ -395,7 +548,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind,
   options.vertex.fixup_clipspace = kind == ShaderKind::Vertex && variant == 0;
   options.vertex.support_nonzero_base_instance = false;
   compiler.set_common_options(options);
-  const std::string source = compiler.compile();
+  const std::string source = widenInterfaces(compiler.compile(), interfaces);
   return kind == ShaderKind::Geometry ? fixUpGeometryDepth(source) : source;
 }
 

@@ -37,12 +37,6 @@ bool TokenCursor::accept(const char* punctuator) {
   return true;
 }
 
-bool TokenCursor::acceptIdentifier(const char* name) {
-  if (!peek().isIdentifier(name)) return false;
-  next();
-  return true;
-}
-
 bool TokenCursor::expect(const char* punctuator) {
   if (accept(punctuator)) return true;
   errorHere("syntax error: expected '" + std::string(punctuator) + "', found " + describe(peek()));

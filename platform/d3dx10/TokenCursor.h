@@ -22,7 +22,6 @@ class TokenCursor {
   CompileMessages& messages() { return messages_; }
 
   bool accept(const char* punctuator);
-  bool acceptIdentifier(const char* name);
   // Consumes `punctuator` or reports "expected ..." at the current token.
   bool expect(const char* punctuator);
   bool expectIdentifier(std::string& name, const char* what);

@@ -13,19 +13,6 @@ bool isStreamType(const std::string& name) {
 
 }  // namespace
 
-bool TypeParser::startsType(const TokenCursor& cursor) const {
-  const Token& token = cursor.peek();
-  if (token.kind != TokenKind::Identifier) return false;
-  HlslType scratch;
-  if (HlslType::numeric(token.text, scratch) || HlslType::object(token.text, scratch)) return true;
-  if (token.text == "vector" || token.text == "matrix" || token.text == "void" || isStreamType(token.text)) return true;
-  if (typedefs_.count(token.text) != 0) return true;
-  for (const StructDefinition& definition : structs_) {
-    if (definition.name == token.text) return true;
-  }
-  return false;
-}
-
 bool TypeParser::parse(TokenCursor& cursor, bool rowMajor, HlslType& type) const {
   const Token& token = cursor.peek();
   if (token.kind != TokenKind::Identifier) {

@@ -17,9 +17,6 @@ class TypeParser {
   TypeParser(const std::vector<StructDefinition>& structs, const std::map<std::string, HlslType>& typedefs)
       : structs_(structs), typedefs_(typedefs) {}
 
-  // True when the identifier at the cursor starts a type.
-  bool startsType(const TokenCursor& cursor) const;
-
   // Reads the type at the cursor. Matrices take `rowMajor` as their packing. False (with an
   // error) when the cursor holds no known type.
   bool parse(TokenCursor& cursor, bool rowMajor, HlslType& type) const;

@@ -103,7 +103,6 @@ class VariableNode {
 
   std::uint32_t arraySize() const { return typeDesc.Elements; }
   std::uint32_t elementStride() const { return typeDesc.Stride; }
-  bool isNumeric() const { return role == VariableRole::Numeric; }
 
   // The value of a scalar or vector variable, for effect expressions.
   Value value() const;

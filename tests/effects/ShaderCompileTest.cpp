@@ -19,7 +19,7 @@ using platform::ShaderKind;
 
 ShaderBytecode bytecode(const Compiled& compiled, std::size_t program, int form) {
   ShaderBytecode shader;
-  const std::vector<std::uint8_t>& bytes = compiled.effect.programs.at(program).shader.bytecode[form];
+  const std::vector<std::uint8_t>& bytes = compiled.effect.programs.at(program).shader.forms.at(static_cast<std::size_t>(form));
   EXPECT_TRUE(platform::parseShaderBytecode(bytes.data(), bytes.size(), shader));
   return shader;
 }
@@ -84,10 +84,12 @@ TEST(ShaderCompile, StageInterfacesAreNamedBySemanticWhateverTheOrder) {
   ASSERT_TRUE(compiled.ok) << compiled.messages;
   const ShaderBytecode vertex = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Vertex), 0);
   const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 0, 0, ShaderKind::Pixel), 0);
+  // Both sides declare four components whatever each uses, as GLSL links only equal types.
   for (const char* name : {"tv_v_COLOR0", "tv_v_TEXCOORD0"}) {
-    EXPECT_TRUE(contains(vertex.glsl, std::string("out vec")) && contains(vertex.glsl, name)) << name;
-    EXPECT_TRUE(contains(pixel.glsl, name)) << name;
+    EXPECT_TRUE(contains(vertex.glsl, std::string("out vec4 ") + name + ";")) << name;
+    EXPECT_TRUE(contains(pixel.glsl, std::string("in vec4 ") + name + ";")) << name;
   }
+  EXPECT_TRUE(contains(pixel.glsl, "tv_v_TEXCOORD0.x")) << pixel.glsl;
   ASSERT_EQ(vertex.inputs.size(), 3u);
   EXPECT_EQ(vertex.inputs[2].semanticName, "COLOR");
   EXPECT_EQ(vertex.inputs[2].componentCount, 4u);
