@@ -86,6 +86,17 @@ TEST(ConstantPacking, InitialValuesLandAtTheirOffsetsInTheirTypes) {
   EXPECT_EQ(floatAt(matrix, 20), 4.0f);
 }
 
+TEST(ConstantPacking, TheRowMajorFlagChangesTheDefaultButNotAnExplicitPacking) {
+  CompileOptions options;
+  options.hlslFlags |= D3D10_SHADER_PACK_MATRIX_ROW_MAJOR;
+  const Compiled compiled = compile("float2x3 m; float f; column_major float2x3 c; float g;", options);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  EXPECT_EQ(compiled.variable("f")->offset, 28u);
+  EXPECT_EQ(compiled.variable("g")->offset, 32u + 40u);
+  EXPECT_TRUE(compiled.variable("m")->type.rowMajor);
+  EXPECT_FALSE(compiled.variable("c")->type.rowMajor);
+}
+
 TEST(ConstantPacking, ABufferHoldsAtMost4096Registers) {
   EXPECT_TRUE(compile("float4 big[4096];").ok);
   const Compiled tooBig = compile("float4 big[4097];");
