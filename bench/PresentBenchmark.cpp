@@ -69,7 +69,7 @@ int listedRefreshRate() {
 }
 
 void run(IDXGISwapChain* swapChain, ID3D10Device* device, ID3D10RenderTargetView* target, UINT interval,
-         const char* name) {
+         const char* name, int refreshHz) {
   const FLOAT colour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   for (int frame = 0; frame < 10; ++frame) {
     device->ClearRenderTargetView(target, colour);
@@ -84,6 +84,7 @@ void run(IDXGISwapChain* swapChain, ID3D10Device* device, ID3D10RenderTargetView
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   const double cpu = processCpuSeconds() - cpuBefore;
   std::printf("%s_frames_per_second=%.1f\n", name, frames / wall);
+  std::printf("%s_fps_over_refresh=%.4f\n", name, frames / wall / refreshHz);
   std::printf("%s_cpu_ms_per_frame=%.3f\n", name, 1000.0 * cpu / frames);
   std::printf("%s_cpu_percent_of_one_core=%.1f\n", name, 100.0 * cpu / wall);
   std::printf("%s_gl_calls_per_frame=%lu\n", name, platform::testing::glCallsLastFrame());
@@ -126,9 +127,10 @@ int main() {
 
   std::printf("output_listed_refresh_hz=%d\n", listedRefreshRate());
   // What the layer paces presents to where the driver cannot sync.
-  std::printf("output_refresh_hz=%d\n", platform::refreshRate(0));
-  run(swapChain, device, target, 1, "present_interval_1");
-  run(swapChain, device, target, 0, "present_interval_0");
+  const int refreshHz = platform::refreshRate(0);
+  std::printf("output_refresh_hz=%d\n", refreshHz);
+  run(swapChain, device, target, 1, "present_interval_1", refreshHz);
+  run(swapChain, device, target, 0, "present_interval_0", refreshHz);
 
   swapChain->SetFullscreenState(FALSE, nullptr);
   target->Release();

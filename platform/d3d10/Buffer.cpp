@@ -162,4 +162,31 @@ void Buffer::update(UINT offset, UINT size, const void* data) {
   gl(glBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
 }
 
+void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
+  if (source.buffer_ == 0) {
+    update(offset, size, source.shadow_.data() + sourceOffset);
+    return;
+  }
+  if (!device().context().makeCurrent()) return;
+  GlState& state = device().context().state();
+  if (buffer_ == 0) {
+    // A constant buffer lives in CPU memory: read the source's range straight into it.
+    state.bindCopyBuffer(source.buffer_);
+    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset), static_cast<GLsizeiptr>(size),
+       static_cast<void*>(shadow_.data() + offset));
+    version_ = nextVersion();
+    return;
+  }
+  state.bindCopyBuffer(buffer_);
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, source.buffer_);
+  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset),
+     static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size));
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
+  if (!shadow_.empty()) {
+    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
+       static_cast<void*>(shadow_.data() + offset));
+  }
+  version_ = nextVersion();
+}
+
 }  // namespace platform

@@ -31,6 +31,9 @@ class Buffer final : public DeviceChild<ID3D10Buffer> {
 
   // UpdateSubresource: bytes [offset, offset + size) from `data`.
   void update(UINT offset, UINT size, const void* data);
+  // CopyResource / CopySubresourceRegion: `size` bytes of `source` from `sourceOffset` to
+  // `offset`; the caller has checked both ranges.
+  void copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
 
  private:
   Buffer(Device& device, const D3D10_BUFFER_DESC& desc);

@@ -22,6 +22,15 @@ StencilFace glFace(const D3D10_DEPTH_STENCILOP_DESC& face, UINT reference, UINT8
   return result;
 }
 
+// A face changes the stencil only through an operation that can happen: a stencil test that
+// always passes never fails, and without a depth test (or with one that always passes) no
+// depth test fails.
+bool faceWrites(const D3D10_DEPTH_STENCILOP_DESC& face, bool depthCanFail) {
+  return face.StencilPassOp != D3D10_STENCIL_OP_KEEP ||
+         (face.StencilFunc != D3D10_COMPARISON_ALWAYS && face.StencilFailOp != D3D10_STENCIL_OP_KEEP) ||
+         (depthCanFail && face.StencilDepthFailOp != D3D10_STENCIL_OP_KEEP);
+}
+
 }  // namespace
 
 HRESULT DepthStencilState::validate(const D3D10_DEPTH_STENCIL_DESC* desc) {
@@ -48,6 +57,14 @@ D3D10_DEPTH_STENCIL_DESC DepthStencilState::defaults() {
   const D3D10_DEPTH_STENCILOP_DESC face{D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP,
                                         D3D10_COMPARISON_ALWAYS};
   return {TRUE, D3D10_DEPTH_WRITE_MASK_ALL, D3D10_COMPARISON_LESS, FALSE, 0xFF, 0xFF, face, face};
+}
+
+bool DepthStencilState::writesStencil(const DepthStencilState* state) {
+  if (state == nullptr) return false;  // D3D10's defaults leave the stencil test off
+  const D3D10_DEPTH_STENCIL_DESC& desc = state->desc_;
+  if (!desc.StencilEnable || desc.StencilWriteMask == 0) return false;
+  const bool depthCanFail = desc.DepthEnable && desc.DepthFunc != D3D10_COMPARISON_ALWAYS;
+  return faceWrites(desc.FrontFace, depthCanFail) || faceWrites(desc.BackFace, depthCanFail);
 }
 
 void DepthStencilState::apply(const DepthStencilState* state, UINT reference, GlState& gl) {

@@ -15,6 +15,8 @@ class DepthStencilState final : public DeviceChild<ID3D10DepthStencilState> {
 
   // Applies the state with `reference`; a null state applies D3D10's defaults.
   static void apply(const DepthStencilState* state, UINT reference, GlState& gl);
+  // Whether a draw with the state can change a stencil value at all.
+  static bool writesStencil(const DepthStencilState* state);
 
  private:
   DepthStencilState(Device& device, const D3D10_DEPTH_STENCIL_DESC& desc);

@@ -263,10 +263,33 @@ void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
   gl(glGenerateMipmap, GL_TEXTURE_2D);
 }
 
-// Copies, resolves and stream output need resources this layer never creates
-// (multisampled, staging-to-GPU paths); they do nothing, as the runtime does for calls it drops.
-void Device::CopySubresourceRegion(ID3D10Resource*, UINT, UINT, UINT, UINT, ID3D10Resource*, UINT, const D3D10_BOX*) {}
-void Device::CopyResource(ID3D10Resource*, ID3D10Resource*) {}
+// Buffers copy on the GPU. Texture copies and resolves are not supported yet: like a call
+// the runtime rejects, they leave the destination as it was.
+void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubresource, UINT DstX, UINT DstY,
+                                   UINT DstZ, ID3D10Resource* pSrcResource, UINT SrcSubresource,
+                                   const D3D10_BOX* pSrcBox) {
+  Buffer* destination = own<Buffer>(asBuffer(pDstResource));
+  Buffer* source = own<Buffer>(asBuffer(pSrcResource));
+  if (destination == nullptr || source == nullptr || destination == source) return;
+  if (DstSubresource != 0 || SrcSubresource != 0 || DstY != 0 || DstZ != 0) return;
+  if (destination->desc().Usage == D3D10_USAGE_IMMUTABLE) return;
+  const UINT sourceWidth = source->desc().ByteWidth;
+  const UINT begin = pSrcBox != nullptr ? pSrcBox->left : 0;
+  const UINT end = pSrcBox != nullptr ? pSrcBox->right : sourceWidth;
+  if (begin >= end || end > sourceWidth) return;
+  if (DstX > destination->desc().ByteWidth || end - begin > destination->desc().ByteWidth - DstX) return;
+  destination->copyFrom(*source, begin, DstX, end - begin);
+}
+
+void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) {
+  Buffer* destination = own<Buffer>(asBuffer(pDstResource));
+  Buffer* source = own<Buffer>(asBuffer(pSrcResource));
+  if (destination == nullptr || source == nullptr || destination == source) return;
+  if (destination->desc().ByteWidth != source->desc().ByteWidth) return;
+  if (destination->desc().Usage == D3D10_USAGE_IMMUTABLE) return;
+  destination->copyFrom(*source, 0, 0, source->desc().ByteWidth);
+}
+
 void Device::ResolveSubresource(ID3D10Resource*, UINT, ID3D10Resource*, UINT, DXGI_FORMAT) {}
 
 void Device::ClearState() {

@@ -232,6 +232,10 @@ bool Pipeline::prepareDraw() {
   RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
   applyViewport();
   DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
+  if (framebuffer_ == 0 && state_.depthStencilView != nullptr &&
+      DepthStencilState::writesStencil(state_.depthStencilState)) {
+    windowStencilUniform_ = false;
+  }
   if (state_.depthStencilView == nullptr) {
     // Without a depth-stencil view nothing is tested, even where the window has a depth buffer.
     gl.enable(GL_DEPTH_TEST, false);
@@ -296,10 +300,20 @@ void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth
   gl.bindFramebuffer(besideBackBuffer ? 0 : framebufferFor(nullptr, 0, &view, height, srgb));
   gl.enable(GL_SCISSOR_TEST, false);
   const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
-  const bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;
+  bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;
+  GLint stencilValue = stencil;
+  if (besideBackBuffer && clearDepth && !clearStencil && windowStencilUniform_) {
+    // Keeping the stencil through a depth clear costs the driver a read of every texel; writing
+    // back the one value it holds keeps it just the same, in a plain fill.
+    clearStencil = true;
+    stencilValue = windowStencil_;
+  }
+  if (besideBackBuffer && clearStencil) {
+    windowStencilUniform_ = true;
+    windowStencil_ = static_cast<UINT8>(stencilValue);
+  }
   if (clearDepth) gl.depthMask(true);
   if (clearStencil) gl.stencilWriteMask(0xFF);
-  const GLint stencilValue = stencil;
   if (clearDepth && clearStencil) {
     platform::gl(glClearBufferfi, GL_DEPTH_STENCIL, 0, depth, stencilValue);
   } else if (clearDepth) {

@@ -114,6 +114,10 @@ class Pipeline {
   int framebufferHeight_ = 0;
   bool framebufferSrgb_ = false;
   int defaultHeight_ = 0;
+  // The window's own stencil holds this one value everywhere while uniform: no draw has changed
+  // it since a clear set it whole. Its first contents are undefined, so any value will do.
+  bool windowStencilUniform_ = true;
+  UINT8 windowStencil_ = 0;
   bool vertexInputDirty_ = true;
   std::uint32_t enabledAttributes_ = 0;
   std::array<UINT, 32> divisors_{};

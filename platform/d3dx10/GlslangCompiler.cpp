@@ -5,8 +5,10 @@
 #include <glslang/SPIRV/GlslangToSpv.h>
 
 #include <cstring>
+#include <mutex>
 
 #include "d3dx10/IsolatedProcess.h"
+#include "d3dx10/IsolatedServer.h"
 
 namespace platform {
 namespace {
@@ -107,12 +109,62 @@ std::string compileInChild(const std::string& hlsl, ShaderKind kind, const std::
   return out;
 }
 
+// Every built-in table glslang keeps for HLSL is made on the first compile, whatever its stage.
+// A failure here costs nothing but time: the compile that needs the tables builds them.
+void buildBuiltInTables() {
+  try {
+    compileInChild("float4 main(float4 position : POSITION) : SV_Position { return position; }",
+                   ShaderKind::Vertex, "main");
+  } catch (const std::exception&) {
+  }
+}
+
+// A compile as the server gets it: the stage, the entry point's name, then the HLSL text.
+std::string request(const std::string& hlsl, ShaderKind stage, const std::string& entry) {
+  std::string out;
+  putU32(out, static_cast<std::uint32_t>(stage));
+  putU32(out, static_cast<std::uint32_t>(entry.size()));
+  out += entry;
+  out += hlsl;
+  return out;
+}
+
+std::string serveRequest(const std::string& compile) {
+  std::uint32_t stage = 0;
+  std::uint32_t entryLength = 0;
+  if (compile.size() < 2 * sizeof(std::uint32_t)) return std::string();
+  std::memcpy(&stage, compile.data(), sizeof stage);
+  std::memcpy(&entryLength, compile.data() + sizeof stage, sizeof entryLength);
+  const std::size_t header = 2 * sizeof(std::uint32_t);
+  if (compile.size() - header < entryLength) return std::string();
+  return compileInChild(compile.substr(header + entryLength), static_cast<ShaderKind>(stage),
+                        compile.substr(header, entryLength));
+}
+
+IsolatedServer& server() {
+  static IsolatedServer running;
+  return running;
+}
+
+// Without a server, this process builds the tables once, before its first compile forks.
+void warmHere() {
+  static std::once_flag warmed;
+  std::call_once(warmed, buildBuiltInTables);
+}
+
 }  // namespace
+
+void GlslangCompiler::startServer() { server().start(buildBuiltInTables, serveRequest); }
 
 SpirvOutcome GlslangCompiler::compile(const std::string& hlsl, ShaderKind stage, const std::string& entry,
                                       SpirvModules& out) {
   std::string result;
-  switch (IsolatedProcess::run([&] { return compileInChild(hlsl, stage, entry); }, result)) {
+  IsolatedResult isolated = IsolatedResult::CouldNotStart;
+  if (!server().run(request(hlsl, stage, entry), isolated, result)) {
+    warmHere();
+    isolated = IsolatedProcess::run([&] { return compileInChild(hlsl, stage, entry); }, result);
+  }
+  switch (isolated) {
     case IsolatedResult::Finished: break;
     case IsolatedResult::Crashed: return SpirvOutcome::Crashed;
     case IsolatedResult::TimedOut: return SpirvOutcome::TimedOut;

@@ -23,6 +23,14 @@ struct SpirvModules {
 class GlslangCompiler {
  public:
   static SpirvOutcome compile(const std::string& hlsl, ShaderKind stage, const std::string& entry, SpirvModules& out);
+
+  // glslang builds the tables of its built-in functions on the first compile in a process, which
+  // costs several times the compile itself, and forking a program that has loaded the GL driver
+  // costs more than the compile again. startServer() forks, while the program is still small, a
+  // compile server that builds the tables once and forks each compile from itself (see
+  // IsolatedServer); a program calls it first thing. Without a server, or once it is gone, this
+  // process builds the tables before its first compile and forks the compiles from itself.
+  static void startServer();
 };
 
 }  // namespace platform

@@ -154,6 +154,7 @@ HRESULT SwapChain::Present(UINT SyncInterval, UINT Flags) {
   record.lastSyncInterval = SyncInterval;
   record.glCallsLastFrame = glCallCount - glCallsAtLastPresent_;
   glCallsAtLastPresent_ = glCallCount;
+  if (record.observer != nullptr) record.observer();
   return S_OK;
 }
 

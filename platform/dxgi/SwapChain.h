@@ -25,6 +25,8 @@ struct PresentRecord {
   int lastFrameWidth = 0;
   int lastFrameHeight = 0;
   DXGI_SWAP_CHAIN_DESC lastCreated{};
+  // Called at the end of every Present, after the swap (benchmarks time frames with it).
+  void (*observer)() = nullptr;
 };
 PresentRecord& presentRecord();
 

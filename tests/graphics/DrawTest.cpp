@@ -4,6 +4,7 @@
 #include "GraphicsFixture.h"
 
 #include <cstring>
+#include <functional>
 
 #include "d3d10/ShaderBytecode.h"
 
@@ -327,6 +328,71 @@ TEST_P(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
   }
   // Clear colour, clear depth, draw, swap: the state is all in place already.
   EXPECT_EQ(platform::testing::glCallsLastFrame(), 4u);
+}
+
+// A clear of depth alone leaves the stencil as it was, whichever clear or draw put it there and
+// across a present; then only the pixels whose stencil is 7 take the red test draw.
+TEST_P(DrawTest, DepthOnlyClearKeepsTheStencil) {
+  auto depthStencil = [&](BOOL depthOn, D3D10_COMPARISON_FUNC func, D3D10_STENCIL_OP pass, D3D10_STENCIL_OP depthFail) {
+    const D3D10_DEPTH_STENCILOP_DESC face{D3D10_STENCIL_OP_KEEP, depthFail, pass, func};
+    const D3D10_DEPTH_STENCIL_DESC desc{depthOn, D3D10_DEPTH_WRITE_MASK_ALL, D3D10_COMPARISON_LESS, TRUE, 0xFF, 0xFF,
+                                        face, face};
+    ID3D10DepthStencilState* state = nullptr;
+    EXPECT_EQ(device_->CreateDepthStencilState(&desc, &state), S_OK);
+    return state;
+  };
+  ID3D10DepthStencilState* const replace =
+      depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_REPLACE, D3D10_STENCIL_OP_KEEP);
+  ID3D10DepthStencilState* const depthOnly =
+      depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
+  ID3D10DepthStencilState* const countDepthFails =
+      depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
+  ID3D10DepthStencilState* const countNothing =
+      depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
+  ID3D10DepthStencilState* const equal =
+      depthStencil(FALSE, D3D10_COMPARISON_EQUAL, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
+  const auto leftHalf = rectangle(-1, 1, 0, -1, 0.2f);
+  const auto whole = rectangle(-1, 1, 1, -1, 0.8f);
+  const struct {
+    const char* name;
+    UINT8 cleared;
+    std::function<void()> write;
+    Pixel left;
+    Pixel right;
+  } cases[] = {
+      {"set by a clear", 7, [] {}, red, red},
+      {"replaced by a draw", 0, [&] { device_->OMSetDepthStencilState(replace, 7); draw(leftHalf); }, red, black},
+      {"counted on failed depth tests", 6,
+       [&] {
+         device_->OMSetDepthStencilState(depthOnly, 0);
+         draw(leftHalf);
+         device_->OMSetDepthStencilState(countDepthFails, 0);
+         draw(whole);
+       },
+       red, black},
+      {"not changed by a draw that cannot fail its depth test", 7,
+       [&] { device_->OMSetDepthStencilState(countNothing, 0); draw(whole); }, red, red},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    clear();
+    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH | D3D10_CLEAR_STENCIL, 1.0f, testCase.cleared);
+    colour(0, 0, 1);
+    testCase.write();
+    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
+    present();
+    clear();
+    colour(1, 0, 0);
+    device_->OMSetDepthStencilState(equal, 7);
+    draw(whole);
+    const Frame frame = present();
+    EXPECT_EQ(frame.pixel(16, 32), testCase.left);
+    EXPECT_EQ(frame.pixel(48, 32), testCase.right);
+  }
+  device_->OMSetDepthStencilState(nullptr, 0);
+  for (IUnknown* state : std::initializer_list<IUnknown*>{replace, depthOnly, countDepthFails, countNothing, equal}) {
+    state->Release();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DrawTest, ::testing::Values(Target::Window, Target::Texture),

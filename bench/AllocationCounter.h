@@ -1,0 +1,15 @@
+// Counts the heap allocations of the whole process. Linking AllocationCounter.cpp into a
+// program replaces the C library's malloc family and the global operator new with counting
+// forwards to the C library's own allocator, so every library's allocations are seen.
+#pragma once
+
+namespace tavrin::bench {
+
+struct AllocationCounts {
+  unsigned long long heap = 0;  // malloc, calloc, realloc, aligned forms (operator new included)
+  unsigned long long cxx = 0;   // global operator new, every form
+};
+
+AllocationCounts allocationCounts();
+
+}  // namespace tavrin::bench

@@ -1,0 +1,99 @@
+// The compile server: work runs in a child of a server forked beforehand, sees what the server
+// prepared, and a crash of the work costs only that request; a server that is gone makes run()
+// say so, so the caller can compile another way.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "d3dx10/IsolatedServer.h"
+
+namespace {
+
+using platform::IsolatedResult;
+using platform::IsolatedServer;
+
+int prepared = 0;
+
+void prepare() { prepared = 42; }
+
+// "pids": where the work ran; "prepared": what the server set up; "crash": dies; else an echo.
+std::string work(const std::string& request) {
+  if (request == "pids") return std::to_string(getpid()) + " " + std::to_string(getppid());
+  if (request == "prepared") return std::to_string(prepared);
+  if (request == "crash") kill(getpid(), SIGKILL);
+  return "echo:" + request;
+}
+
+class IsolatedServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server_.start(prepare, work)); }
+
+  std::string run(const std::string& request, IsolatedResult expected = IsolatedResult::Finished) {
+    IsolatedResult result = IsolatedResult::CouldNotStart;
+    std::string output;
+    EXPECT_TRUE(server_.run(request, result, output)) << request;
+    EXPECT_EQ(result, expected) << request;
+    return output;
+  }
+
+  IsolatedServer server_;
+};
+
+TEST_F(IsolatedServerTest, WorkRunsInAChildOfTheServer) {
+  const std::string pids = run("pids");
+  const pid_t worker = std::atoi(pids.c_str());
+  const pid_t parent = std::atoi(pids.c_str() + pids.find(' '));
+  EXPECT_NE(worker, getpid());
+  EXPECT_NE(worker, server_.pid());
+  EXPECT_EQ(parent, server_.pid());
+}
+
+TEST_F(IsolatedServerTest, WorkSeesTheServersPreparationNotThisProcesssState) {
+  EXPECT_EQ(run("prepared"), "42");
+  EXPECT_EQ(prepared, 0) << "the preparation ran in the server only";
+}
+
+TEST_F(IsolatedServerTest, RequestsAndAnswersKeepEveryByte) {
+  std::string binary("a\0b\xff", 4);
+  EXPECT_EQ(run(binary), "echo:" + binary);
+  const std::string large(3 * 1024 * 1024, 'x');
+  EXPECT_EQ(run(large), "echo:" + large);
+  EXPECT_EQ(run(""), "echo:");
+}
+
+TEST_F(IsolatedServerTest, ACrashCostsOnlyItsRequest) {
+  EXPECT_EQ(run("crash", IsolatedResult::Crashed), "");
+  EXPECT_TRUE(server_.running());
+  EXPECT_EQ(run("after"), "echo:after");
+}
+
+TEST_F(IsolatedServerTest, AServerThatIsGoneIsReportedAndForgotten) {
+  const pid_t pid = server_.pid();
+  ASSERT_EQ(kill(pid, SIGKILL), 0);
+  IsolatedResult result = IsolatedResult::Finished;
+  std::string output = "stale";
+  EXPECT_FALSE(server_.run("anyone?", result, output));
+  EXPECT_TRUE(output.empty());
+  EXPECT_FALSE(server_.running());
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "the dead server was reaped";
+  EXPECT_FALSE(server_.run("again", result, output));
+}
+
+TEST_F(IsolatedServerTest, StopEndsAndReapsTheServer) {
+  const pid_t pid = server_.pid();
+  server_.stop();
+  EXPECT_FALSE(server_.running());
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);
+  IsolatedResult result = IsolatedResult::Finished;
+  std::string output;
+  EXPECT_FALSE(server_.run("late", result, output));
+  ASSERT_TRUE(server_.start(prepare, work)) << "a stopped server can be started again";
+  EXPECT_EQ(run("back"), "echo:back");
+}
+
+}  // namespace
