@@ -30,7 +30,7 @@ using Figures = std::map<std::string, double>;
 
 struct Options {
   int frames = 600;
-  int runs = 3;
+  int runs = 5;
   int threads = static_cast<int>(std::thread::hardware_concurrency());
 };
 
@@ -126,8 +126,11 @@ int main(int argc, char** argv) {
 
   Subject raw{"raw", {TAVRIN_RAW_GL_PROGRAM, TAVRIN_IMAGE_FILE, "0"}, {}};
   Subject program{"tavrin", {TAVRIN_PROGRAM_NO_VSYNC}, {}};
+  // The order swaps from run to run, so a drift in the machine's load favours neither.
   for (int run = 0; run < options.runs; ++run) {
-    if (!measure(raw, environment) || !measure(program, environment)) return 1;
+    Subject& first = run % 2 == 0 ? raw : program;
+    Subject& second = run % 2 == 0 ? program : raw;
+    if (!measure(first, environment) || !measure(second, environment)) return 1;
   }
   std::printf("resolution=%dx%d\nlp_num_threads=%d\nframes=%d\nruns=%d\nload_average=%.2f\n", width, height,
               options.threads, options.frames, options.runs, loadAverage());
@@ -148,5 +151,7 @@ int main(int argc, char** argv) {
   std::printf("vsync_tavrin_fps_over_refresh=%.4f\n", refresh > 0.0 ? median(paced, "fps") / refresh : 0.0);
   std::printf("vsync_tavrin_cpu_ms_per_frame=%.4g\n", median(paced, "cpu_ms_per_frame"));
   std::printf("vsync_tavrin_cpu_percent_of_one_core=%.4g\n", median(paced, "cpu_percent_of_one_core"));
+  // The same frames drawn by the raw program, at the refresh rate: what the work itself costs.
+  std::printf("vsync_raw_work_cpu_percent_of_one_core=%.4g\n", median(raw, "cpu_ms_per_frame") * refresh / 10.0);
   return 0;
 }

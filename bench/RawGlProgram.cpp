@@ -1,7 +1,7 @@
 // The lean reference the program is measured against: SDL2 and OpenGL 3.3 core doing the
 // program's work by hand, in the fewest driver calls a careful GL program would make. Every
-// frame: clear colour and depth, draw one 256x256 textured quad (six indices) at pixel
-// (100,100) with depth testing off, swap. Set-up: a desktop full-screen window, the image's
+// frame: clear colour and depth (with the stencil), draw one 256x256 textured quad (six
+// indices) at pixel (100,100) with depth testing off, swap. Set-up: a desktop full-screen window, the image's
 // mip levels as the file holds them, one small program linked once, the state set once.
 //
 // Usage: raw_gl_program <image.dds> [sync interval: 0 (default) or 1]
@@ -217,7 +217,9 @@ int main(int argc, char** argv) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
     }
-    gl(glClear, GLbitfield(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+    // The stencil goes with the depth: on a packed depth-stencil buffer a clear of the depth alone
+    // costs the driver a read of every texel, which a lean program does not pay.
+    gl(glClear, GLbitfield(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
     gl(glDrawElements, GL_TRIANGLES, 6, GL_UNSIGNED_INT, static_cast<const void*>(nullptr));
     gl(SDL_GL_SwapWindow, window);
     recorder.presented(glCalls);

@@ -101,7 +101,7 @@ void dialogStep(SDL_Window* owner) {
 }
 
 // SDL_ShowMessageBox blocks its caller, so it runs on a thread of its own; this thread runs
-// the modal loop. The loop leaves SDL alone meanwhile: only posted messages are dispatched.
+// the modal loop. The loop leaves SDL alone until the box is on screen (see dialogStep).
 int showDialog(HWND owner, const std::string& text, const std::string& caption, UINT type, bool& shown) {
   const ButtonSet set = buttonsFor(type);
   const int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);

@@ -1,5 +1,5 @@
-# Sourced by the sanitizer and fuzzing scripts: clang as the compiler, and the sanitizer
-# runtime options every instrumented process (tests, the program they start) inherits.
+# Sourced by the sanitizer and fuzzing scripts: whether clang's sanitizer runtime is there,
+# and the runtime options every instrumented process (tests, the program they start) inherits.
 
 # True when clang can link a program with the sanitizer and libFuzzer runtimes
 # (Debian's libclang-rt-14-dev).
@@ -9,8 +9,8 @@ clang_sanitizers_available() {
   probe="$(mktemp -d)"
   printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
     > "$probe/probe.cpp"
-  clang++ -fsanitize=address,undefined,fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1
-  local status=$?
+  local status=0
+  clang++ -fsanitize=address,undefined,fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1 || status=1
   rm -rf "$probe"
   return $status
 }
