@@ -27,6 +27,14 @@ void stopCapturingMessageBoxes() {
 
 const std::vector<CapturedMessageBox>& capturedMessageBoxes() { return boxes(); }
 
+MessageBoxOutcome lastMessageBoxOutcome() {
+  const platform::MessageBoxOutcome& outcome = platform::lastMessageBoxOutcome();
+  const auto shown = outcome.shown == platform::ShownMessageBox::System  ? ShownMessageBox::System
+                     : outcome.shown == platform::ShownMessageBox::Drawn ? ShownMessageBox::Drawn
+                                                                         : ShownMessageBox::None;
+  return MessageBoxOutcome{shown, outcome.systemBoxError, outcome.drawnBoxError};
+}
+
 void setSystemMetric(int index, int value) { overrideSystemMetric(index, value); }
 
 void resetSystemMetrics() { clearSystemMetricOverrides(); }

@@ -1,18 +1,21 @@
 #include "win32/MessageBox.h"
 
 #include <SDL.h>
+#include <errno.h>
 #include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
-#include <string>
 #include <thread>
 
 #include "common/FaultPoint.h"
 #include "win32/Activation.h"
 #include "win32/CloseSignals.h"
+#include "win32/DrawnMessageBox.h"
+#include "win32/KeyboardFocus.h"
+#include "win32/MessageBoxButtons.h"
 #include "win32/MessageQueue.h"
 #include "win32/OwnedDialogs.h"
 #include "win32/SdlEvents.h"
@@ -24,36 +27,7 @@ namespace platform {
 namespace {
 
 MessageBoxInterceptor interceptor = nullptr;
-
-struct Button {
-  int id;
-  const char* text;
-};
-
-struct ButtonSet {
-  Button buttons[3];
-  int count;
-  int closeResult;  // what closing the box (or Escape) answers
-};
-
-ButtonSet buttonsFor(UINT type) {
-  switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      return {{{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, 2, IDCANCEL};
-    case MB_ABORTRETRYIGNORE:
-      return {{{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}, 3, IDABORT};
-    case MB_YESNOCANCEL:
-      return {{{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}, 3, IDCANCEL};
-    case MB_YESNO:
-      return {{{IDYES, "Yes"}, {IDNO, "No"}}, 2, IDNO};
-    case MB_RETRYCANCEL:
-      return {{{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}, 2, IDCANCEL};
-    case MB_CANCELTRYCONTINUE:
-      return {{{IDCANCEL, "Cancel"}, {IDTRYAGAIN, "Try Again"}, {IDCONTINUE, "Continue"}}, 3, IDCANCEL};
-    default:
-      return {{{IDOK, "OK"}}, 1, IDOK};
-  }
-}
+MessageBoxOutcome outcome;
 
 Uint32 iconFlags(UINT type) {
   switch (type & MB_ICONMASK) {
@@ -69,14 +43,21 @@ Uint32 iconFlags(UINT type) {
   }
 }
 
-// The owner is inactive while its box is open and active again afterwards.
+SDL_Window* sdlWindowOf(HWND window) {
+  Window* known = Window::fromHandle(window);
+  return known != nullptr ? known->sdlWindow() : nullptr;
+}
+
+// The owner is inactive while its box is open, and active with the keyboard again afterwards.
 class ModalScope {
  public:
   explicit ModalScope(HWND owner) : owner_(owner) {
     if (owner_ != nullptr && Activation::active() == owner_) Activation::activate(nullptr);
   }
   ~ModalScope() {
-    if (Window::fromHandle(owner_) != nullptr) Activation::activate(owner_);
+    if (Window::fromHandle(owner_) == nullptr) return;
+    Activation::activate(owner_);
+    giveKeyboardTo(sdlWindowOf(owner_));
   }
   ModalScope(const ModalScope&) = delete;
   ModalScope& operator=(const ModalScope&) = delete;
@@ -94,39 +75,40 @@ void modalStep() {
 // only waits for the process that draws it, so its events can be read: a close request for the
 // owner then arrives as on Windows, where the modal loop dispatches it. A quit (the program's
 // answer to a close) ends the box, as WM_QUIT ends a modal loop on Windows.
-void dialogStep(SDL_Window* owner) {
-  if (dialogShownFor(owner)) pumpSdlEvents();
+void systemBoxStep(SDL_Window* owner, bool& focused) {
+  if (dialogShownFor(owner)) {
+    pumpSdlEvents();
+    if (!focused) focused = focusDialogOf(owner);
+  }
   modalStep();
   if (MessageQueue::quitPending()) closeDialogsOf(owner);
 }
 
 // SDL_ShowMessageBox blocks its caller, so it runs on a thread of its own; this thread runs
-// the modal loop. The loop leaves SDL alone until the box is on screen (see dialogStep).
-int showDialog(HWND owner, const std::string& text, const std::string& caption, UINT type, bool& shown) {
-  const ButtonSet set = buttonsFor(type);
-  const int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);
+// the modal loop. The loop leaves SDL alone until the box is on screen (see systemBoxStep).
+bool showSystemBox(SDL_Window* owner, const std::string& text, const std::string& caption, UINT type,
+                   const MessageBoxButtons& set, int& answer) {
   SDL_MessageBoxButtonData buttons[3];
   for (int index = 0; index < set.count; ++index) {
     Uint32 flags = 0;
-    if (index == (defaultIndex < set.count ? defaultIndex : 0)) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (index == set.defaultIndex) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     if (set.buttons[index].id == set.closeResult) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons[index] = SDL_MessageBoxButtonData{flags, set.buttons[index].id, set.buttons[index].text};
   }
-  Window* ownerWindow = Window::fromHandle(owner);
   const SDL_MessageBoxData data{iconFlags(type) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                ownerWindow != nullptr ? ownerWindow->sdlWindow() : nullptr,
+                                owner,
                                 caption.c_str(),
                                 text.c_str(),
                                 set.count,
                                 buttons,
                                 nullptr};
 
-  ModalScope modal(owner);
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
   int result = -1;
   int pressed = -1;
+  std::string error;
   std::thread dialog([&] {
     // Close signals belong to the modal loop's thread.
     sigset_t closeSignals;
@@ -134,25 +116,52 @@ int showDialog(HWND owner, const std::string& text, const std::string& caption, 
     sigaddset(&closeSignals, SIGINT);
     sigaddset(&closeSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &closeSignals, nullptr);
-    const int outcome = SDL_ShowMessageBox(&data, &pressed);
+    const int status = SDL_ShowMessageBox(&data, &pressed);
+    // SDL's error text is kept per thread.
+    const std::string failure = status == 0 ? std::string() : std::string(SDL_GetError());
     // Not a thread SDL started, so SDL would keep what it stored for it (its error text).
     SDL_TLSCleanup();
     std::lock_guard<std::mutex> guard(mutex);
-    result = outcome;
+    result = status;
+    error = failure;
     done = true;
     finished.notify_one();
   });
+  bool focused = false;
   std::unique_lock<std::mutex> lock(mutex);
   while (!done) {
     lock.unlock();
-    dialogStep(data.window);
+    systemBoxStep(owner, focused);
     lock.lock();
     finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
   }
   lock.unlock();
   dialog.join();
-  shown = result == 0;
-  return pressed >= 0 ? pressed : set.closeResult;
+  outcome.systemBoxError = result == 0 ? std::string() : (error.empty() ? std::string("unknown error") : error);
+  answer = pressed >= 0 ? pressed : set.closeResult;
+  return result == 0;
+}
+
+bool takeForBox(const SDL_Event& event, void* box) { return static_cast<DrawnMessageBox*>(box)->take(event); }
+
+// The loop around the layer's own box: it takes its events first, then the thread's posted
+// messages are dispatched as around SDL's box. The box gets the keyboard once it shows.
+bool showDrawnBox(SDL_Window* owner, const std::string& text, const std::string& caption,
+                  const MessageBoxButtons& set, int& answer) {
+  DrawnMessageBox box(text, caption, set);
+  if (!box.show(owner)) {
+    outcome.drawnBoxError = SDL_GetError();
+    return false;
+  }
+  bool focused = false;
+  while (!box.answer().has_value() && !MessageQueue::quitPending()) {
+    pumpSdlEvents(takeForBox, &box);
+    modalStep();
+    if (!focused) focused = giveKeyboardTo(box.window());
+    SDL_WaitEventTimeout(nullptr, 20);
+  }
+  answer = box.answer().value_or(set.closeResult);
+  return true;
 }
 
 int writeToStandardError(const std::string& text, const std::string& caption) {
@@ -161,9 +170,36 @@ int writeToStandardError(const std::string& text, const std::string& caption) {
   return IDOK;
 }
 
+void reportNoBox(const std::string& caption) {
+  std::fprintf(stderr, "%s: the message box \"%s\" could not be shown: %s (SDL's box: %s)\n",
+               program_invocation_short_name, caption.c_str(), outcome.drawnBoxError.c_str(),
+               outcome.systemBoxError.c_str());
+  std::fflush(stderr);
+}
+
+int showBox(HWND hWnd, const std::string& text, const std::string& caption, UINT type) {
+  const MessageBoxButtons buttons = messageBoxButtons(type);
+  ModalScope modal(hWnd);
+  SDL_Window* owner = sdlWindowOf(hWnd);
+  int answer = IDOK;
+  if (showSystemBox(owner, text, caption, type, buttons, answer)) {
+    outcome.shown = ShownMessageBox::System;
+    return answer;
+  }
+  writeToStandardError(text, caption);
+  if (showDrawnBox(owner, text, caption, buttons, answer)) {
+    outcome.shown = ShownMessageBox::Drawn;
+    return answer;
+  }
+  reportNoBox(caption);
+  return IDOK;
+}
+
 }  // namespace
 
 void interceptMessageBoxes(MessageBoxInterceptor replacement) { interceptor = replacement; }
+
+const MessageBoxOutcome& lastMessageBoxOutcome() { return outcome; }
 
 }  // namespace platform
 
@@ -174,13 +210,12 @@ extern "C" int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, 
     platform::modalStep();
     return platform::interceptor(hWnd, lpText, lpCaption, uType);
   }
+  platform::outcome = platform::MessageBoxOutcome{};
   const std::string text = platform::toUtf8(lpText);
   // Windows' caption when the program gives none.
   const std::string caption = lpCaption != nullptr ? platform::toUtf8(lpCaption) : std::string("Error");
   if (!platform::initializeVideo()) return platform::writeToStandardError(text, caption);
   // A quit already waiting would end the box's loop at once.
-  if (platform::MessageQueue::quitPending()) return platform::buttonsFor(uType).closeResult;
-  bool shown = false;
-  const int answer = platform::showDialog(hWnd, text, caption, uType, shown);
-  return shown ? answer : platform::writeToStandardError(text, caption);
+  if (platform::MessageQueue::quitPending()) return platform::messageBoxButtons(uType).closeResult;
+  return platform::showBox(hWnd, text, caption, uType);
 }

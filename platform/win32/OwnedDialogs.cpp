@@ -1,46 +1,16 @@
 #include "win32/OwnedDialogs.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <vector>
 
+#include "win32/IgnoredXErrors.h"
+#include "win32/KeyboardFocus.h"
+#include "win32/X11Window.h"
+
 namespace platform {
 namespace {
-
-// The dialogs are other clients' windows and can go at any moment; errors about a window that
-// went are expected here and must not take the process down, as Xlib's default handler would.
-class IgnoredXErrors {
- public:
-  explicit IgnoredXErrors(Display* display) : display_(display), previous_(XSetErrorHandler(ignore)) {}
-  ~IgnoredXErrors() {
-    XSync(display_, False);
-    XSetErrorHandler(previous_);
-  }
-  IgnoredXErrors(const IgnoredXErrors&) = delete;
-  IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
-
- private:
-  static int ignore(Display*, XErrorEvent*) { return 0; }
-
-  Display* display_;
-  XErrorHandler previous_;
-};
-
-struct X11Owner {
-  Display* display = nullptr;
-  ::Window window = 0;
-};
-
-bool x11Owner(SDL_Window* owner, X11Owner& x11) {
-  if (owner == nullptr) return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(owner, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  x11 = X11Owner{info.info.x11.display, info.info.x11.window};
-  return true;
-}
 
 std::vector<::Window> childrenOf(Display* display, ::Window parent) {
   ::Window root = 0;
@@ -56,7 +26,7 @@ std::vector<::Window> childrenOf(Display* display, ::Window parent) {
 
 // Top-level windows transient for the owner: children of the root, or, under a window
 // manager that frames them, children of those.
-std::vector<::Window> dialogsOf(const X11Owner& owner) {
+std::vector<::Window> dialogsOf(const X11Window& owner) {
   const IgnoredXErrors vanishedWindows(owner.display);
   std::vector<::Window> dialogs;
   for (const ::Window topLevel : childrenOf(owner.display, DefaultRootWindow(owner.display))) {
@@ -75,13 +45,22 @@ std::vector<::Window> dialogsOf(const X11Owner& owner) {
 }  // namespace
 
 bool dialogShownFor(SDL_Window* owner) {
-  X11Owner x11;
-  return x11Owner(owner, x11) && !dialogsOf(x11).empty();
+  X11Window x11;
+  return x11WindowOf(owner, x11) && !dialogsOf(x11).empty();
+}
+
+bool focusDialogOf(SDL_Window* owner) {
+  X11Window x11;
+  if (!x11WindowOf(owner, x11)) return false;
+  for (const ::Window dialog : dialogsOf(x11)) {
+    if (giveKeyboardTo(x11.display, dialog)) return true;
+  }
+  return false;
 }
 
 void closeDialogsOf(SDL_Window* owner) {
-  X11Owner x11;
-  if (!x11Owner(owner, x11)) return;
+  X11Window x11;
+  if (!x11WindowOf(owner, x11)) return;
   const Atom protocols = XInternAtom(x11.display, "WM_PROTOCOLS", False);
   const Atom deleteWindow = XInternAtom(x11.display, "WM_DELETE_WINDOW", False);
   const IgnoredXErrors vanishedWindows(x11.display);

@@ -53,11 +53,12 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
 
 }  // namespace
 
-void pumpSdlEvents() {
+void pumpSdlEvents(SdlEventClaim claim, void* context) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (claim != nullptr && claim(event, context)) continue;
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
       postKey(event.key);
     } else if (event.type == SDL_WINDOWEVENT) {

@@ -1,5 +1,5 @@
 // The test interface of the user-interface layer: message boxes captured instead of shown,
-// and system metrics pinned to chosen values.
+// which box really showed, and system metrics pinned to chosen values.
 #pragma once
 
 #include <string>
@@ -23,6 +23,17 @@ void captureMessageBoxes();
 void stopCapturingMessageBoxes();
 // The boxes recorded since capturing started, in order.
 const std::vector<CapturedMessageBox>& capturedMessageBoxes();
+
+// How the last shown MessageBoxW went: SDL's box, the layer's own where SDL's cannot show
+// (no X core fonts), or none, with the reasons. A test waiting for a box on the display
+// stops at once when none came.
+enum class ShownMessageBox { None, System, Drawn };
+struct MessageBoxOutcome {
+  ShownMessageBox shown;
+  std::string systemBoxError;
+  std::string drawnBoxError;
+};
+MessageBoxOutcome lastMessageBoxOutcome();
 
 // GetSystemMetrics(index) reports `value` until resetSystemMetrics().
 void setSystemMetric(int index, int value);
