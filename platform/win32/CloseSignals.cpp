@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-std::atomic<bool> closeRequested{false};
+std::atomic<bool> closeRequested{false};  // not yet posted
+std::atomic<bool> closeAsked{false};      // since the last window went
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 void takeDefaultCourse(int signalNumber) {
@@ -22,7 +23,8 @@ void takeDefaultCourse(int signalNumber) {
 }
 
 void onCloseSignal(int signalNumber) {
-  if (Window::liveCount() == 0 || closeRequested.exchange(true)) takeDefaultCourse(signalNumber);
+  if (Window::liveCount() == 0 || closeAsked.exchange(true)) takeDefaultCourse(signalNumber);
+  closeRequested = true;
 }
 
 }  // namespace
@@ -37,6 +39,11 @@ void installCloseSignalHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+void forgetCloseRequests() {
+  closeRequested = false;
+  closeAsked = false;
 }
 
 void deliverPendingCloseRequests() {

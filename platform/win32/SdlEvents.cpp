@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <windows.h>
 
+#include "win32/DisplayLoss.h"
 #include "win32/KeyTranslation.h"
 #include "win32/MessageQueue.h"
 #include "win32/Window.h"
@@ -51,6 +52,13 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// The layer turns off every other source of SDL's quit event (signals, the last window
+// closing); SDL's Wayland driver sends one when the compositor goes away.
+bool lostCompositor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
+}
+
 }  // namespace
 
 void pumpSdlEvents(SdlEventClaim claim, void* context) {
@@ -63,6 +71,8 @@ void pumpSdlEvents(SdlEventClaim claim, void* context) {
       postKey(event.key);
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event.window);
+    } else if (event.type == SDL_QUIT && lostCompositor()) {
+      exitOnLostDisplay();
     }
   }
 }

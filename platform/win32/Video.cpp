@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "win32/Cursor.h"
+#include "win32/DisplayLoss.h"
 
 namespace platform {
 namespace {
@@ -45,6 +46,7 @@ bool initializeVideo() {
   // buffer is the window's own, so every window asks for depth 24 and stencil 8.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  installDisplayLossHandler();
   applyCursorVisibility();
   return true;
 }

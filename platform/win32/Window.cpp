@@ -13,9 +13,11 @@ namespace {
 
 constexpr const char* windowDataKey = "platform::Window";
 
+// Never destroyed: a window left at exit is the operating system's to clean up. Destroying it
+// would talk to the display, which may be the reason the program is ending (DisplayLoss.h).
 std::vector<std::unique_ptr<Window>>& windows() {
-  static std::vector<std::unique_ptr<Window>> list;
-  return list;
+  static auto* list = new std::vector<std::unique_ptr<Window>>;
+  return *list;
 }
 
 HWND nextHandle() {
@@ -74,7 +76,7 @@ void Window::remove(HWND window) {
   if (found == list.end()) return;
   std::unique_ptr<Window> removed = std::move(*found);
   list.erase(found);
-  --liveCount_;
+  if (--liveCount_ == 0) forgetCloseRequests();
 }
 
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
