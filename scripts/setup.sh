@@ -4,15 +4,19 @@
 set -euo pipefail
 
 packages=(
+  # building
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
-  glslang-dev glslang-tools spirv-cross libspirv-cross-c-shared-dev
-  libstb-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils libx11-dev libxtst-dev libxrandr-dev libxfixes-dev xdotool
+  libsdl2-dev libepoxy-dev glslang-dev glslang-tools spirv-cross libspirv-cross-c-shared-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxrandr-dev libxfixes-dev
+  # running: Mesa's GL (llvmpipe where there is no GPU), and the X core fonts SDL's message box needs
+  libgl1-mesa-dri libglx-mesa0 mesa-utils xfonts-base
+  # tests: private X servers, window managers the boxes are tried under (xfwm4 keeps its
+  # settings in xfconf, reached over a D-Bus session), keys and screenshots for the scripts
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
+  openbox xfwm4 xfconf dbus-daemon
+  # the Windows cross build, and the sanitizer and fuzzer builds
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   clang libclang-rt-14-dev
-  imagemagick
 )
 
 missing=()
