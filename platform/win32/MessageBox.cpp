@@ -84,10 +84,25 @@ void systemBoxStep(SDL_Window* owner, bool& focused) {
   if (MessageQueue::quitPending()) closeDialogsOf(owner);
 }
 
+// Tests make either box fail through these, to reach the next one on any display.
+bool systemBoxFails() {
+  PLATFORM_FAULT_POINT_OR("SDL_ShowMessageBox", true);
+  return false;
+}
+
+bool drawnBoxFails() {
+  PLATFORM_FAULT_POINT_OR("DrawnMessageBox::show", true);
+  return false;
+}
+
 // SDL_ShowMessageBox blocks its caller, so it runs on a thread of its own; this thread runs
 // the modal loop. The loop leaves SDL alone until the box is on screen (see systemBoxStep).
 bool showSystemBox(SDL_Window* owner, const std::string& text, const std::string& caption, UINT type,
                    const MessageBoxButtons& set, int& answer) {
+  if (systemBoxFails()) {
+    outcome.systemBoxError = "failed by a test";
+    return false;
+  }
   SDL_MessageBoxButtonData buttons[3];
   for (int index = 0; index < set.count; ++index) {
     Uint32 flags = 0;
@@ -149,6 +164,10 @@ bool takeForBox(const SDL_Event& event, void* box) { return static_cast<DrawnMes
 bool showDrawnBox(SDL_Window* owner, const std::string& text, const std::string& caption,
                   const MessageBoxButtons& set, int& answer) {
   DrawnMessageBox box(text, caption, set);
+  if (drawnBoxFails()) {
+    outcome.drawnBoxError = "failed by a test";
+    return false;
+  }
   if (!box.show(owner)) {
     outcome.drawnBoxError = SDL_GetError();
     return false;

@@ -239,6 +239,17 @@ TEST_F(Windows, ASignalTakesItsDefaultCourseWhenNoRequestCanBeDelivered) {
         _exit(0);
       },
       testing::KilledBySignal(SIGTERM), "");
+  // The request was taken, but the program goes on (its loop is held somewhere): the second
+  // signal still ends it.
+  EXPECT_EXIT(
+      {
+        raise(SIGTERM);
+        drainQueue();
+        if (!IsWindow(window)) _exit(2);
+        raise(SIGINT);
+        _exit(0);
+      },
+      testing::KilledBySignal(SIGINT), "");
   DestroyWindow(window);
   EXPECT_EXIT(
       {
