@@ -2,9 +2,15 @@
 
 namespace tavrin::test {
 
-bool ProgramOnDisplay::startDisplay(int width, int height) {
-  if (!server_.start(width, height)) {
+bool ProgramOnDisplay::startDisplay(int width, int height, const DisplayOptions& options) {
+  XvfbOptions serverOptions;
+  serverOptions.coreFonts = options.coreFonts;
+  if (!server_.start(width, height, serverOptions)) {
     error_ = server_.error();
+    return false;
+  }
+  if (options.windowManager && !windowManager_.start(*options.windowManager, server_.display())) {
+    error_ = windowManager_.error();
     return false;
   }
   if (!session_.open(server_.display())) {

@@ -9,6 +9,9 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -49,6 +52,104 @@ Window findInTree(Display* display, Window window, const std::string& title, Ato
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+std::string windowTitle(Display* display, Window window) {
+  std::string title = propertyText(display, window, XInternAtom(display, "_NET_WM_NAME", False));
+  return title.empty() ? propertyText(display, window, XA_WM_NAME) : title;
+}
+
+Window parentOf(Display* display, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return None;
+  if (children != nullptr) XFree(children);
+  return parent;
+}
+
+// The first window below `window` (breadth first) with a title; None if there is none.
+Window titledDescendant(Display* display, Window window) {
+  std::vector<Window> level = {window};
+  while (!level.empty()) {
+    std::vector<Window> next;
+    for (Window parent : level) {
+      Window root = 0;
+      Window grandparent = 0;
+      Window* children = nullptr;
+      unsigned int count = 0;
+      if (XQueryTree(display, parent, &root, &grandparent, &children, &count) == 0) continue;
+      for (unsigned int index = 0; index < count; ++index) {
+        if (!windowTitle(display, children[index]).empty()) {
+          const Window found = children[index];
+          XFree(children);
+          return found;
+        }
+        next.push_back(children[index]);
+      }
+      if (children != nullptr) XFree(children);
+    }
+    level = std::move(next);
+  }
+  return None;
+}
+
+// Where keys go under PointerRoot focus: the deepest window under the pointer.
+Window windowUnderPointer(Display* display) {
+  Window window = DefaultRootWindow(display);
+  for (;;) {
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int buttons = 0;
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons) || child == None) {
+      return window;
+    }
+    window = child;
+  }
+}
+
+// The window the server sends key presses to now (before they propagate up); None when
+// nothing has the focus.
+Window keyboardTarget(Display* display) {
+  Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(display, &focus, &revertTo);
+  return focus == PointerRoot ? windowUnderPointer(display) : focus;
+}
+
+// True when `target` is `client`, inside it, or a frame around it below the root.
+bool reaches(Display* display, Window target, Window client) {
+  const Window root = DefaultRootWindow(display);
+  if (target == None || target == root) return false;
+  for (Window window = target; window != None && window != root; window = parentOf(display, window)) {
+    if (window == client) return true;
+  }
+  for (Window window = parentOf(display, client); window != None && window != root;
+       window = parentOf(display, window)) {
+    if (window == target) return true;
+  }
+  return false;
+}
+
+std::string describeWindow(Display* display, Window window) {
+  if (window == DefaultRootWindow(display)) return "the root window";
+  char id[32];
+  std::snprintf(id, sizeof id, "window 0x%lx", window);
+  const std::string title = windowTitle(display, window);
+  if (!title.empty()) return id + (" '" + title + "'");
+  for (Window outer = parentOf(display, window); outer != None && outer != DefaultRootWindow(display);
+       outer = parentOf(display, outer)) {
+    const std::string outerTitle = windowTitle(display, outer);
+    if (!outerTitle.empty()) return id + (" inside '" + outerTitle + "'");
+  }
+  const Window inner = titledDescendant(display, window);
+  if (inner != None) return id + (" (the frame of '" + windowTitle(display, inner) + "')");
+  return id + std::string(" (untitled)");
 }
 
 // Window ids of programs that end under us go stale; a failed request must not end the test.
@@ -159,6 +260,40 @@ bool XSession::dismissWindow(const std::string& title, const std::string& key, i
   focus(window);
   pressKeys({key});
   return true;
+}
+
+KeyAnswer XSession::answerWithKey(const std::string& title, const std::string& key, int timeoutMs) {
+  Display* display = asDisplay(display_);
+  const KeySym symbol = XStringToKeysym(key.c_str());
+  if (symbol == NoSymbol || XKeysymToKeycode(display, symbol) == 0) return {false, "no key is named '" + key + "'"};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const XWindow window = waitForWindow(title, timeoutMs);
+  if (window == 0) {
+    return {false, "no window titled '" + title + "' showed within " + std::to_string(timeoutMs) + " ms"};
+  }
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (!waitUntil([&] { return hasFocus(window); }, static_cast<int>(std::max<long long>(0, left.count())))) {
+    return {false, "the window titled '" + title + "' showed but the keyboard focus stayed on " + describeFocus()};
+  }
+  pressKeys({key});
+  return {true, {}};
+}
+
+bool XSession::hasFocus(XWindow window) {
+  Display* display = asDisplay(display_);
+  return reaches(display, keyboardTarget(display), window);
+}
+
+std::string XSession::describeFocus() {
+  Display* display = asDisplay(display_);
+  Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(display, &focus, &revertTo);
+  if (focus == None) return "nothing";
+  if (focus == PointerRoot) {
+    return "whatever is under the pointer: " + describeWindow(display, windowUnderPointer(display));
+  }
+  return describeWindow(display, focus);
 }
 
 bool XSession::requestClose(XWindow window) {

@@ -31,6 +31,14 @@ struct DisplayMode {
   }
 };
 
+// The outcome of answering a window as a keyboard would; converts to true when the key was
+// pressed, else `failure` says why in words a test can print.
+struct KeyAnswer {
+  bool pressed = false;
+  std::string failure;
+  explicit operator bool() const { return pressed; }
+};
+
 // The screen's pixels as 0xRRGGBB, row by row from the top.
 class Screenshot {
  public:
@@ -74,6 +82,18 @@ class XSession {
   void focus(XWindow window);
   // Finds the window titled `title` (waiting up to `timeoutMs`), focuses it and presses `key`.
   bool dismissWindow(const std::string& title, const std::string& key, int timeoutMs);
+  // Answers the window titled `title` as a user at the keyboard would: waits (`timeoutMs` in
+  // all) until it is viewable and has the keyboard focus, then presses and releases `key`
+  // through XTest, so the server delivers it to wherever the focus is. It never moves the
+  // focus: a window that does not get it is not answered.
+  KeyAnswer answerWithKey(const std::string& title, const std::string& key, int timeoutMs);
+  // True when a key pressed now would reach `window`: the X input focus is on it, on a window
+  // inside it or on the frame a window manager put around it; under PointerRoot focus, the
+  // pointer is over one of those.
+  bool hasFocus(XWindow window);
+  // Where the keyboard focus is, for messages: "window 0x400007 'Owner'" (the title is that
+  // of the window, or of the window it is in or the frame holds), or "nothing".
+  std::string describeFocus();
   // Sends WM_DELETE_WINDOW, as a window manager's close button does.
   bool requestClose(XWindow window);
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace tavrin::test {
 namespace {
@@ -35,7 +36,7 @@ bool readDisplayNumber(int fd, std::string& number) {
 
 Xvfb::~Xvfb() { stop(); }
 
-bool Xvfb::start(int width, int height) {
+bool Xvfb::start(int width, int height, const XvfbOptions& options) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) {
     error_ = std::string("pipe: ") + std::strerror(errno);
@@ -43,6 +44,11 @@ bool Xvfb::start(int width, int height) {
   }
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const std::string fd = std::to_string(pipeFds[1]);
+  // Made before fork(): the child may only make async-signal-safe calls.
+  std::vector<const char*> arguments = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                                        "-nolisten", "tcp", "+extension", "GLX", "+extension", "RANDR", "-noreset"};
+  if (!options.coreFonts) arguments.insert(arguments.end(), {"-fp", "built-ins"});
+  arguments.push_back(nullptr);
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
@@ -52,8 +58,7 @@ bool Xvfb::start(int width, int height) {
     // server running: it would hold the test's output open and CTest would wait on it.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(127);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-           "+extension", "GLX", "+extension", "RANDR", "-noreset", static_cast<char*>(nullptr));
+    execvp("Xvfb", const_cast<char* const*>(arguments.data()));
     _exit(127);
   }
   close(pipeFds[1]);

@@ -8,6 +8,12 @@
 
 namespace tavrin::test {
 
+struct XvfbOptions {
+  // False: the server has only its built-in fonts (-fp built-ins), as on a machine without
+  // xfonts-base, where programs that draw with X core fonts cannot open one.
+  bool coreFonts = true;
+};
+
 class Xvfb {
  public:
   Xvfb() = default;
@@ -16,7 +22,7 @@ class Xvfb {
   Xvfb& operator=(const Xvfb&) = delete;
 
   // Starts the server at width x height x 24. False (with `error()` set) when it cannot.
-  bool start(int width, int height);
+  bool start(int width, int height, const XvfbOptions& options = {});
   void stop();
 
   // ":N" once started.
