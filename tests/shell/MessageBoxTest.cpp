@@ -1,6 +1,8 @@
 // Message boxes are modal and owned: the owner turns inactive while one is open and still
-// gets the thread's posted messages. Real boxes are found on the display by their caption
-// and answered with a key, as a user would.
+// gets the thread's posted messages. Real boxes, SDL's and the layer's own, are found on the
+// display by their caption and answered as a user would: a key sent to whatever has the
+// keyboard focus (so the box must have taken it), or a click. Afterwards the keyboard is
+// the owner's again. The binary runs on several displays (see CMakeLists.txt).
 #include <signal.h>
 #include <windows.h>
 
@@ -9,12 +11,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "CaseName.h"
 #include "WindowFixture.h"
 #include "XSession.h"
+#include "Wait.h"
+#include "platform/Testing.h"
 #include "platform/Win32Testing.h"
+#include "win32/MessageBoxButtons.h"
+#include "win32/MessageBoxLayout.h"
+#include "win32/Utf8.h"
 
 namespace {
 
@@ -79,6 +87,8 @@ struct Observed {
   std::atomic<bool> boxFound{false};
   std::atomic<bool> postedMessageArrived{false};
   std::atomic<bool> closeRequestArrived{false};
+  std::atomic<bool> boxClosed{false};  // MessageBoxW returned: nothing more will show
+  std::string answerFailure;           // why the user could not answer as planned
 };
 Observed* observed = nullptr;
 
@@ -91,16 +101,20 @@ LRESULT CALLBACK ownerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool waitFor(const std::atomic<bool>& flag) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boxTimeoutMs);
-  while (!flag && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return flag;
+// Waits for `condition` until the box call has returned (it will not come true then).
+template <typename Condition>
+bool whileTheBoxIsOpen(Condition condition) {
+  return tavrin::test::waitUntil([&] { return condition() || observed->boxClosed; }, boxTimeoutMs) && condition();
 }
+
+enum class Box { System, Own };  // Own: SDL's box is made to fail, so the layer draws its own
 
 struct RealBoxCase {
   const char* name;
+  Box box;
   UINT type;
-  const char* key;
+  const char* key;    // sent to whatever has the focus; null: a click on `clickedButton`
+  int clickedButton;  // of the layer's own box, whose layout the test knows
   int answer;
 };
 
@@ -117,8 +131,10 @@ class RealBoxes : public testing::TestWithParam<RealBoxCase> {
                              windowClass.hInstance, nullptr);
     ASSERT_NE(owner_, nullptr);
     observed = &observed_;
+    if (GetParam().box == Box::Own) platform::testing::failCall("SDL_ShowMessageBox", 1, E_FAIL);
   }
   void TearDown() override {
+    platform::testing::resetFaults();
     DestroyWindow(owner_);
     UnregisterClassW(L"BoxOwner", GetModuleHandleW(nullptr));
     MSG msg;
@@ -131,41 +147,88 @@ class RealBoxes : public testing::TestWithParam<RealBoxCase> {
   Observed observed_;
 };
 
-TEST_P(RealBoxes, AreShownOverTheOwnerWhileItKeepsGettingMessages) {
+// The user's side: look at the box, let the system ask the program to end meanwhile, answer.
+void actAsTheUser(tavrin::test::XSession& session, const RealBoxCase& scenario, const std::string& caption,
+                  const std::wstring& text) {
+  tavrin::test::XWindow box = 0;
+  if (!whileTheBoxIsOpen([&] { return (box = session.findWindow(caption)) != 0; })) return;
+  observed->boxFound = true;
+  whileTheBoxIsOpen([] { return observed->postedMessageArrived.load(); });
+  kill(getpid(), SIGTERM);
+  whileTheBoxIsOpen([] { return observed->closeRequestArrived.load(); });
+  if (scenario.key != nullptr) {
+    const tavrin::test::KeyAnswer answer = session.answerWithKey(caption, scenario.key, boxTimeoutMs);
+    if (answer) return;
+    observed->answerFailure = answer.failure;
+    // Answered some other way, so that the test goes on to report it.
+    session.dismissWindow(caption, scenario.key, boxTimeoutMs);
+    return;
+  }
+  const platform::MessageBoxLayout layout(platform::toUtf8(text.c_str()), platform::messageBoxButtons(scenario.type));
+  const SDL_Rect button = layout.button(scenario.clickedButton);
+  if (!session.click(box, button.x + button.w / 2, button.y + button.h / 2)) observed->answerFailure = "no box to click";
+}
+
+TEST_P(RealBoxes, AreShownOverTheOwnerTakeTheKeyboardAndGiveItBack) {
   const RealBoxCase& scenario = GetParam();
   const char* display = std::getenv("DISPLAY");
   ASSERT_NE(display, nullptr);
   ASSERT_TRUE(PostMessageW(owner_, WM_APP, 0, 0));
+  const std::wstring text = L"Shown by a test.";
 
   // Opened here, not on the user's thread: SDL forks the box's process, and a fork while
   // another thread is inside XOpenDisplay would leave the box's Xlib locked.
   tavrin::test::XSession session;
   ASSERT_TRUE(session.open(display)) << session.error();
-
-  // A user looks at the box, the system asks the program to end meanwhile, the user answers.
-  std::thread user([&] {
-    if (session.waitForWindow("Tavrin Test Box", boxTimeoutMs) == 0) return;
-    observed_.boxFound = true;
-    waitFor(observed_.postedMessageArrived);
-    kill(getpid(), SIGTERM);
-    waitFor(observed_.closeRequestArrived);
-    session.dismissWindow("Tavrin Test Box", scenario.key, boxTimeoutMs);
-  });
-  const int answer = MessageBoxW(owner_, L"Shown by a test.", L"Tavrin Test Box", scenario.type);
+  std::thread user([&] { actAsTheUser(session, scenario, "Tavrin Test Box", text); });
+  const int answer = MessageBoxW(owner_, text.c_str(), L"Tavrin Test Box", scenario.type);
+  observed_.boxClosed = true;
   user.join();
 
+  const platform::testing::MessageBoxOutcome outcome = platform::testing::lastMessageBoxOutcome();
+  ASSERT_NE(outcome.shown, platform::testing::ShownMessageBox::None)
+      << "no box could be shown; SDL's: " << outcome.systemBoxError << "; the layer's: " << outcome.drawnBoxError;
+  if (scenario.box == Box::Own) {
+    EXPECT_EQ(outcome.shown, platform::testing::ShownMessageBox::Drawn);
+  }
   EXPECT_TRUE(observed_.boxFound) << "no window titled with the caption";
   EXPECT_TRUE(observed_.postedMessageArrived);
   EXPECT_TRUE(observed_.closeRequestArrived);
+  EXPECT_EQ(observed_.answerFailure, "");
   EXPECT_EQ(answer, scenario.answer);
   EXPECT_TRUE(IsWindow(owner_));
+  const tavrin::test::XWindow owner = session.findWindow("Owner");
+  EXPECT_TRUE(tavrin::test::waitUntil([&] { return session.hasFocus(owner); }, boxTimeoutMs))
+      << "the keyboard did not come back to the owner; it is on " << session.describeFocus();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RealBoxes,
-                         testing::Values(RealBoxCase{"OkWithReturn", MB_OK | MB_ICONERROR, "Return", IDOK},
-                                         RealBoxCase{"OkWithEscape", MB_OK, "Escape", IDOK},
-                                         RealBoxCase{"OkCancelWithEscape", MB_OKCANCEL, "Escape", IDCANCEL},
-                                         RealBoxCase{"YesNoSecondDefault", MB_YESNO | MB_DEFBUTTON2, "Return", IDNO}),
-                         caseName<RealBoxCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealBoxes,
+    testing::Values(RealBoxCase{"OkWithReturn", Box::System, MB_OK | MB_ICONERROR, "Return", 0, IDOK},
+                    RealBoxCase{"OkWithEscape", Box::System, MB_OK, "Escape", 0, IDOK},
+                    RealBoxCase{"OkCancelWithEscape", Box::System, MB_OKCANCEL, "Escape", 0, IDCANCEL},
+                    RealBoxCase{"YesNoSecondDefault", Box::System, MB_YESNO | MB_DEFBUTTON2, "Return", 0, IDNO},
+                    RealBoxCase{"OwnOkWithReturn", Box::Own, MB_OK | MB_ICONERROR, "Return", 0, IDOK},
+                    RealBoxCase{"OwnOkCancelWithEscape", Box::Own, MB_OKCANCEL, "Escape", 0, IDCANCEL},
+                    RealBoxCase{"OwnYesNoSecondDefault", Box::Own, MB_YESNO | MB_DEFBUTTON2, "Return", 0, IDNO},
+                    RealBoxCase{"OwnYesNoCancelClickOnNo", Box::Own, MB_YESNOCANCEL, nullptr, 1, IDNO},
+                    RealBoxCase{"OwnOkCancelClickOnOk", Box::Own, MB_OKCANCEL | MB_DEFBUTTON2, nullptr, 0, IDOK}),
+    caseName<RealBoxCase>);
+
+TEST(NoBox, IsReportedAtOnceWithTheReasonsAndAnswersOk) {
+  platform::testing::failCall("SDL_ShowMessageBox", 1, E_FAIL);
+  platform::testing::failCall("DrawnMessageBox::show", 1, E_FAIL);
+  testing::internal::CaptureStderr();
+  const int answer = MessageBoxW(nullptr, L"text", L"Unshown", MB_OKCANCEL);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  platform::testing::resetFaults();
+  EXPECT_EQ(answer, IDOK);
+  const platform::testing::MessageBoxOutcome outcome = platform::testing::lastMessageBoxOutcome();
+  EXPECT_EQ(outcome.shown, platform::testing::ShownMessageBox::None);
+  EXPECT_NE(outcome.systemBoxError, "");
+  EXPECT_NE(outcome.drawnBoxError, "");
+  EXPECT_NE(errors.find("Unshown: text\n"), std::string::npos) << errors;
+  EXPECT_NE(errors.find(": the message box \"Unshown\" could not be shown: "), std::string::npos) << errors;
+}
 
 }  // namespace

@@ -239,6 +239,17 @@ bool XSession::asksForNoDecorations(XWindow window) {
   return none;
 }
 
+bool XSession::click(XWindow window, int x, int y) {
+  Display* display = asDisplay(display_);
+  WindowGeometry placement;
+  if (!geometry(window, placement)) return false;
+  XTestFakeMotionEvent(display, DefaultScreen(display), placement.x + x, placement.y + y, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
 void XSession::pressKeys(const std::vector<std::string>& keysymNames) {
   Display* display = asDisplay(display_);
   std::vector<KeyCode> codes;

@@ -78,6 +78,8 @@ class XSession {
 
   // Presses the keys in order and releases them in reverse, e.g. {"Alt_L", "F4"}.
   void pressKeys(const std::vector<std::string>& keysymNames);
+  // Moves the pointer to (x, y) inside `window` and clicks the left button there.
+  bool click(XWindow window, int x, int y);
   // Gives `window` the keyboard focus, as a click on it would.
   void focus(XWindow window);
   // Finds the window titled `title` (waiting up to `timeoutMs`), focuses it and presses `key`.
