@@ -1,15 +1,17 @@
 // The complete program as a user meets it. It shows the seafloor picture at pixels 100 to
 // 355 over black, the same in every frame, at more than one screen size, until Escape or a
 // close request. Each start-up failure, set up in a scratch copy of its files, shows the
-// real message boxes on the display, checked here by their titles and order (their texts
-// are checked in process, in tests/renderer), and then the program ends with exit code 0
-// and the display mode as it was.
+// real message boxes on the display, checked here by their titles and order and answered by
+// Return sent to whatever has the keyboard focus, and then the program ends with exit code 0
+// and the display mode as it was. Without X core fonts the boxes are the layer's own, whose
+// texts show on standard error too.
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,31 +113,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string brokenLine = "float4 broken = ;";
 
+struct Box {
+  std::string title;
+  std::string text;
+};
+
 struct StartupFailure {
   const char* name;
   bool (*breakFiles)(ProgramFilesCopy& files);
-  std::vector<std::string> boxTitles;  // in the order they appear
+  std::vector<Box> boxes;  // in the order they appear
   bool writesErrorLog;
 };
 
 void PrintTo(const StartupFailure& failure, std::ostream* out) { *out << failure.name; }
 
-class StartupFailures : public testing::TestWithParam<StartupFailure> {};
+// With X core fonts SDL shows the boxes; without them the layer draws its own, and says
+// "caption: text" on standard error as it does.
+enum class Fonts { Core, BuiltInOnly };
+
+class StartupFailures : public testing::TestWithParam<std::tuple<StartupFailure, Fonts>> {};
 
 TEST_P(StartupFailures, ShowTheirBoxesInOrderThenEndWithExitCodeZeroAndTheDisplayAsItWas) {
-  const StartupFailure& failure = GetParam();
+  const StartupFailure& failure = std::get<0>(GetParam());
+  const Fonts fonts = std::get<1>(GetParam());
   ProgramFilesCopy files;
   ASSERT_TRUE(files.create(TAVRIN_PROGRAM_DIRECTORY)) << files.error();
   ASSERT_TRUE(failure.breakFiles(files));
   ProgramOnDisplay run;
-  ASSERT_TRUE(run.startDisplay(1920, 1080)) << run.error();
+  tavrin::test::DisplayOptions display;
+  display.coreFonts = fonts == Fonts::Core;
+  ASSERT_TRUE(run.startDisplay(1920, 1080, display)) << run.error();
   const DisplayMode modeBefore = run.session().currentMode();
   ASSERT_TRUE(run.startProgram(TAVRIN_PROGRAM, files.workingDirectory())) << run.error();
 
   // Each box is modal: the next one can only show once this one is answered.
-  for (std::size_t index = 0; index < failure.boxTitles.size(); ++index) {
-    ASSERT_TRUE(run.session().dismissWindow(failure.boxTitles[index], "Return", timeoutMs))
-        << "box " << index + 1 << ", titled \"" << failure.boxTitles[index] << "\", did not show";
+  for (std::size_t index = 0; index < failure.boxes.size(); ++index) {
+    const auto answer = run.answerBox(failure.boxes[index].title, "Return", timeoutMs);
+    ASSERT_TRUE(answer) << "box " << index + 1 << ": " << answer.failure;
   }
   // No further box: the program ends without another answer.
   expectOrderlyExit(run, modeBefore);
@@ -155,18 +169,33 @@ TEST_P(StartupFailures, ShowTheirBoxesInOrderThenEndWithExitCodeZeroAndTheDispla
   } else {
     EXPECT_FALSE(std::ifstream(errorLog).good()) << "shader-error.txt was written";
   }
+
+  const std::string errors = run.program().standardError();
+  for (const Box& box : failure.boxes) {
+    const bool logged = errors.find(box.title + ": " + box.text + "\n") != std::string::npos;
+    EXPECT_EQ(logged, fonts == Fonts::BuiltInOnly) << "the layer's own box shows only without core fonts: " << errors;
+  }
 }
+
+const Box shaderBox{"Error", "Could not initialize the texture shader object."};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupFailures,
-    testing::Values(
-        StartupFailure{"EffectFileMissing", [](ProgramFilesCopy& files) { return files.remove("texture.fx"); },
-                       {"Missing Shader File", "Error"}, false},
-        StartupFailure{"EffectSyntaxError",
-                       [](ProgramFilesCopy& files) { return files.append("texture.fx", "\n" + brokenLine + "\n"); },
-                       {"../Tavrin/texture.fx", "Error"}, true},
-        StartupFailure{"ImageMissing", [](ProgramFilesCopy& files) { return files.remove("data/seafloor.dds"); },
-                       {"Error"}, false}),
-    [](const testing::TestParamInfo<StartupFailure>& failure) { return std::string(failure.param.name); });
+    testing::Combine(
+        testing::Values(
+            StartupFailure{"EffectFileMissing", [](ProgramFilesCopy& files) { return files.remove("texture.fx"); },
+                           {{"Missing Shader File", "../Tavrin/texture.fx"}, shaderBox}, false},
+            StartupFailure{"EffectSyntaxError",
+                           [](ProgramFilesCopy& files) { return files.append("texture.fx", "\n" + brokenLine + "\n"); },
+                           {{"../Tavrin/texture.fx", "Error compiling shader.  Check shader-error.txt for message."},
+                            shaderBox},
+                           true},
+            StartupFailure{"ImageMissing", [](ProgramFilesCopy& files) { return files.remove("data/seafloor.dds"); },
+                           {{"Error", "Could not initialize the bitmap object."}}, false}),
+        testing::Values(Fonts::Core, Fonts::BuiltInOnly)),
+    [](const testing::TestParamInfo<std::tuple<StartupFailure, Fonts>>& row) {
+      return std::string(std::get<0>(row.param).name) +
+             (std::get<1>(row.param) == Fonts::Core ? "" : "WithoutCoreFonts");
+    });
 
 }  // namespace

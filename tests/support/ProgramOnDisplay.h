@@ -29,6 +29,11 @@ class ProgramOnDisplay {
                     std::vector<EnvironmentChange> environment = {});
   const std::string& error() const { return error_; }
 
+  // Answers the program's box titled `title` as a user at the keyboard would
+  // (XSession::answerWithKey). Fails at once, saying why, when the program reports that it
+  // could not show the box or ends without showing it, instead of waiting out `timeoutMs`.
+  KeyAnswer answerBox(const std::string& title, const std::string& key, int timeoutMs);
+
   Xvfb& server() { return server_; }
   WindowManager& windowManager() { return windowManager_; }
   XSession& session() { return session_; }
