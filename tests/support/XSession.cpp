@@ -171,8 +171,11 @@ bool Screenshot::savePng(const std::string& path) const {
   return stbi_write_png(path.c_str(), width_, height_, 3, rgb.data(), width_ * 3) != 0;
 }
 
-XSession::~XSession() {
+XSession::~XSession() { close(); }
+
+void XSession::close() {
   if (display_ != nullptr) XCloseDisplay(asDisplay(display_));
+  display_ = nullptr;
 }
 
 bool XSession::open(const std::string& display) {

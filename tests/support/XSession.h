@@ -66,6 +66,8 @@ class XSession {
   // Connects to `display` (":N"). False, with `error()` set, when it cannot.
   bool open(const std::string& display);
   const std::string& error() const { return error_; }
+  // Disconnects; a test closes its session before it takes the server down.
+  void close();
 
   XWindow rootWindow();
   // The first window in the tree whose title (WM_NAME or _NET_WM_NAME) is `title`; 0 if none.

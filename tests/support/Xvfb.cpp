@@ -79,13 +79,19 @@ bool Xvfb::start(int width, int height, const XvfbOptions& options) {
   return true;
 }
 
+void Xvfb::crash() { end(SIGKILL); }
+
 void Xvfb::stop() {
+  end(SIGTERM);
+  display_.clear();
+}
+
+void Xvfb::end(int signalNumber) {
   if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
+  kill(pid_, signalNumber);
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
-  display_.clear();
 }
 
 }  // namespace tavrin::test

@@ -24,12 +24,16 @@ class Xvfb {
   // Starts the server at width x height x 24. False (with `error()` set) when it cannot.
   bool start(int width, int height, const XvfbOptions& options = {});
   void stop();
+  // Ends the server at once with SIGKILL, as a crash of the X server would.
+  void crash();
 
   // ":N" once started.
   const std::string& display() const { return display_; }
   const std::string& error() const { return error_; }
 
  private:
+  void end(int signalNumber);
+
   pid_t pid_ = -1;
   std::string display_;
   std::string error_;
