@@ -33,6 +33,10 @@ bool initializeVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The layer's own message box draws into a window surface. SDL would back it with a GL
+  // renderer, which makes the window anew (a new X window under the same title) and a GL
+  // context current on this thread, the device's own; X11's plain framebuffer needs neither.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     unavailable = true;
     return false;

@@ -104,7 +104,9 @@ LRESULT CALLBACK ownerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 // Waits for `condition` until the box call has returned (it will not come true then).
 template <typename Condition>
 bool whileTheBoxIsOpen(Condition condition) {
-  return tavrin::test::waitUntil([&] { return condition() || observed->boxClosed; }, boxTimeoutMs) && condition();
+  bool met = false;
+  tavrin::test::waitUntil([&] { return (met = condition()) || observed->boxClosed; }, boxTimeoutMs);
+  return met;
 }
 
 enum class Box { System, Own };  // Own: SDL's box is made to fail, so the layer draws its own
@@ -147,26 +149,33 @@ class RealBoxes : public testing::TestWithParam<RealBoxCase> {
   Observed observed_;
 };
 
+// Answers as the case says: a key sent to whatever has the focus, or a click on a button
+// once the box has the focus (and so its place on the screen). The reason when it cannot.
+std::string answer(tavrin::test::XSession& session, tavrin::test::XWindow box, const RealBoxCase& scenario,
+                   const std::string& caption, const std::wstring& text) {
+  if (scenario.key != nullptr) return session.answerWithKey(caption, scenario.key, boxTimeoutMs).failure;
+  if (!whileTheBoxIsOpen([&] { return session.hasFocus(box); })) {
+    return "the box did not get the keyboard focus; it stayed on " + session.describeFocus();
+  }
+  const platform::MessageBoxLayout layout(platform::toUtf8(text.c_str()), platform::messageBoxButtons(scenario.type));
+  const SDL_Rect button = layout.button(scenario.clickedButton);
+  return session.click(box, button.x + button.w / 2, button.y + button.h / 2) ? "" : "the box went before the click";
+}
+
 // The user's side: look at the box, let the system ask the program to end meanwhile, answer.
+// A box the answer did not close is closed some other way, so that the test goes on to report it.
 void actAsTheUser(tavrin::test::XSession& session, const RealBoxCase& scenario, const std::string& caption,
                   const std::wstring& text) {
   tavrin::test::XWindow box = 0;
-  if (!whileTheBoxIsOpen([&] { return (box = session.findWindow(caption)) != 0; })) return;
+  if (!whileTheBoxIsOpen([&] { return (box = session.waitForWindow(caption, 0)) != 0; })) return;
   observed->boxFound = true;
   whileTheBoxIsOpen([] { return observed->postedMessageArrived.load(); });
   kill(getpid(), SIGTERM);
   whileTheBoxIsOpen([] { return observed->closeRequestArrived.load(); });
-  if (scenario.key != nullptr) {
-    const tavrin::test::KeyAnswer answer = session.answerWithKey(caption, scenario.key, boxTimeoutMs);
-    if (answer) return;
-    observed->answerFailure = answer.failure;
-    // Answered some other way, so that the test goes on to report it.
-    session.dismissWindow(caption, scenario.key, boxTimeoutMs);
-    return;
-  }
-  const platform::MessageBoxLayout layout(platform::toUtf8(text.c_str()), platform::messageBoxButtons(scenario.type));
-  const SDL_Rect button = layout.button(scenario.clickedButton);
-  if (!session.click(box, button.x + button.w / 2, button.y + button.h / 2)) observed->answerFailure = "no box to click";
+  observed->answerFailure = answer(session, box, scenario, caption, text);
+  if (tavrin::test::waitUntil([] { return observed->boxClosed.load(); }, boxTimeoutMs)) return;
+  if (observed->answerFailure.empty()) observed->answerFailure = "the answer did not close the box";
+  session.dismissWindow(caption, "Escape", boxTimeoutMs);
 }
 
 TEST_P(RealBoxes, AreShownOverTheOwnerTakeTheKeyboardAndGiveItBack) {
