@@ -3,8 +3,7 @@
 // ends the box, and a box asked for while a quit waits is not shown. The box takes the
 // keyboard when it shows and gives it back to its owner when it closes.
 //
-// SDL's box comes first: SDL draws it on a thread of its own while this thread runs the
-// modal loop. Where it cannot show (SDL's X11 box needs X core fonts), the layer draws a box
+// SDL's box comes first (SystemMessageBox.h). Where it cannot show (SDL's X11 box needs X core fonts), the layer draws a box
 // of its own (DrawnMessageBox.h) and writes "caption: text" to standard error for logs.
 // Without a display the box is only written to standard error and counts as answered with
 // OK; so does a box that neither could show, with a line that says why.

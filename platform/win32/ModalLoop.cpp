@@ -1,0 +1,28 @@
+#include "win32/ModalLoop.h"
+
+#include "win32/Activation.h"
+#include "win32/CloseSignals.h"
+#include "win32/KeyboardFocus.h"
+#include "win32/MessageQueue.h"
+#include "win32/Window.h"
+
+namespace platform {
+
+ModalScope::ModalScope(HWND owner) : owner_(owner) {
+  if (owner_ != nullptr && Activation::active() == owner_) Activation::activate(nullptr);
+}
+
+ModalScope::~ModalScope() {
+  Window* owner = Window::fromHandle(owner_);
+  if (owner == nullptr) return;
+  Activation::activate(owner_);
+  owner = Window::fromHandle(owner_);
+  if (owner != nullptr) giveKeyboardTo(owner->sdlWindow());
+}
+
+void modalStep() {
+  deliverPendingCloseRequests();
+  dispatchPostedMessages();
+}
+
+}  // namespace platform
