@@ -18,5 +18,6 @@ clang_sanitizers_available() {
 sanitizers_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Leaks are checked at every exit; undefined behaviour stops the process like a memory error.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$sanitizers_dir/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="suppressions=$sanitizers_dir/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+# The paths are quoted for the runtimes' option parser, which would stop at a space in them.
+export LSAN_OPTIONS="suppressions=\"$sanitizers_dir/lsan.supp\":print_suppressions=0"
+export UBSAN_OPTIONS="suppressions=\"$sanitizers_dir/ubsan.supp\":print_stacktrace=1:halt_on_error=1"

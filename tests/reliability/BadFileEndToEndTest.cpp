@@ -2,15 +2,14 @@
 // files it reads in a scratch copy of Tavrin/, starts the program there on a private Xvfb and
 // answers the message boxes as a user would. Boxes are found on the X display by their title
 // (SDL draws their text itself, so the texts are checked in process, in tests/renderer) and
-// dismissed with Return. Every case must end with exit code 0, the display mode as it was,
-// the cursor shown, and no file written but "shader-error.txt" after a failed compile.
+// answered with Return sent to whatever has the keyboard focus. Every case must end with exit
+// code 0, the display mode as it was, the cursor shown, and no file written but
+// "shader-error.txt" after a failed compile.
 //
 // Unreadable files: without read permission for the program. Root passes permission checks,
-// so where the test runs as root the program runs as the user nobody.
+// so the program runs without the capabilities that let it; as any other user it has none.
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -139,14 +138,6 @@ Snapshot snapshot(const std::string& root) {
   return entries;
 }
 
-// Lets the user nobody reach the copy (mkdtemp makes it private) and write its logs.
-void openCopyToEveryone(const ProgramFilesCopy& files) {
-  const fs::path workingDirectory = files.workingDirectory();
-  for (const fs::path& folder : {workingDirectory.parent_path(), workingDirectory, workingDirectory / "data"}) {
-    fs::permissions(folder, fs::perms::all);
-  }
-}
-
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, FailWithTheirBoxesAndEndWithExitCodeZeroLeavingNothingChanged) {
@@ -158,12 +149,7 @@ TEST_P(BadFiles, FailWithTheirBoxesAndEndWithExitCodeZeroLeavingNothingChanged) 
   ProgramOnDisplay run;
   if (badFile.unreadable) {
     ASSERT_EQ(chmod(files.path(badFile.file).c_str(), 0), 0);
-    if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      ASSERT_NE(nobody, nullptr) << "no user nobody to run the program as";
-      openCopyToEveryone(files);
-      run.program().runAs(nobody->pw_uid, nobody->pw_gid);
-    }
+    run.program().withoutFilePermissionOverride();
   }
   const std::string folder = fs::path(files.workingDirectory()).parent_path().string();
   const Snapshot before = snapshot(folder);
@@ -173,9 +159,8 @@ TEST_P(BadFiles, FailWithTheirBoxesAndEndWithExitCodeZeroLeavingNothingChanged) 
   ASSERT_TRUE(run.startProgram(TAVRIN_PROGRAM, files.workingDirectory())) << run.error();
   // Each box is modal: the next one can only show once this one is answered.
   for (std::size_t index = 0; index < badFile.outcome.boxTitles.size(); ++index) {
-    ASSERT_TRUE(run.session().dismissWindow(badFile.outcome.boxTitles[index], "Return", timeoutMs))
-        << "box " << index + 1 << ", titled \"" << badFile.outcome.boxTitles[index]
-        << "\", did not show; stderr: " << run.program().standardError();
+    const auto answer = run.answerBox(badFile.outcome.boxTitles[index], "Return", timeoutMs);
+    ASSERT_TRUE(answer) << "box " << index + 1 << ": " << answer.failure;
   }
 
   const auto exit = run.program().waitForExit(timeoutMs);

@@ -85,17 +85,20 @@ TEST_P(DisplayLoss, EndsTheProgramAtOnceWithExitCodeOneAndLeavesNoProcessBehind)
 
   run.session().close();
   run.server().crash();
-  const auto exit = run.program().waitForExit(endWithinMs);
-  ASSERT_TRUE(exit.has_value()) << "the program still runs " << endWithinMs << " ms after its display went";
+  ASSERT_TRUE(tavrin::test::waitUntil([&] { return run.program().hasEnded(); }, endWithinMs))
+      << "the program still runs " << endWithinMs << " ms after its display went";
+  // Looked at before waitForExit, which ends whatever the program left behind.
+  for (const pid_t child : children) {
+    EXPECT_TRUE(tavrin::test::waitUntil([&] { return ended(child); }, endWithinMs)) << "process " << child << " is left";
+  }
+  const auto exit = run.program().waitForExit(0);
+  ASSERT_TRUE(exit.has_value());
   EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
   EXPECT_EQ(exit->exitCode, 1);
   // After whatever the program logged before (the text of a box the layer drew itself).
   const std::string errors = run.program().standardError();
   const std::string line = "Tavrin: the connection to the display was lost\n";
   EXPECT_EQ(errors.find(line), errors.size() - line.size()) << errors;
-  for (const pid_t child : children) {
-    EXPECT_TRUE(tavrin::test::waitUntil([&] { return ended(child); }, endWithinMs)) << "process " << child << " is left";
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayLoss,

@@ -3,13 +3,18 @@
 // display by their caption and answered as a user would: a key sent to whatever has the
 // keyboard focus (so the box must have taken it), or a click. Afterwards the keyboard is
 // the owner's again. The binary runs on several displays (see CMakeLists.txt).
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -162,10 +167,45 @@ std::string answer(tavrin::test::XSession& session, tavrin::test::XWindow box, c
   return session.click(box, button.x + button.w / 2, button.y + button.h / 2) ? "" : "the box went before the click";
 }
 
+// Whether the process has started a child (SDL's box process), found without allocating:
+// SDL forks its box from a thread while this one runs, and a fork while this thread held a
+// lock of the allocator (the sanitizers' is not fork-safe) would leave the box's process
+// stuck for good. Until the fork, the user's side only looks here.
+bool boxProcessForked() {
+  const int tasks = open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (tasks < 0) return false;
+  bool forked = false;
+  char entries[4096];
+  for (long got; !forked && (got = syscall(SYS_getdents64, tasks, entries, sizeof entries)) > 0;) {
+    for (long offset = 0; !forked && offset < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
+      offset += entry->d_reclen;
+      if (entry->d_name[0] == '.') continue;
+      char path[300];
+      std::snprintf(path, sizeof path, "/proc/self/task/%s/children", entry->d_name);
+      const int children = open(path, O_RDONLY | O_CLOEXEC);
+      if (children < 0) continue;
+      char first = 0;
+      forked = read(children, &first, 1) == 1;
+      close(children);
+    }
+  }
+  close(tasks);
+  return forked;
+}
+
+void waitForTheBoxProcess() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boxTimeoutMs);
+  while (!boxProcessForked() && !observed->boxClosed && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 // The user's side: look at the box, let the system ask the program to end meanwhile, answer.
 // A box the answer did not close is closed some other way, so that the test goes on to report it.
 void actAsTheUser(tavrin::test::XSession& session, const RealBoxCase& scenario, const std::string& caption,
                   const std::wstring& text) {
+  if (scenario.box == Box::System) waitForTheBoxProcess();
   tavrin::test::XWindow box = 0;
   if (!whileTheBoxIsOpen([&] { return (box = session.waitForWindow(caption, 0)) != 0; })) return;
   observed->boxFound = true;

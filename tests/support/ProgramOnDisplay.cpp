@@ -1,7 +1,5 @@
 #include "ProgramOnDisplay.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -17,12 +15,6 @@ std::string noBoxLine(const std::string& errors, const std::string& title) {
   const std::size_t start = errors.rfind('\n', at);
   const std::size_t begin = start == std::string::npos ? 0 : start + 1;
   return errors.substr(begin, errors.find('\n', at) - begin);
-}
-
-// Whether the process has ended, leaving it for waitForExit to collect.
-bool ended(pid_t pid) {
-  siginfo_t info{};
-  return pid > 0 && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ KeyAnswer ProgramOnDisplay::answerBox(const std::string& title, const std::strin
         if (session_.waitForWindow(title, 0) != 0) return true;
         const std::string line = noBoxLine(program_.standardError(), title);
         if (!line.empty()) failure = "the program could not show it: " + line;
-        if (failure.empty() && ended(program_.pid())) failure = "the program ended first";
+        if (failure.empty() && program_.hasEnded()) failure = "the program ended first";
         return !failure.empty();
       },
       timeoutMs);
