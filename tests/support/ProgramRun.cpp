@@ -16,8 +16,6 @@
 
 #include "Wait.h"
 
-extern char** environ;
-
 namespace tavrin::test {
 namespace {
 
@@ -34,23 +32,6 @@ std::string readFile(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-// The child gets the parent's environment with the changes applied; built before fork()
-// because the child may only make async-signal-safe calls.
-std::vector<std::string> environmentWith(const std::vector<EnvironmentChange>& changes) {
-  std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string variable(*entry);
-    const std::string name = variable.substr(0, variable.find('='));
-    bool changed = false;
-    for (const auto& change : changes) changed = changed || change.first == name;
-    if (!changed) result.push_back(variable);
-  }
-  for (const auto& change : changes) {
-    if (change.second) result.push_back(change.first + "=" + *change.second);
-  }
-  return result;
 }
 
 // What the child could not do before the program ran, sent to the parent through a pipe that

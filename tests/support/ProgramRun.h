@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace tavrin::test {
+#include "Environment.h"
 
-// A variable to set, or (without a value) to remove.
-using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
+namespace tavrin::test {
 
 struct ProgramExit {
   bool exited = false;   // ended by exit() or a return from main

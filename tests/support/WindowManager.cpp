@@ -21,9 +21,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Environment.h"
 #include "Wait.h"
-
-extern char** environ;
 
 namespace tavrin::test {
 namespace {
@@ -141,27 +140,18 @@ std::string onPath(const std::string& program) {
 // The caller's environment for the display, without a session of the caller's (its D-Bus
 // bus, session manager, settings folders) that the manager would join or write into.
 std::vector<std::string> managerEnvironment(const std::string& display, const std::string& folder) {
-  const std::vector<std::pair<std::string, std::string>> own = {
+  return environmentWith({
       {"DISPLAY", display},
       {"XDG_CONFIG_HOME", folder + "/config"},
       {"XDG_CACHE_HOME", folder + "/cache"},
       {"XDG_DATA_HOME", folder + "/data"},
       // No accessibility bus: it would start three more daemons for nothing.
-      {"NO_AT_BRIDGE", "1"},
-  };
-  const char* const dropped[] = {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
-                                 "DESKTOP_STARTUP_ID"};
-  std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string variable(*entry);
-    const std::string name = variable.substr(0, variable.find('='));
-    bool replaced = false;
-    for (const auto& change : own) replaced = replaced || change.first == name;
-    for (const char* drop : dropped) replaced = replaced || name == drop;
-    if (!replaced) result.push_back(variable);
-  }
-  for (const auto& change : own) result.push_back(change.first + "=" + change.second);
-  return result;
+      {"NO_AT_BRIDGE", std::string("1")},
+      {"WAYLAND_DISPLAY", std::nullopt},
+      {"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+      {"SESSION_MANAGER", std::nullopt},
+      {"DESKTOP_STARTUP_ID", std::nullopt},
+  });
 }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
