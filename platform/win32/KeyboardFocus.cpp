@@ -51,9 +51,11 @@ void describeAsDialog(SDL_Window* dialog, SDL_Window* owner) {
   const Atom dialogType = atom(box.display, "_NET_WM_WINDOW_TYPE_DIALOG");
   XChangeProperty(box.display, box.window, atom(box.display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&dialogType), 1);
-  const Atom modal = atom(box.display, "_NET_WM_STATE_MODAL");
+  // The whole initial state: above its full-screen owner, out of task bars and pagers, modal.
+  const Atom states[] = {atom(box.display, "_NET_WM_STATE_ABOVE"), atom(box.display, "_NET_WM_STATE_SKIP_TASKBAR"),
+                         atom(box.display, "_NET_WM_STATE_SKIP_PAGER"), atom(box.display, "_NET_WM_STATE_MODAL")};
   XChangeProperty(box.display, box.window, atom(box.display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&modal), 1);
+                  reinterpret_cast<const unsigned char*>(states), 4);
   XFlush(box.display);
 }
 
