@@ -10,10 +10,13 @@
 #include <cstring>
 #include <vector>
 
+#include "Wait.h"
+
 namespace tavrin::test {
 namespace {
 
 constexpr int startTimeoutMs = 20000;
+constexpr int stopTimeoutMs = 5000;
 
 // Reads the display number Xvfb writes to the pipe once it accepts connections.
 bool readDisplayNumber(int fd, std::string& number) {
@@ -86,11 +89,22 @@ void Xvfb::stop() {
   display_.clear();
 }
 
+// Xvfb can miss a SIGTERM that arrives just before it goes to sleep: it then waits for its
+// next timer (minutes away) before it looks at the request. The signal is sent again until
+// it ends, and after a few seconds SIGKILL ends it anyway.
 void Xvfb::end(int signalNumber) {
   if (pid_ <= 0) return;
-  kill(pid_, signalNumber);
   int status = 0;
-  waitpid(pid_, &status, 0);
+  const bool ended = waitUntil(
+      [&] {
+        kill(pid_, signalNumber);
+        return waitpid(pid_, &status, WNOHANG) == pid_;
+      },
+      stopTimeoutMs);
+  if (!ended) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
   pid_ = -1;
 }
 
