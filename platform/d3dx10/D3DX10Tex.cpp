@@ -6,6 +6,7 @@
 #include <d3dx10tex.h>
 
 #include "common/FaultPoint.h"
+#include "common/Utf8.h"
 #include "d3dx10/ImageDecoder.h"
 #include "d3dx10/ImageFile.h"
 #include "d3dx10/TextureLoader.h"
@@ -28,7 +29,7 @@ ByteSpan spanOf(LPCVOID data, SIZE_T size) { return {static_cast<const std::uint
 ByteSpan spanOf(const std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }
 
 HRESULT widePath(LPCWSTR file, std::string* path) {
-  return platform::multibytePath(file, path) ? S_OK : E_INVALIDARG;
+  return platform::pathToUtf8(file, *path) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT imageInfo(ByteSpan bytes, ID3DX10ThreadPump* pump, D3DX10_IMAGE_INFO* info) {

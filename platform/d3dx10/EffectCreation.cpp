@@ -7,6 +7,7 @@
 #include <new>
 
 #include "common/FaultPoint.h"
+#include "common/Utf8.h"
 #include "d3dx10/Blob.h"
 #include "d3dx10/Effect.h"
 #include "d3dx10/EffectCompiler.h"
@@ -14,7 +15,6 @@
 #include "d3dx10/FileIncludeResolver.h"
 #include "d3dx10/HandlerIncludeResolver.h"
 #include "d3dx10/SourceFileReader.h"
-#include "win32/Utf8.h"
 
 namespace platform {
 namespace {
@@ -147,7 +147,9 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectFromFileW(LPCWSTR pFileName, const D
                                                       HRESULT* pHResult) {
   platform::nullOut(ppEffect, ppErrors);
   PLATFORM_FAULT_POINT("D3DX10CreateEffectFromFileW");
-  const std::string name = pFileName != nullptr ? platform::toUtf8(pFileName) : std::string();
+  // A name that is no path is refused as the image loaders refuse it.
+  std::string name;
+  if (pFileName != nullptr && !platform::pathToUtf8(pFileName, name)) return platform::finish(E_INVALIDARG, pHResult);
   return platform::finish(platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags,
                                                    pDevice, pEffectPool, ppEffect, ppErrors),
                           pHResult);

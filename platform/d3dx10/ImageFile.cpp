@@ -12,24 +12,6 @@
 namespace platform {
 namespace {
 
-void appendUtf8(char32_t codePoint, std::string* text) {
-  if (codePoint < 0x80) {
-    text->push_back(static_cast<char>(codePoint));
-  } else if (codePoint < 0x800) {
-    text->push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-    text->push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else if (codePoint < 0x10000) {
-    text->push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-    text->push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    text->push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else {
-    text->push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-    text->push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-    text->push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    text->push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  }
-}
-
 HRESULT openFailure(int error) {
   switch (error) {
     case ENOENT:
@@ -71,17 +53,6 @@ HRESULT readAll(int descriptor, std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace
-
-bool multibytePath(LPCWSTR widePath, std::string* path) {
-  if (widePath == nullptr) return false;
-  path->clear();
-  for (const WCHAR* character = widePath; *character != L'\0'; ++character) {
-    const auto codePoint = static_cast<char32_t>(*character);
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
-    appendUtf8(codePoint, path);
-  }
-  return true;
-}
 
 HRESULT readImageFile(const char* path, std::vector<std::uint8_t>* bytes) {
   if (path == nullptr || *path == '\0') return D3D10_ERROR_FILE_NOT_FOUND;

@@ -13,10 +13,6 @@ namespace platform {
 // levels, with plenty to spare.
 constexpr std::uint64_t maximumImageFileSize = 512ull * 1024 * 1024;
 
-// The path in the platform's multibyte encoding (UTF-8). False for a null path or one
-// holding a value that is not a Unicode scalar.
-bool multibytePath(LPCWSTR widePath, std::string* path);
-
 // Reads a regular file. A missing file gives D3D10_ERROR_FILE_NOT_FOUND; a directory, a
 // device or another file that is not regular, E_ACCESSDENIED or E_FAIL; a file larger than
 // maximumImageFileSize, D3DX10_ERR_INVALID_DATA. Never blocks on a pipe.

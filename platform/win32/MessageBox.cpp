@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/FaultPoint.h"
+#include "common/Utf8.h"
 #include "win32/DrawnMessageBox.h"
 #include "win32/KeyboardFocus.h"
 #include "win32/MessageBoxButtons.h"
@@ -13,7 +14,6 @@
 #include "win32/ModalLoop.h"
 #include "win32/SdlEvents.h"
 #include "win32/SystemMessageBox.h"
-#include "win32/Utf8.h"
 #include "win32/Video.h"
 #include "win32/Window.h"
 

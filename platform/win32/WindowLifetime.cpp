@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "common/FaultPoint.h"
+#include "common/Utf8.h"
 #include "win32/Activation.h"
 #include "win32/DisplayModeChange.h"
-#include "win32/Utf8.h"
 #include "win32/Video.h"
 #include "win32/Window.h"
 #include "win32/WindowClass.h"

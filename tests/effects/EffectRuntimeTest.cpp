@@ -430,6 +430,21 @@ TEST_F(EffectCreation, AFileThatCannotBeReadFailsWithoutABlob) {
   rmdir(directory.c_str());
 }
 
+TEST_F(EffectCreation, AWideNameThatIsNoPathIsRefusedAsTheImageLoadersRefuseIt) {
+  const WCHAR lonelySurrogate[] = {L'a', static_cast<WCHAR>(0xDC00), L'.', L'f', L'x', L'\0'};
+  ID3D10Effect* effect = reinterpret_cast<ID3D10Effect*>(0x1);
+  ID3D10Blob* errors = reinterpret_cast<ID3D10Blob*>(0x1);
+  HRESULT status = S_OK;
+  EXPECT_EQ(D3DX10CreateEffectFromFileW(lonelySurrogate, nullptr, nullptr, "fx_4_0", 0, 0, device_, nullptr, nullptr,
+                                        &effect, &errors, &status),
+            E_INVALIDARG);
+  EXPECT_EQ(status, E_INVALIDARG);
+  EXPECT_EQ(effect, nullptr);
+  EXPECT_EQ(errors, nullptr);
+  D3DX10_IMAGE_INFO info{};
+  EXPECT_EQ(D3DX10GetImageInfoFromFileW(lonelySurrogate, nullptr, &info, nullptr), E_INVALIDARG);
+}
+
 TEST_F(EffectCreation, ACompileErrorGivesANulTerminatedBlobOfMessages) {
   const std::string path = temporaryFile("broken.fx", "float4x4 m;\ntechnique10 T {\n  pass P { SetPixelShader(NULL) }\n}\n");
   ID3D10Effect* effect = nullptr;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "ImageFiles.h"
+#include "common/Utf8.h"
 #include "d3dx10/ImageFile.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(ImageFile, WidePathsBecomeUtf8) {
   };
   for (const auto& c : cases) {
     std::string path = "stale";
-    ASSERT_TRUE(platform::multibytePath(c.wide, &path)) << c.utf8;
+    ASSERT_TRUE(platform::pathToUtf8(c.wide, path)) << c.utf8;
     EXPECT_EQ(path, c.utf8);
   }
 }
@@ -36,9 +37,9 @@ TEST(ImageFile, WidePathsWithoutAUnicodeMeaningAreRefused) {
   const WCHAR surrogate[] = {L'a', static_cast<WCHAR>(0xD800), L'\0'};
   const WCHAR beyondUnicode[] = {L'a', static_cast<WCHAR>(0x110000), L'\0'};
   std::string path;
-  EXPECT_FALSE(platform::multibytePath(surrogate, &path));
-  EXPECT_FALSE(platform::multibytePath(beyondUnicode, &path));
-  EXPECT_FALSE(platform::multibytePath(nullptr, &path));
+  EXPECT_FALSE(platform::pathToUtf8(surrogate, path));
+  EXPECT_FALSE(platform::pathToUtf8(beyondUnicode, path));
+  EXPECT_FALSE(platform::pathToUtf8(nullptr, path));
 }
 
 TEST(ImageFile, ReadsARegularFileWhole) {

@@ -20,14 +20,14 @@
 #include <thread>
 
 #include "CaseName.h"
+#include "Wait.h"
 #include "WindowFixture.h"
 #include "XSession.h"
-#include "Wait.h"
+#include "common/Utf8.h"
 #include "platform/Testing.h"
 #include "platform/Win32Testing.h"
 #include "win32/MessageBoxButtons.h"
 #include "win32/MessageBoxLayout.h"
-#include "win32/Utf8.h"
 
 namespace {
 

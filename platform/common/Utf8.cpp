@@ -1,7 +1,9 @@
-#include "win32/Utf8.h"
+#include "common/Utf8.h"
 
 namespace platform {
 namespace {
+
+bool isScalar(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
 
 void append(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
@@ -28,10 +30,20 @@ std::string toUtf8(const wchar_t* text) {
   if (text == nullptr) return out;
   for (; *text != L'\0'; ++text) {
     const auto codePoint = static_cast<char32_t>(*text);
-    const bool encodable = codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-    append(out, encodable ? codePoint : U'\uFFFD');
+    append(out, isScalar(codePoint) ? codePoint : U'\uFFFD');
   }
   return out;
+}
+
+bool pathToUtf8(const wchar_t* path, std::string& utf8) {
+  if (path == nullptr) return false;
+  utf8.clear();
+  for (; *path != L'\0'; ++path) {
+    const auto codePoint = static_cast<char32_t>(*path);
+    if (!isScalar(codePoint)) return false;
+    append(utf8, codePoint);
+  }
+  return true;
 }
 
 }  // namespace platform
