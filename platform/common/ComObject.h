@@ -44,10 +44,4 @@ class ComObject : public Interface {
   std::atomic<ULONG> referenceCount_{1};
 };
 
-// Stores `object` into a caller's out-pointer, or nulls it; for Create* calls.
-template <typename Interface>
-void storeOut(Interface** out, Interface* object) {
-  if (out != nullptr) *out = object;
-}
-
 }  // namespace platform

@@ -69,10 +69,6 @@ class GlState {
   void blendFunction(const BlendFunction& function);
   void blendColour(const std::array<float, 4>& colour);
 
-  void clearColour(const std::array<float, 4>& colour);
-  void clearDepth(float depth);
-  void clearStencil(GLint stencil);
-
   void useProgram(GLuint program);
   void bindTexture(int unit, GLenum target, GLuint texture);
   void bindSampler(int unit, GLuint sampler);
@@ -111,9 +107,6 @@ class GlState {
   std::array<BlendTarget, maxRenderTargets> blendTargets_{};
   BlendFunction blendFunction_;
   std::array<float, 4> blendColour_{0.0f, 0.0f, 0.0f, 0.0f};
-  std::array<float, 4> clearColour_{0.0f, 0.0f, 0.0f, 0.0f};
-  float clearDepth_ = 1.0f;
-  GLint clearStencil_ = 0;
   GLuint program_ = 0;
   int activeUnit_ = 0;
   std::array<GLuint, maxTextureUnits> textures_{};

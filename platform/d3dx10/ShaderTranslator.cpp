@@ -75,7 +75,7 @@ D3D10_REGISTER_COMPONENT_TYPE registerComponentType(const SPIRType& type) {
   }
 }
 
-bool builtinSemantic(spv::BuiltIn builtin, bool pixelOutput, std::string& name, D3D10_NAME& value) {
+bool builtinSemantic(spv::BuiltIn builtin, std::string& name, D3D10_NAME& value) {
   switch (builtin) {
     case spv::BuiltInPosition:
     case spv::BuiltInFragCoord: name = "SV_Position"; value = D3D10_NAME_POSITION; return true;
@@ -89,7 +89,7 @@ bool builtinSemantic(spv::BuiltIn builtin, bool pixelOutput, std::string& name, 
     case spv::BuiltInViewportIndex: name = "SV_ViewportArrayIndex"; value = D3D10_NAME_VIEWPORT_ARRAY_INDEX; return true;
     case spv::BuiltInSampleId: name = "SV_SampleIndex"; value = D3D10_NAME_SAMPLE_INDEX; return true;
     case spv::BuiltInFragDepth: name = "SV_Depth"; value = D3D10_NAME_DEPTH; return true;
-    case spv::BuiltInSampleMask: name = pixelOutput ? "SV_Coverage" : "SV_Coverage"; value = D3D10_NAME_COVERAGE; return true;
+    case spv::BuiltInSampleMask: name = "SV_Coverage"; value = D3D10_NAME_COVERAGE; return true;
     default: return false;
   }
 }
@@ -422,12 +422,12 @@ void ShaderTranslator::signatures(const SpirvModules& modules, ShaderKind kind, 
       return a.registerIndex < b.registerIndex;
     });
   };
-  const auto builtins = [&](const spirv_cross::SmallVector<spirv_cross::BuiltInResource>& list, bool pixelOutput,
+  const auto builtins = [&](const spirv_cross::SmallVector<spirv_cross::BuiltInResource>& list,
                             std::vector<SignatureElement>& signature) {
     std::uint32_t next = static_cast<std::uint32_t>(signature.size());
     for (const spirv_cross::BuiltInResource& builtin : list) {
       SignatureElement element;
-      if (!builtinSemantic(builtin.builtin, pixelOutput, element.semanticName, element.systemValue)) continue;
+      if (!builtinSemantic(builtin.builtin, element.semanticName, element.systemValue)) continue;
       const SPIRType& type = compiler.get_type(builtin.value_type_id);
       element.registerIndex = next++;
       element.componentType = registerComponentType(type);
@@ -437,9 +437,9 @@ void ShaderTranslator::signatures(const SpirvModules& modules, ShaderKind kind, 
   };
   const bool pixel = kind == ShaderKind::Pixel;
   user(resources.stage_inputs, false, out.inputSignature);
-  builtins(resources.builtin_inputs, false, out.inputSignature);
+  builtins(resources.builtin_inputs, out.inputSignature);
   user(resources.stage_outputs, pixel, out.outputSignature);
-  builtins(resources.builtin_outputs, pixel, out.outputSignature);
+  builtins(resources.builtin_outputs, out.outputSignature);
 }
 
 std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderKind kind, int variant,
