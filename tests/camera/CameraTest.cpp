@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "MathExpectations.h"
 
-constexpr float tolerance = 1e-5f;
+namespace {
 
 Matrix4x4 viewOf(Camera& camera) {
   camera.updateViewMatrix();
@@ -20,18 +20,6 @@ Matrix4x4 identity() {
   Matrix4x4 matrix;
   D3DXMatrixIdentity(&matrix);
   return matrix;
-}
-
-void expectMatrixNear(const Matrix4x4& actual, const Matrix4x4& expected) {
-  for (UINT row = 0; row < 4; ++row)
-    for (UINT column = 0; column < 4; ++column)
-      EXPECT_NEAR(actual(row, column), expected(row, column), tolerance) << "at row " << row << ", column " << column;
-}
-
-void expectVectorNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // The world directions of the view's axes are the matrix's first three columns.
