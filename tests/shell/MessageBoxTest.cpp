@@ -167,17 +167,18 @@ std::string answer(tavrin::test::XSession& session, tavrin::test::XWindow box, c
   return session.click(box, button.x + button.w / 2, button.y + button.h / 2) ? "" : "the box went before the click";
 }
 
-// Whether the process has started a child (SDL's box process), found without allocating:
-// SDL forks its box from a thread while this one runs, and a fork while this thread held a
-// lock of the allocator (the sanitizers' is not fork-safe) would leave the box's process
-// stuck for good. Until the fork, the user's side only looks here.
-bool boxProcessForked() {
+// How many processes this one has started and not yet reaped (the display's server among
+// them), counted without allocating: SDL forks its box from a thread while the user's side
+// runs, and a fork while this thread held a lock of the allocator (the sanitizers' is not
+// fork-safe) would leave the box's process stuck for good. Until SDL's box process is there,
+// the user's side only looks here.
+int childProcesses() {
   const int tasks = open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (tasks < 0) return false;
-  bool forked = false;
+  if (tasks < 0) return 0;
+  int count = 0;
   char entries[4096];
-  for (long got; !forked && (got = syscall(SYS_getdents64, tasks, entries, sizeof entries)) > 0;) {
-    for (long offset = 0; !forked && offset < got;) {
+  for (long got; (got = syscall(SYS_getdents64, tasks, entries, sizeof entries)) > 0;) {
+    for (long offset = 0; offset < got;) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
       offset += entry->d_reclen;
       if (entry->d_name[0] == '.') continue;
@@ -185,18 +186,21 @@ bool boxProcessForked() {
       std::snprintf(path, sizeof path, "/proc/self/task/%s/children", entry->d_name);
       const int children = open(path, O_RDONLY | O_CLOEXEC);
       if (children < 0) continue;
-      char first = 0;
-      forked = read(children, &first, 1) == 1;
+      // "pid pid ... ": one space after each.
+      char text[512];
+      for (ssize_t length; (length = read(children, text, sizeof text)) > 0;) {
+        for (ssize_t index = 0; index < length; ++index) count += text[index] == ' ';
+      }
       close(children);
     }
   }
   close(tasks);
-  return forked;
+  return count;
 }
 
-void waitForTheBoxProcess() {
+void waitForTheBoxProcess(int childrenBefore) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boxTimeoutMs);
-  while (!boxProcessForked() && !observed->boxClosed && std::chrono::steady_clock::now() < deadline) {
+  while (childProcesses() <= childrenBefore && !observed->boxClosed && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
@@ -204,8 +208,8 @@ void waitForTheBoxProcess() {
 // The user's side: look at the box, let the system ask the program to end meanwhile, answer.
 // A box the answer did not close is closed some other way, so that the test goes on to report it.
 void actAsTheUser(tavrin::test::XSession& session, const RealBoxCase& scenario, const std::string& caption,
-                  const std::wstring& text) {
-  if (scenario.box == Box::System) waitForTheBoxProcess();
+                  const std::wstring& text, int childrenBefore) {
+  if (scenario.box == Box::System) waitForTheBoxProcess(childrenBefore);
   tavrin::test::XWindow box = 0;
   if (!whileTheBoxIsOpen([&] { return (box = session.waitForWindow(caption, 0)) != 0; })) return;
   observed->boxFound = true;
@@ -229,7 +233,8 @@ TEST_P(RealBoxes, AreShownOverTheOwnerTakeTheKeyboardAndGiveItBack) {
   // another thread is inside XOpenDisplay would leave the box's Xlib locked.
   tavrin::test::XSession session;
   ASSERT_TRUE(session.open(display)) << session.error();
-  std::thread user([&] { actAsTheUser(session, scenario, "Tavrin Test Box", text); });
+  const int childrenBefore = childProcesses();
+  std::thread user([&] { actAsTheUser(session, scenario, "Tavrin Test Box", text, childrenBefore); });
   const int answer = MessageBoxW(owner_, text.c_str(), L"Tavrin Test Box", scenario.type);
   observed_.boxClosed = true;
   user.join();
