@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gl/GlCall.h"
+#include "d3d10/Device.h"
 #include "d3d10/Resources.h"
 #include "d3d10/Texture2D.h"
 #include "dxgi/AdapterProperties.h"
@@ -50,6 +51,13 @@ DXGI_SWAP_CHAIN_DESC lastSwapChainDesc() { return presentRecord().lastCreated; }
 unsigned long glCalls() { return glCallCount; }
 
 unsigned long glCallsLastFrame() { return presentRecord().glCallsLastFrame; }
+
+unsigned int takeGlError(ID3D10Device* device) {
+  if (device == nullptr || !static_cast<Device*>(device)->context().makeCurrent()) return GL_NO_ERROR;
+  const GLenum first = glGetError();
+  for (GLenum error = first; error != GL_NO_ERROR;) error = glGetError();
+  return first;
+}
 
 bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels) {
   Texture2D* ours = asTexture2D(texture);

@@ -3,10 +3,140 @@
 // (read back from the presented frame), and the counters a device without any declares.
 #include "QueryFixture.h"
 
+#include <string>
+
+#include "AllocationCounter.h"
+
 namespace graphics_test {
 namespace {
 
-using QueryTest = QueryFixture;
+constexpr unsigned int noGlError = 0;  // GL_NO_ERROR
+
+// One call of a query sequence: Begin or End of query `index`, `index` squares drawn, a flush,
+// GetData of query `index` answering `result` (S_OK once the result is in; anything else at
+// once), or query `index` bound (or unbound) as the device's predicate.
+struct Step {
+  enum class Action { Begin, End, Draw, Flush, GetData, Predicate, NoPredicate } action;
+  int index;
+  HRESULT result;
+};
+Step begin(int query) { return {Step::Action::Begin, query, S_OK}; }
+Step end(int query) { return {Step::Action::End, query, S_OK}; }
+Step draw(int squares) { return {Step::Action::Draw, squares, S_OK}; }
+Step flush() { return {Step::Action::Flush, 0, S_OK}; }
+Step getData(int query, HRESULT result) { return {Step::Action::GetData, query, result}; }
+Step predicateOn(int query) { return {Step::Action::Predicate, query, S_OK}; }
+Step predicateOff() { return {Step::Action::NoPredicate, 0, S_OK}; }
+
+class QueryTest : public QueryFixture {
+ protected:
+  void run(const std::vector<ID3D10Query*>& queries, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      switch (step.action) {
+        case Step::Action::Begin:
+          queries[step.index]->Begin();
+          break;
+        case Step::Action::End:
+          queries[step.index]->End();
+          break;
+        case Step::Action::Draw:
+          for (int square = 0; square < step.index; ++square) drawSquare(1, 1, 1);
+          break;
+        case Step::Action::Flush:
+          device_->Flush();
+          break;
+        case Step::Action::GetData: {
+          HRESULT result = queries[step.index]->GetData(nullptr, 0, 0);
+          for (int attempt = 0; attempt < 100000 && result == S_FALSE && step.result == S_OK; ++attempt) {
+            result = queries[step.index]->GetData(nullptr, 0, 0);
+          }
+          EXPECT_EQ(result, step.result) << "query " << step.index;
+          break;
+        }
+        case Step::Action::Predicate:
+          device_->SetPredication(static_cast<ID3D10Predicate*>(queries[step.index]), FALSE);
+          break;
+        case Step::Action::NoPredicate:
+          device_->SetPredication(nullptr, FALSE);
+          break;
+      }
+    }
+  }
+
+  // Waits for `measured`'s result and checks it is what `squares` squares drawn make, or for
+  // kinds that count nothing, a result at all.
+  void expectMeasured(ID3D10Query* measured, UINT64 squares) {
+    D3D10_QUERY_DESC desc{};
+    measured->GetDesc(&desc);
+    switch (desc.Query) {
+      case D3D10_QUERY_OCCLUSION: {
+        UINT64 samples = ~UINT64{0};
+        EXPECT_EQ(waitForData(measured, samples), S_OK);
+        EXPECT_EQ(samples, squares * squareSize * squareSize);
+        break;
+      }
+      case D3D10_QUERY_EVENT:
+      case D3D10_QUERY_OCCLUSION_PREDICATE: {
+        BOOL passed = 7;
+        EXPECT_EQ(waitForData(measured, passed), S_OK);
+        EXPECT_EQ(passed, desc.Query == D3D10_QUERY_EVENT || squares > 0 ? TRUE : FALSE);
+        break;
+      }
+      case D3D10_QUERY_TIMESTAMP: {
+        UINT64 time = 0;
+        EXPECT_EQ(waitForData(measured, time), S_OK);
+        EXPECT_GT(time, UINT64{0});
+        break;
+      }
+      case D3D10_QUERY_PIPELINE_STATISTICS: {
+        D3D10_QUERY_DATA_PIPELINE_STATISTICS statistics{};
+        EXPECT_EQ(waitForData(measured, statistics), S_OK);
+        EXPECT_EQ(statistics.IAVertices, squares * squareVertices);
+        EXPECT_EQ(statistics.IAPrimitives, squares * 2);
+        EXPECT_EQ(statistics.CPrimitives, squares * 2);
+        break;
+      }
+      case D3D10_QUERY_SO_STATISTICS: {
+        D3D10_QUERY_DATA_SO_STATISTICS statistics{};
+        EXPECT_EQ(waitForData(measured, statistics), S_OK);
+        EXPECT_EQ(statistics.NumPrimitivesWritten, squares * 2);
+        EXPECT_EQ(statistics.PrimitivesStorageNeeded, squares * 2);
+        break;
+      }
+      default:
+        ADD_FAILURE() << "no expectation for query kind " << desc.Query;
+    }
+  }
+
+  // Each square drawn from here on also streams its two triangles into a buffer of room enough.
+  void streamSquares() {
+    const auto vs = positionShader();
+    const D3D10_SO_DECLARATION_ENTRY position{"SV_Position", 0, 0, 4, 0};
+    ASSERT_EQ(device_->CreateGeometryShaderWithStreamOutput(vs.data(), vs.size(), &position, 1, 0, &streamer_), S_OK);
+    const D3D10_BUFFER_DESC desc{4096, D3D10_USAGE_DEFAULT, D3D10_BIND_STREAM_OUTPUT, 0, 0};
+    ASSERT_EQ(device_->CreateBuffer(&desc, nullptr, &streamed_), S_OK);
+    const UINT offset = 0;
+    device_->SOSetTargets(1, &streamed_, &offset);
+    device_->GSSetShader(streamer_);
+  }
+
+  void stopStreaming() {
+    device_->GSSetShader(nullptr);
+    device_->SOSetTargets(0, nullptr, nullptr);
+    if (streamer_ != nullptr) streamer_->Release();
+    if (streamed_ != nullptr) streamed_->Release();
+    streamer_ = nullptr;
+    streamed_ = nullptr;
+  }
+
+  void TearDown() override {
+    if (device_ != nullptr) stopStreaming();
+    QueryFixture::TearDown();
+  }
+
+  ID3D10GeometryShader* streamer_ = nullptr;
+  ID3D10Buffer* streamed_ = nullptr;
+};
 
 TEST_F(QueryTest, OcclusionCountsTheSamplesOfTheDrawnSquare) {
   ID3D10Query* occlusion = query(D3D10_QUERY_OCCLUSION);
@@ -88,6 +218,176 @@ TEST_F(QueryTest, EachKindGivesItsResultAfterADraw) {
   }
 }
 
+// Direct3D queries nest and overlap freely, GL's one active query per target notwithstanding:
+// each counts exactly the squares drawn between its own Begin and End.
+TEST_F(QueryTest, OverlappingQueriesEachMeasureTheirOwnSpan) {
+  constexpr D3D10_QUERY occlusion = D3D10_QUERY_OCCLUSION;
+  constexpr D3D10_QUERY predicate = D3D10_QUERY_OCCLUSION_PREDICATE;
+  constexpr D3D10_QUERY statistics = D3D10_QUERY_PIPELINE_STATISTICS;
+  struct Case {
+    const char* name;
+    std::vector<D3D10_QUERY> kinds;
+    std::vector<Step> steps;
+    std::vector<UINT64> squares;  // what each query saw
+    bool streams;
+  };
+  const Case cases[] = {
+      {"begun one after the other, ended in reverse",
+       {occlusion, occlusion},
+       {begin(0), begin(1), draw(1), end(1), end(0)},
+       {1, 1}, false},
+      {"nested", {occlusion, occlusion}, {begin(0), draw(1), begin(1), draw(2), end(1), draw(4), end(0)}, {7, 2}, false},
+      {"staggered", {occlusion, occlusion}, {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)}, {3, 5}, false},
+      {"four, each begun before the one before it ended",
+       {occlusion, occlusion, occlusion, occlusion},
+       {begin(0), draw(1), begin(1), draw(2), begin(2), end(0), draw(3), begin(3), end(1), draw(4), end(2), end(3)},
+       {3, 5, 7, 4}, false},
+      {"an occlusion predicate that sees nothing inside an occlusion query",
+       {occlusion, predicate},
+       {begin(0), draw(1), begin(1), end(1), draw(1), end(0)},
+       {2, 0}, false},
+      {"an occlusion query and an occlusion predicate staggered",
+       {occlusion, predicate},
+       {begin(1), draw(1), begin(0), draw(2), end(1), end(0)},
+       {2, 3}, false},
+      {"two occlusion predicates", {predicate, predicate}, {begin(0), begin(1), end(1), draw(1), end(0)}, {1, 0}, false},
+      {"two pipeline statistics staggered",
+       {statistics, statistics},
+       {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
+       {3, 5}, false},
+      {"pipeline statistics and occlusion staggered",
+       {statistics, occlusion},
+       {begin(0), draw(1), begin(1), draw(2), end(0), draw(1), end(1)},
+       {3, 3}, false},
+      {"an occlusion query begun again inside another",
+       {occlusion, occlusion},
+       {begin(0), begin(1), draw(1), begin(1), draw(2), end(1), end(0)},
+       {3, 2}, false},
+      {"an occlusion query ended without a Begin inside another",
+       {occlusion, occlusion},
+       {begin(0), draw(1), end(1), draw(1), end(0)},
+       {2, 0}, false},
+      {"spans that cross flushes",
+       {occlusion, occlusion},
+       {begin(0), draw(1), flush(), begin(1), draw(1), flush(), end(0), draw(1), end(1)},
+       {2, 2}, false},
+      {"two stream-output statistics and an occlusion query around them",
+       {D3D10_QUERY_SO_STATISTICS, D3D10_QUERY_SO_STATISTICS, occlusion},
+       {begin(2), begin(0), draw(1), begin(1), draw(1), end(0), draw(1), end(1), end(2)},
+       {2, 2, 3},
+       true},
+  };
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError) << "before any query";
+  for (const Case& overlap : cases) {
+    SCOPED_TRACE(overlap.name);
+    if (overlap.streams) {
+      ASSERT_NO_FATAL_FAILURE(streamSquares());
+    }
+    std::vector<ID3D10Query*> queries;
+    for (D3D10_QUERY kind : overlap.kinds) queries.push_back(query(kind));
+    clear();
+    run(queries, overlap.steps);
+    for (std::size_t index = 0; index < queries.size(); ++index) {
+      SCOPED_TRACE(testing::Message() << "query " << index);
+      expectMeasured(queries[index], overlap.squares[index]);
+    }
+    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+    for (ID3D10Query* measured : queries) measured->Release();
+    if (overlap.streams) stopStreaming();
+  }
+}
+
+// Begin, End and GetData called as the documentation allows and forbids.
+TEST_F(QueryTest, BeginEndAndGetDataFollowTheDocumentedRules) {
+  struct Case {
+    const char* name;
+    D3D10_QUERY kind;
+    std::vector<Step> steps;
+    UINT64 squares;  // what the query saw in the end
+  };
+  const Case cases[] = {
+      {"Begin on an event query is ignored",
+       D3D10_QUERY_EVENT,
+       {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(1), end(0)},
+       0},
+      {"Begin on a timestamp query is ignored",
+       D3D10_QUERY_TIMESTAMP,
+       {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), end(0)},
+       0},
+      {"End without a Begin measures an empty span", D3D10_QUERY_OCCLUSION, {draw(1), end(0)}, 0},
+      {"a second End measures an empty span", D3D10_QUERY_OCCLUSION, {begin(0), draw(1), end(0), draw(1), end(0)}, 0},
+      {"Begin on a begun query starts it again",
+       D3D10_QUERY_OCCLUSION,
+       {begin(0), draw(1), begin(0), draw(2), end(0)},
+       2},
+      {"Begin after End takes back the result until the next End",
+       D3D10_QUERY_OCCLUSION,
+       {begin(0), draw(1), end(0), getData(0, S_OK), begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(2), end(0)},
+       2},
+      {"pipeline statistics begun again", D3D10_QUERY_PIPELINE_STATISTICS, {begin(0), draw(2), begin(0), draw(1), end(0)}, 1},
+      {"an occlusion predicate begun again", D3D10_QUERY_OCCLUSION_PREDICATE, {begin(0), draw(1), begin(0), end(0)}, 0},
+      {"a predicate in use ignores Begin and End",
+       D3D10_QUERY_OCCLUSION_PREDICATE,
+       {begin(0), draw(1), end(0), predicateOn(0), begin(0), end(0), predicateOff()},
+       1},
+  };
+  for (const Case& rule : cases) {
+    SCOPED_TRACE(rule.name);
+    const std::vector<ID3D10Query*> queries = {query(rule.kind)};
+    ASSERT_NE(queries[0], nullptr);
+    clear();
+    run(queries, rule.steps);
+    expectMeasured(queries[0], rule.squares);
+    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+    queries[0]->Release();
+  }
+}
+
+// A predicate made as a hint is only for predication: its results are not the program's to read.
+TEST_F(QueryTest, GetDataRefusesAHintingPredicate) {
+  const D3D10_QUERY_DESC desc{D3D10_QUERY_OCCLUSION_PREDICATE, D3D10_QUERY_MISC_PREDICATEHINT};
+  ID3D10Predicate* hint = nullptr;
+  ASSERT_EQ(device_->CreatePredicate(&desc, &hint), S_OK);
+  hint->Begin();
+  drawSquare(1, 0, 0);
+  hint->End();
+  BOOL passed = 7;
+  EXPECT_EQ(hint->GetData(&passed, sizeof passed, 0), DXGI_ERROR_INVALID_CALL);
+  EXPECT_EQ(hint->GetData(nullptr, 0, 0), DXGI_ERROR_INVALID_CALL);
+  EXPECT_EQ(passed, 7);
+  hint->Release();
+}
+
+// Once the GL queries are pooled, frames that nest queries and read them take no memory.
+TEST_F(QueryTest, FramesOfOverlappingQueriesAllocateNothing) {
+  std::vector<ID3D10Query*> queries = {query(D3D10_QUERY_OCCLUSION), query(D3D10_QUERY_OCCLUSION),
+                                       query(D3D10_QUERY_OCCLUSION_PREDICATE),
+                                       query(D3D10_QUERY_PIPELINE_STATISTICS)};
+  const std::vector<Step> frame = {begin(0), begin(3), draw(1), begin(1), begin(2), draw(1), end(0),
+                                   end(2),   draw(1),  end(1),  end(3)};
+  const auto present = [&] {
+    clear();
+    run(queries, frame);
+    EXPECT_EQ(swapChain_->Present(0, 0), S_OK);
+    std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> data{};
+    for (ID3D10Query* measured : queries) {
+      HRESULT result = S_FALSE;
+      for (int attempt = 0; attempt < 100000 && result == S_FALSE; ++attempt) {
+        result = measured->GetData(data.data(), measured->GetDataSize(), 0);
+      }
+      EXPECT_EQ(result, S_OK);
+    }
+  };
+  present();
+  {
+    effects::test::AllocationCounter counter;
+    for (int repeat = 0; repeat < 3; ++repeat) present();
+    EXPECT_EQ(counter.count(), 0u);
+  }
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  for (ID3D10Query* measured : queries) measured->Release();
+}
+
 // GL_POINTS is 0, as GL_NONE is: point lists are drawn all the same.
 TEST_F(QueryTest, PointListsDraw) {
   ID3D10Query* occlusion = query(D3D10_QUERY_OCCLUSION);
@@ -161,18 +461,6 @@ TEST_F(QueryTest, GetDataRefusesWrongSizesFlagsAndUnissuedQueries) {
   occlusion->Release();
 }
 
-TEST_F(QueryTest, BeginOnAnEventQueryIsIgnored) {
-  ID3D10Query* event = query(D3D10_QUERY_EVENT);
-  ASSERT_NE(event, nullptr);
-  event->Begin();
-  BOOL done = FALSE;
-  EXPECT_EQ(event->GetData(&done, sizeof done, 0), DXGI_ERROR_INVALID_CALL);
-  event->End();
-  EXPECT_EQ(waitForData(event, done), S_OK);
-  EXPECT_EQ(done, TRUE);
-  event->Release();
-}
-
 TEST_F(QueryTest, CreationRefusesBadDescriptionsAndNullsTheOutPointer) {
   struct Case {
     bool describe;
@@ -238,21 +526,30 @@ TEST_F(QueryTest, EqualFramesWithQueriesEachMeasure) {
 }
 
 // A draw under a predicate is skipped when the predicate's result equals the value it was set
-// with. The occlusion predicate saw the square drawn, or nothing (a draw of no pixels).
+// with. The occlusion predicate saw the square drawn, or nothing (a draw of no pixels); an
+// occlusion query begun and ended inside it splits what it saw into parts.
 TEST_F(QueryTest, PredicatedDrawsRunOrAreSkipped) {
   struct Case {
     bool sawPixels;
     BOOL value;
+    bool overlapped;
     bool drawn;
   };
-  const Case cases[] = {{true, FALSE, true}, {false, FALSE, false}, {true, TRUE, false}, {false, TRUE, true}};
+  const Case cases[] = {{true, FALSE, false, true}, {false, FALSE, false, false}, {true, TRUE, false, false},
+                        {false, TRUE, false, true}, {true, FALSE, true, true},    {false, FALSE, true, false},
+                        {true, TRUE, true, false},  {false, TRUE, true, true}};
   for (const Case& predication : cases) {
-    SCOPED_TRACE(testing::Message() << "saw pixels " << predication.sawPixels << ", value " << predication.value);
+    SCOPED_TRACE(testing::Message() << "saw pixels " << predication.sawPixels << ", value " << predication.value
+                                    << ", overlapped " << predication.overlapped);
     ID3D10Predicate* occluded = predicate(D3D10_QUERY_OCCLUSION_PREDICATE);
+    ID3D10Query* inside = query(D3D10_QUERY_OCCLUSION);
     ASSERT_NE(occluded, nullptr);
+    ASSERT_NE(inside, nullptr);
     clear();
     occluded->Begin();
+    if (predication.overlapped) inside->Begin();
     if (predication.sawPixels) drawSquare(0, 0, 0);
+    if (predication.overlapped) inside->End();
     occluded->End();
     device_->SetPredication(occluded, predication.value);
     drawSquare(1, 0, 0);
@@ -260,6 +557,8 @@ TEST_F(QueryTest, PredicatedDrawsRunOrAreSkipped) {
     const std::array<std::uint8_t, 4> expected =
         predication.drawn ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 0, 0, 255};
     EXPECT_EQ(middle(), expected);
+    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+    inside->Release();
     occluded->Release();
   }
 }

@@ -1,6 +1,6 @@
 // The graphics part of the layer's test interface: presented frames and texels read back,
-// presents and GL driver calls counted, and the adapter and output made to report what a
-// test needs.
+// presents and GL driver calls counted, GL errors taken, and the adapter and output made to
+// report what a test needs.
 #pragma once
 
 #include <array>
@@ -36,6 +36,9 @@ DXGI_SWAP_CHAIN_DESC lastSwapChainDesc();
 // GL driver calls the layer has made, and how many fell between the last two presents.
 unsigned long glCalls();
 unsigned long glCallsLastFrame();
+// The oldest GL error the device's context has recorded and not yet given (GL_NO_ERROR, 0, for
+// none), clearing every recorded error. The layer itself never asks, and these calls go uncounted.
+unsigned int takeGlError(ID3D10Device* device);
 
 // One level of a texture as RGBA8, top row first; false for depth and integer formats.
 bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels);
