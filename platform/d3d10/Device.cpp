@@ -53,6 +53,8 @@ HRESULT Device::create(HWND outputWindow, UINT flags, Device*& device) {
 
 Device::Device(std::unique_ptr<GlContext> context, UINT flags)
     : context_(std::move(context)),
+      sampleSegments_(sampleSegments(*context_)),
+      statisticsSegments_(statisticsSegments(*context_)),
       pipeline_(std::make_unique<Pipeline>(*context_)),
       queue_(std::make_unique<CommandQueue>(*context_, *pipeline_)),
       flags_(flags) {
@@ -66,6 +68,8 @@ Device::~Device() {
   // still have records for are there.
   ClearState();
   queue_.reset();
+  statisticsSegments_.reset();
+  sampleSegments_.reset();
   pipeline_.reset();
   context_.reset();
 }

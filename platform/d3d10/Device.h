@@ -15,6 +15,7 @@
 #include "d3d10/CommandQueue.h"
 #include "d3d10/Interfaces.h"
 #include "d3d10/Pipeline.h"
+#include "d3d10/QuerySegments.h"
 
 namespace platform {
 
@@ -38,6 +39,10 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
   bool submitFrame() { return queue_->submitFrame(); }
   // The screen may not show the last frame any more: the next frame runs.
   void forgetShownFrame() { queue_->forgetShownFrame(); }
+  // The GL queries every query of `kind` measures with, or null for a kind that needs none.
+  QuerySegments* querySegments(D3D10_QUERY kind) const;
+  // The bound predicate's GL side, or null.
+  GlQuery* predicateQuery() const;
 
   void STDMETHODCALLTYPE VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) override;
   void STDMETHODCALLTYPE PSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) override;
@@ -174,10 +179,10 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
     return &implementation->device() == this ? implementation : nullptr;
   }
 
-  // The bound predicate's GL side, or null.
-  GlQuery* predicateQuery() const;
-
   std::unique_ptr<GlContext> context_;
+  // Shared by the device's occlusion queries and predicates, and by its pipeline statistics.
+  std::unique_ptr<QuerySegments> sampleSegments_;
+  std::unique_ptr<QuerySegments> statisticsSegments_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<CommandQueue> queue_;
   // What the program has bound, each object held by the device (DeviceChild::hold) while it is

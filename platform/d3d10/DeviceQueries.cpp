@@ -63,6 +63,18 @@ void Device::GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue
   if (pPredicateValue != nullptr) *pPredicateValue = predicateValue_;
 }
 
+QuerySegments* Device::querySegments(D3D10_QUERY kind) const {
+  switch (kind) {
+    case D3D10_QUERY_OCCLUSION:
+    case D3D10_QUERY_OCCLUSION_PREDICATE:
+      return sampleSegments_.get();
+    case D3D10_QUERY_PIPELINE_STATISTICS:
+      return statisticsSegments_.get();
+    default:
+      return nullptr;
+  }
+}
+
 GlQuery* Device::predicateQuery() const { return predicate_ != nullptr ? &predicate_->glQuery() : nullptr; }
 
 HRESULT Device::CreateCounter(const D3D10_COUNTER_DESC* pCounterDesc, ID3D10Counter** ppCounter) {

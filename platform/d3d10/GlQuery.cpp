@@ -11,22 +11,22 @@ namespace {
 // GL times in nanoseconds.
 constexpr UINT64 timestampFrequency = 1000000000;
 
-bool hasPipelineStatistics() { return epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"); }
+template <typename Value>
+void write(void* data, const Value& value) {
+  std::memcpy(data, &value, sizeof value);
+}
 
 }  // namespace
 
-GlQuery::GlQuery(GlContext& context, D3D10_QUERY kind) : context_(context), kind_(kind) {
-  if (!context_.makeCurrent()) return;
-  for (std::size_t index = 0; index < queries_.size(); ++index) {
-    if (targets()[index] != 0) gl(glGenQueries, 1, &queries_[index]);
-  }
+GlQuery::GlQuery(GlContext& context, QuerySegments* segments, D3D10_QUERY kind)
+    : context_(context), segments_(segments), kind_(kind) {
+  if (kind_ == D3D10_QUERY_TIMESTAMP && context_.makeCurrent()) gl(glGenQueries, 1, &timestamp_);
 }
 
 GlQuery::~GlQuery() {
+  if (segments_ != nullptr) segments_->release(span_);
   if (!context_.makeCurrent()) return;
-  for (GLuint& query : queries_) {
-    if (query != 0) gl(glDeleteQueries, 1, &query);
-  }
+  if (timestamp_ != 0) gl(glDeleteQueries, 1, &timestamp_);
   if (fence_ != nullptr) gl(glDeleteSync, fence_);
 }
 
@@ -51,136 +51,105 @@ UINT GlQuery::dataSize(D3D10_QUERY kind) {
 
 bool GlQuery::endOnly(D3D10_QUERY kind) { return kind == D3D10_QUERY_EVENT || kind == D3D10_QUERY_TIMESTAMP; }
 
-std::array<GLenum, 8> GlQuery::targets() const {
-  switch (kind_) {
-    case D3D10_QUERY_OCCLUSION:
-      return {GL_SAMPLES_PASSED};
-    case D3D10_QUERY_OCCLUSION_PREDICATE:
-      return {GL_ANY_SAMPLES_PASSED};
-    case D3D10_QUERY_TIMESTAMP:
-      return {GL_TIMESTAMP};
-    case D3D10_QUERY_PIPELINE_STATISTICS:
-      // In the order of D3D10_QUERY_DATA_PIPELINE_STATISTICS's members. Without the extension
-      // GL 3.3 counts none of them, and every count reads zero.
-      if (!hasPipelineStatistics()) return {};
-      return {GL_VERTICES_SUBMITTED_ARB,
-              GL_PRIMITIVES_SUBMITTED_ARB,
-              GL_VERTEX_SHADER_INVOCATIONS_ARB,
-              GL_GEOMETRY_SHADER_INVOCATIONS,
-              GL_GEOMETRY_SHADER_PRIMITIVES_EMITTED_ARB,
-              GL_CLIPPING_INPUT_PRIMITIVES_ARB,
-              GL_CLIPPING_OUTPUT_PRIMITIVES_ARB,
-              GL_FRAGMENT_SHADER_INVOCATIONS_ARB};
-    default:
-      return {};
-  }
-}
-
 void GlQuery::begin() {
+  resolved_ = false;
   begun_ = streamOutCounts();
-  if (!context_.makeCurrent()) return;
-  const std::array<GLenum, 8> kinds = targets();
-  for (std::size_t index = 0; index < queries_.size(); ++index) {
-    if (kinds[index] != 0 && kinds[index] != GL_TIMESTAMP) gl(glBeginQuery, kinds[index], queries_[index]);
-  }
+  if (segments_ != nullptr) segments_->begin(span_);
 }
 
 void GlQuery::end() {
   endPending_ = false;
+  resolved_ = false;
   ended_ = streamOutCounts();
+  if (segments_ != nullptr) segments_->end(span_);
   if (!context_.makeCurrent()) return;
   measured_ = true;
-  const std::array<GLenum, 8> kinds = targets();
-  for (std::size_t index = 0; index < queries_.size(); ++index) {
-    if (kinds[index] == GL_TIMESTAMP) {
-      gl(glQueryCounter, queries_[index], GL_TIMESTAMP);
-    } else if (kinds[index] != 0) {
-      gl(glEndQuery, kinds[index]);
-    }
+  if (segments_ != nullptr) return;
+  if (timestamp_ != 0) {
+    gl(glQueryCounter, timestamp_, GL_TIMESTAMP);
+    return;
   }
-  // Kinds without a GL query of their own are done when the work before them is.
-  if (queries_[0] != 0) return;
+  // Kinds without GL queries are done when the work before their End is.
   if (fence_ != nullptr) gl(glDeleteSync, fence_);
   fence_ = gl(glFenceSync, GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-bool GlQuery::available(bool wait) {
-  if (!context_.makeCurrent()) return true;
-  if (fence_ != nullptr) {
-    const GLuint64 timeout = wait ? ~GLuint64{0} : 0;
-    const GLenum status = gl(glClientWaitSync, fence_, GL_SYNC_FLUSH_COMMANDS_BIT, timeout);
-    return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+bool GlQuery::resolve(bool wait) {
+  if (resolved_) return true;
+  if (segments_ != nullptr) {
+    if (!segments_->sum(span_, totals_, wait)) return false;
+    // The sums are all the query needs: its segments can serve others.
+    segments_->release(span_);
+  } else if (timestamp_ != 0) {
+    if (!timestampRead(wait)) return false;
+  } else if (!fenceSignalled(wait)) {
+    return false;
   }
-  for (GLuint query : queries_) {
-    if (query == 0) continue;
-    if (wait) return true;
-    GLuint ready = GL_FALSE;
-    gl(glGetQueryObjectuiv, query, GL_QUERY_RESULT_AVAILABLE, &ready);
-    if (ready == GL_FALSE) return false;
-  }
+  resolved_ = true;
   return true;
 }
 
-std::uint64_t GlQuery::value(std::size_t index) {
-  GLuint64 result = 0;
-  if (queries_[index] != 0 && context_.makeCurrent()) {
-    gl(glGetQueryObjectui64v, queries_[index], GL_QUERY_RESULT, &result);
+bool GlQuery::timestampRead(bool wait) {
+  totals_.fill(0);
+  if (!context_.makeCurrent()) return true;
+  if (!wait) {
+    GLuint ready = GL_FALSE;
+    gl(glGetQueryObjectuiv, timestamp_, GL_QUERY_RESULT_AVAILABLE, &ready);
+    if (ready == GL_FALSE) return false;
   }
-  return result;
+  GLuint64 time = 0;
+  gl(glGetQueryObjectui64v, timestamp_, GL_QUERY_RESULT, &time);
+  totals_[0] = time;
+  return true;
+}
+
+bool GlQuery::fenceSignalled(bool wait) {
+  if (fence_ == nullptr || !context_.makeCurrent()) return true;
+  const GLuint64 timeout = wait ? ~GLuint64{0} : 0;
+  const GLenum status = gl(glClientWaitSync, fence_, GL_SYNC_FLUSH_COMMANDS_BIT, timeout);
+  return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
 }
 
 bool GlQuery::result(void* data, bool wait) {
-  if (!available(wait)) return false;
+  if (!resolve(wait)) return false;
   switch (kind_) {
-    case D3D10_QUERY_EVENT: {
-      const BOOL done = TRUE;
-      std::memcpy(data, &done, sizeof done);
+    case D3D10_QUERY_EVENT:
+      write(data, BOOL{TRUE});
       break;
-    }
     case D3D10_QUERY_OCCLUSION:
-    case D3D10_QUERY_TIMESTAMP: {
-      const UINT64 count = value(0);
-      std::memcpy(data, &count, sizeof count);
+    case D3D10_QUERY_TIMESTAMP:
+      write(data, UINT64{totals_[0]});
       break;
-    }
-    case D3D10_QUERY_OCCLUSION_PREDICATE: {
-      const BOOL passed = value(0) != 0 ? TRUE : FALSE;
-      std::memcpy(data, &passed, sizeof passed);
+    case D3D10_QUERY_OCCLUSION_PREDICATE:
+      write(data, BOOL{totals_[0] != 0 ? TRUE : FALSE});
       break;
-    }
-    case D3D10_QUERY_TIMESTAMP_DISJOINT: {
-      const D3D10_QUERY_DATA_TIMESTAMP_DISJOINT disjoint{timestampFrequency, FALSE};
-      std::memcpy(data, &disjoint, sizeof disjoint);
+    case D3D10_QUERY_TIMESTAMP_DISJOINT:
+      write(data, D3D10_QUERY_DATA_TIMESTAMP_DISJOINT{timestampFrequency, FALSE});
       break;
-    }
-    case D3D10_QUERY_PIPELINE_STATISTICS: {
-      const D3D10_QUERY_DATA_PIPELINE_STATISTICS statistics{value(0), value(1), value(2), value(3),
-                                                            value(4), value(5), value(6), value(7)};
-      std::memcpy(data, &statistics, sizeof statistics);
+    case D3D10_QUERY_PIPELINE_STATISTICS:
+      // The segments' targets are in the order of the structure's members.
+      write(data, D3D10_QUERY_DATA_PIPELINE_STATISTICS{totals_[0], totals_[1], totals_[2], totals_[3], totals_[4],
+                                                       totals_[5], totals_[6], totals_[7]});
       break;
-    }
-    case D3D10_QUERY_SO_STATISTICS: {
-      const D3D10_QUERY_DATA_SO_STATISTICS statistics{ended_.written - begun_.written, ended_.needed - begun_.needed};
-      std::memcpy(data, &statistics, sizeof statistics);
+    case D3D10_QUERY_SO_STATISTICS:
+      write(data, D3D10_QUERY_DATA_SO_STATISTICS{ended_.written - begun_.written, ended_.needed - begun_.needed});
       break;
-    }
-    case D3D10_QUERY_SO_OVERFLOW_PREDICATE: {
-      const BOOL overflowed = ended_.needed - begun_.needed > ended_.written - begun_.written ? TRUE : FALSE;
-      std::memcpy(data, &overflowed, sizeof overflowed);
+    case D3D10_QUERY_SO_OVERFLOW_PREDICATE:
+      write(data, BOOL{ended_.needed - begun_.needed > ended_.written - begun_.written ? TRUE : FALSE});
       break;
-    }
   }
   return true;
 }
 
 GlQuery::Condition GlQuery::beginCondition(BOOL value) {
-  if (!measured_ || !context_.makeCurrent()) return Condition::Run;
-  // The driver decides an occlusion predicate itself, without a read-back; the inverted
-  // condition needs an extension.
+  if (!measured_ || span_.active || !context_.makeCurrent()) return Condition::Run;
+  // The driver decides an occlusion predicate of one segment itself, without a read-back; the
+  // inverted condition needs an extension.
   const bool inverted = value != FALSE;
-  if (kind_ == D3D10_QUERY_OCCLUSION_PREDICATE &&
+  const GLuint single = segments_ != nullptr && !resolved_ ? segments_->single(span_) : 0;
+  if (kind_ == D3D10_QUERY_OCCLUSION_PREDICATE && single != 0 &&
       (!inverted || epoxy_has_gl_extension("GL_ARB_conditional_render_inverted"))) {
-    gl(glBeginConditionalRender, queries_[0], static_cast<GLenum>(inverted ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT));
+    gl(glBeginConditionalRender, single, static_cast<GLenum>(inverted ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT));
     return Condition::RunConditionally;
   }
   BOOL predicate = FALSE;

@@ -1,14 +1,14 @@
-// The GL side of one Direct3D 10 query or predicate: the GL objects its kind needs, started and
-// ended when the command list runs, and its result once the driver has it.
+// The GL side of one Direct3D 10 query or predicate, started and ended when the command list
+// runs, and its result once the driver has it. Occlusion kinds and the pipeline statistics
+// measure with the device's shared segments (QuerySegments), so any number of them may overlap;
+// a timestamp has a GL query of its own; the rest are done when a fence after their End is.
 #pragma once
-
-#include <array>
-#include <cstdint>
 
 #include <epoxy/gl.h>
 
 #include <d3d10.h>
 
+#include "d3d10/QuerySegments.h"
 #include "d3d10/StreamOutput.h"
 
 namespace platform {
@@ -17,7 +17,8 @@ class GlContext;
 
 class GlQuery {
  public:
-  GlQuery(GlContext& context, D3D10_QUERY kind);
+  // `segments` are the device's for `kind`, or null for a kind that measures without them.
+  GlQuery(GlContext& context, QuerySegments* segments, D3D10_QUERY kind);
   ~GlQuery();
   GlQuery(const GlQuery&) = delete;
   GlQuery& operator=(const GlQuery&) = delete;
@@ -27,38 +28,43 @@ class GlQuery {
   // Kinds whose End alone takes the measurement: Begin is invalid for them.
   static bool endOnly(D3D10_QUERY kind);
 
+  // A Begin while begun starts the measurement again.
   void begin();
   void end();
   // An End is on the command list and has not run yet.
   void endRecorded() { endPending_ = true; }
   bool endPending() const { return endPending_; }
-  // An End has run since the query was made, so its GL objects hold a measurement.
-  bool measured() const { return measured_; }
   // Writes the result into `data` (dataSize bytes) and says true when it is ready; false, writing
   // nothing, while the driver is still at work. `wait` blocks until it is ready.
   bool result(void* data, bool wait);
   enum class Condition { Skip, Run, RunConditionally };
   // Before a draw predicated on this predicate and `value`: whether to skip it, run it, or run
   // it inside a GL conditional render this call began (end it with endCondition). A predicate
-  // never measured lets draws run.
+  // never measured, or measuring now, lets draws run.
   Condition beginCondition(BOOL value);
   static void endCondition();
 
  private:
-  // The GL query targets `kind_` measures with, 0 where unused.
-  std::array<GLenum, 8> targets() const;
-  bool available(bool wait);
-  std::uint64_t value(std::size_t index);
+  // Takes what the driver measured into totals_ once; false while it is not ready.
+  bool resolve(bool wait);
+  bool timestampRead(bool wait);
+  bool fenceSignalled(bool wait);
 
   GlContext& context_;
+  QuerySegments* segments_;
   D3D10_QUERY kind_;
-  std::array<GLuint, 8> queries_{};
+  QuerySegments::Span span_;
+  GLuint timestamp_ = 0;
   GLsync fence_ = nullptr;
+  // Per GL target of the segments (the timestamp in the first), once resolved.
+  QuerySegments::Totals totals_{};
   // Stream-output kinds count the captures run between their Begin and End.
   StreamOutCounts begun_;
   StreamOutCounts ended_;
   bool endPending_ = false;
+  // An End has run since the query was made, so there is a measurement to take.
   bool measured_ = false;
+  bool resolved_ = false;
 };
 
 }  // namespace platform

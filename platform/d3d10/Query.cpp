@@ -24,19 +24,28 @@ HRESULT AsyncQuery<Interface>::validate(const D3D10_QUERY_DESC* desc) {
 
 template <typename Interface>
 AsyncQuery<Interface>::AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc)
-    : DeviceChild<Interface>(device), desc_(desc), query_(device.context(), desc.Query) {}
+    : DeviceChild<Interface>(device),
+      desc_(desc),
+      query_(device.context(), device.querySegments(desc.Query), desc.Query) {}
+
+template <typename Interface>
+bool AsyncQuery<Interface>::predicating() {
+  return this->device().predicateQuery() == &query_;
+}
 
 template <typename Interface>
 void AsyncQuery<Interface>::Begin() {
-  // Events and timestamps have no span to begin; a query already begun keeps its first Begin.
-  if (GlQuery::endOnly(desc_.Query) || phase_ == Phase::Begun) return;
+  // Events and timestamps have no span to begin, and a predicate in use can be neither begun nor
+  // ended. A query already begun starts again.
+  if (GlQuery::endOnly(desc_.Query) || predicating()) return;
   recordQuery(this->device().recording(), CommandType::BeginQuery, query_);
   phase_ = Phase::Begun;
 }
 
 template <typename Interface>
 void AsyncQuery<Interface>::End() {
-  // An End with no Begin measures an empty span.
+  if (predicating()) return;
+  // An End with no Begin since the last End measures an empty span.
   if (!GlQuery::endOnly(desc_.Query) && phase_ != Phase::Begun) {
     recordQuery(this->device().recording(), CommandType::BeginQuery, query_);
   }
@@ -49,7 +58,9 @@ template <typename Interface>
 HRESULT AsyncQuery<Interface>::GetData(void* pData, UINT DataSize, UINT GetDataFlags) {
   if ((GetDataFlags & ~static_cast<UINT>(D3D10_ASYNC_GETDATA_DONOTFLUSH)) != 0) return E_INVALIDARG;
   if (DataSize != 0 && (DataSize != GetDataSize() || pData == nullptr)) return E_INVALIDARG;
-  if (phase_ != Phase::Ended) return DXGI_ERROR_INVALID_CALL;
+  // A hinting predicate's result is for predication alone.
+  const bool hint = (desc_.MiscFlags & D3D10_QUERY_MISC_PREDICATEHINT) != 0;
+  if (phase_ != Phase::Ended || hint) return DXGI_ERROR_INVALID_CALL;
   if ((GetDataFlags & D3D10_ASYNC_GETDATA_DONOTFLUSH) == 0) this->device().Flush();
   if (query_.endPending()) return S_FALSE;
   std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> result{};

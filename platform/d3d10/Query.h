@@ -26,6 +26,9 @@ class AsyncQuery : public DeviceChild<Interface> {
  private:
   enum class Phase { Unused, Begun, Ended };
 
+  // This is the device's bound predicate.
+  bool predicating();
+
   D3D10_QUERY_DESC desc_;
   GlQuery query_;
   Phase phase_ = Phase::Unused;

@@ -1,9 +1,10 @@
 // Queries, predicates and counters on a device drawing into a window: each query kind's result
-// after a known draw, GetData's flushing and its argument checks, draws skipped by predication
-// (read back from the presented frame), and the counters a device without any declares.
+// after a known draw, queries that nest and overlap, the documented rules of Begin, End and
+// GetData, GetData's flushing and its argument checks, draws skipped by predication (read back
+// from the presented frame), and the counters a device without any declares.
 #include "QueryFixture.h"
 
-#include <string>
+#include <cstring>
 
 #include "AllocationCounter.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 constexpr unsigned int noGlError = 0;  // GL_NO_ERROR
 
-// One call of a query sequence: Begin or End of query `index`, `index` squares drawn, a flush,
-// GetData of query `index` answering `result` (S_OK once the result is in; anything else at
-// once), or query `index` bound (or unbound) as the device's predicate.
+// One call of a query sequence: Begin or End of query `number`, `number` squares drawn, a
+// flush, GetData of query `number` answering `result` (S_OK once the result is in; anything
+// else at once), or query `number` bound (or unbound) as the device's predicate.
 struct Step {
   enum class Action { Begin, End, Draw, Flush, GetData, Predicate, NoPredicate } action;
-  int index;
+  int number;
   HRESULT result;
 };
 Step begin(int query) { return {Step::Action::Begin, query, S_OK}; }
@@ -34,27 +35,27 @@ class QueryTest : public QueryFixture {
     for (const Step& step : steps) {
       switch (step.action) {
         case Step::Action::Begin:
-          queries[step.index]->Begin();
+          queries[step.number]->Begin();
           break;
         case Step::Action::End:
-          queries[step.index]->End();
+          queries[step.number]->End();
           break;
         case Step::Action::Draw:
-          for (int square = 0; square < step.index; ++square) drawSquare(1, 1, 1);
+          for (int square = 0; square < step.number; ++square) drawSquare(1, 1, 1);
           break;
         case Step::Action::Flush:
           device_->Flush();
           break;
         case Step::Action::GetData: {
-          HRESULT result = queries[step.index]->GetData(nullptr, 0, 0);
+          HRESULT result = queries[step.number]->GetData(nullptr, 0, 0);
           for (int attempt = 0; attempt < 100000 && result == S_FALSE && step.result == S_OK; ++attempt) {
-            result = queries[step.index]->GetData(nullptr, 0, 0);
+            result = queries[step.number]->GetData(nullptr, 0, 0);
           }
-          EXPECT_EQ(result, step.result) << "query " << step.index;
+          EXPECT_EQ(result, step.result) << "query " << step.number;
           break;
         }
         case Step::Action::Predicate:
-          device_->SetPredication(static_cast<ID3D10Predicate*>(queries[step.index]), FALSE);
+          device_->SetPredication(static_cast<ID3D10Predicate*>(queries[step.number]), FALSE);
           break;
         case Step::Action::NoPredicate:
           device_->SetPredication(nullptr, FALSE);
@@ -64,41 +65,32 @@ class QueryTest : public QueryFixture {
   }
 
   // Waits for `measured`'s result and checks it is what `squares` squares drawn make, or for
-  // kinds that count nothing, a result at all.
+  // kinds that count nothing, a result at all; asked again, it answers the same at once.
   void expectMeasured(ID3D10Query* measured, UINT64 squares) {
     D3D10_QUERY_DESC desc{};
     measured->GetDesc(&desc);
     switch (desc.Query) {
-      case D3D10_QUERY_OCCLUSION: {
-        UINT64 samples = ~UINT64{0};
-        EXPECT_EQ(waitForData(measured, samples), S_OK);
-        EXPECT_EQ(samples, squares * squareSize * squareSize);
+      case D3D10_QUERY_OCCLUSION:
+        EXPECT_EQ(resultOf<UINT64>(measured), squares * squareSize * squareSize);
         break;
-      }
       case D3D10_QUERY_EVENT:
-      case D3D10_QUERY_OCCLUSION_PREDICATE: {
-        BOOL passed = 7;
-        EXPECT_EQ(waitForData(measured, passed), S_OK);
-        EXPECT_EQ(passed, desc.Query == D3D10_QUERY_EVENT || squares > 0 ? TRUE : FALSE);
+        EXPECT_EQ(resultOf<BOOL>(measured), TRUE);
         break;
-      }
-      case D3D10_QUERY_TIMESTAMP: {
-        UINT64 time = 0;
-        EXPECT_EQ(waitForData(measured, time), S_OK);
-        EXPECT_GT(time, UINT64{0});
+      case D3D10_QUERY_OCCLUSION_PREDICATE:
+        EXPECT_EQ(resultOf<BOOL>(measured), squares > 0 ? TRUE : FALSE);
         break;
-      }
+      case D3D10_QUERY_TIMESTAMP:
+        EXPECT_GT(resultOf<UINT64>(measured), UINT64{0});
+        break;
       case D3D10_QUERY_PIPELINE_STATISTICS: {
-        D3D10_QUERY_DATA_PIPELINE_STATISTICS statistics{};
-        EXPECT_EQ(waitForData(measured, statistics), S_OK);
+        const auto statistics = resultOf<D3D10_QUERY_DATA_PIPELINE_STATISTICS>(measured);
         EXPECT_EQ(statistics.IAVertices, squares * squareVertices);
         EXPECT_EQ(statistics.IAPrimitives, squares * 2);
         EXPECT_EQ(statistics.CPrimitives, squares * 2);
         break;
       }
       case D3D10_QUERY_SO_STATISTICS: {
-        D3D10_QUERY_DATA_SO_STATISTICS statistics{};
-        EXPECT_EQ(waitForData(measured, statistics), S_OK);
+        const auto statistics = resultOf<D3D10_QUERY_DATA_SO_STATISTICS>(measured);
         EXPECT_EQ(statistics.NumPrimitivesWritten, squares * 2);
         EXPECT_EQ(statistics.PrimitivesStorageNeeded, squares * 2);
         break;
@@ -106,6 +98,16 @@ class QueryTest : public QueryFixture {
       default:
         ADD_FAILURE() << "no expectation for query kind " << desc.Query;
     }
+  }
+
+  template <typename Data>
+  Data resultOf(ID3D10Query* measured) {
+    Data data{};
+    EXPECT_EQ(waitForData(measured, data), S_OK);
+    Data again{};
+    EXPECT_EQ(measured->GetData(&again, sizeof again, D3D10_ASYNC_GETDATA_DONOTFLUSH), S_OK);
+    EXPECT_EQ(std::memcmp(&again, &data, sizeof data), 0) << "the result asked for again";
+    return data;
   }
 
   // Each square drawn from here on also streams its two triangles into a buffer of room enough.
@@ -235,42 +237,63 @@ TEST_F(QueryTest, OverlappingQueriesEachMeasureTheirOwnSpan) {
       {"begun one after the other, ended in reverse",
        {occlusion, occlusion},
        {begin(0), begin(1), draw(1), end(1), end(0)},
-       {1, 1}, false},
-      {"nested", {occlusion, occlusion}, {begin(0), draw(1), begin(1), draw(2), end(1), draw(4), end(0)}, {7, 2}, false},
-      {"staggered", {occlusion, occlusion}, {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)}, {3, 5}, false},
+       {1, 1},
+       false},
+      {"nested",
+       {occlusion, occlusion},
+       {begin(0), draw(1), begin(1), draw(2), end(1), draw(4), end(0)},
+       {7, 2},
+       false},
+      {"staggered",
+       {occlusion, occlusion},
+       {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
+       {3, 5},
+       false},
       {"four, each begun before the one before it ended",
        {occlusion, occlusion, occlusion, occlusion},
        {begin(0), draw(1), begin(1), draw(2), begin(2), end(0), draw(3), begin(3), end(1), draw(4), end(2), end(3)},
-       {3, 5, 7, 4}, false},
+       {3, 5, 7, 4},
+       false},
       {"an occlusion predicate that sees nothing inside an occlusion query",
        {occlusion, predicate},
        {begin(0), draw(1), begin(1), end(1), draw(1), end(0)},
-       {2, 0}, false},
+       {2, 0},
+       false},
       {"an occlusion query and an occlusion predicate staggered",
        {occlusion, predicate},
        {begin(1), draw(1), begin(0), draw(2), end(1), end(0)},
-       {2, 3}, false},
-      {"two occlusion predicates", {predicate, predicate}, {begin(0), begin(1), end(1), draw(1), end(0)}, {1, 0}, false},
+       {2, 3},
+       false},
+      {"two occlusion predicates",
+       {predicate, predicate},
+       {begin(0), begin(1), end(1), draw(1), end(0)},
+       {1, 0},
+       false},
       {"two pipeline statistics staggered",
        {statistics, statistics},
        {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
-       {3, 5}, false},
+       {3, 5},
+       false},
       {"pipeline statistics and occlusion staggered",
        {statistics, occlusion},
        {begin(0), draw(1), begin(1), draw(2), end(0), draw(1), end(1)},
-       {3, 3}, false},
+       {3, 3},
+       false},
       {"an occlusion query begun again inside another",
        {occlusion, occlusion},
        {begin(0), begin(1), draw(1), begin(1), draw(2), end(1), end(0)},
-       {3, 2}, false},
+       {3, 2},
+       false},
       {"an occlusion query ended without a Begin inside another",
        {occlusion, occlusion},
        {begin(0), draw(1), end(1), draw(1), end(0)},
-       {2, 0}, false},
+       {2, 0},
+       false},
       {"spans that cross flushes",
        {occlusion, occlusion},
        {begin(0), draw(1), flush(), begin(1), draw(1), flush(), end(0), draw(1), end(1)},
-       {2, 2}, false},
+       {2, 2},
+       false},
       {"two stream-output statistics and an occlusion query around them",
        {D3D10_QUERY_SO_STATISTICS, D3D10_QUERY_SO_STATISTICS, occlusion},
        {begin(2), begin(0), draw(1), begin(1), draw(1), end(0), draw(1), end(1), end(2)},
@@ -299,63 +322,119 @@ TEST_F(QueryTest, OverlappingQueriesEachMeasureTheirOwnSpan) {
 
 // Begin, End and GetData called as the documentation allows and forbids.
 TEST_F(QueryTest, BeginEndAndGetDataFollowTheDocumentedRules) {
+  // A query whose results are not the program's to read.
+  constexpr UINT64 unreadable = ~UINT64{0};
   struct Case {
     const char* name;
-    D3D10_QUERY kind;
+    D3D10_QUERY_DESC desc;
     std::vector<Step> steps;
     UINT64 squares;  // what the query saw in the end
   };
   const Case cases[] = {
       {"Begin on an event query is ignored",
-       D3D10_QUERY_EVENT,
+       {D3D10_QUERY_EVENT, 0},
        {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(1), end(0)},
        0},
       {"Begin on a timestamp query is ignored",
-       D3D10_QUERY_TIMESTAMP,
+       {D3D10_QUERY_TIMESTAMP, 0},
        {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), end(0)},
        0},
-      {"End without a Begin measures an empty span", D3D10_QUERY_OCCLUSION, {draw(1), end(0)}, 0},
-      {"a second End measures an empty span", D3D10_QUERY_OCCLUSION, {begin(0), draw(1), end(0), draw(1), end(0)}, 0},
+      {"End without a Begin measures an empty span", {D3D10_QUERY_OCCLUSION, 0}, {draw(1), end(0)}, 0},
+      {"a second End measures an empty span",
+       {D3D10_QUERY_OCCLUSION, 0},
+       {begin(0), draw(1), end(0), draw(1), end(0)},
+       0},
       {"Begin on a begun query starts it again",
-       D3D10_QUERY_OCCLUSION,
+       {D3D10_QUERY_OCCLUSION, 0},
        {begin(0), draw(1), begin(0), draw(2), end(0)},
        2},
       {"Begin after End takes back the result until the next End",
-       D3D10_QUERY_OCCLUSION,
+       {D3D10_QUERY_OCCLUSION, 0},
        {begin(0), draw(1), end(0), getData(0, S_OK), begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(2), end(0)},
        2},
-      {"pipeline statistics begun again", D3D10_QUERY_PIPELINE_STATISTICS, {begin(0), draw(2), begin(0), draw(1), end(0)}, 1},
-      {"an occlusion predicate begun again", D3D10_QUERY_OCCLUSION_PREDICATE, {begin(0), draw(1), begin(0), end(0)}, 0},
+      {"pipeline statistics begun again",
+       {D3D10_QUERY_PIPELINE_STATISTICS, 0},
+       {begin(0), draw(2), begin(0), draw(1), end(0)},
+       1},
+      {"an occlusion predicate begun again",
+       {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
+       {begin(0), draw(1), begin(0), end(0)},
+       0},
       {"a predicate in use ignores Begin and End",
-       D3D10_QUERY_OCCLUSION_PREDICATE,
+       {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
        {begin(0), draw(1), end(0), predicateOn(0), begin(0), end(0), predicateOff()},
        1},
+      {"a hinting predicate is for predication alone",
+       {D3D10_QUERY_OCCLUSION_PREDICATE, D3D10_QUERY_MISC_PREDICATEHINT},
+       {begin(0), draw(1), end(0), getData(0, DXGI_ERROR_INVALID_CALL)},
+       unreadable},
   };
   for (const Case& rule : cases) {
     SCOPED_TRACE(rule.name);
-    const std::vector<ID3D10Query*> queries = {query(rule.kind)};
-    ASSERT_NE(queries[0], nullptr);
+    std::vector<ID3D10Query*> queries(1);
+    ASSERT_EQ(device_->CreateQuery(&rule.desc, &queries[0]), S_OK);
     clear();
     run(queries, rule.steps);
-    expectMeasured(queries[0], rule.squares);
+    if (rule.squares != unreadable) expectMeasured(queries[0], rule.squares);
     EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
     queries[0]->Release();
   }
 }
 
-// A predicate made as a hint is only for predication: its results are not the program's to read.
-TEST_F(QueryTest, GetDataRefusesAHintingPredicate) {
-  const D3D10_QUERY_DESC desc{D3D10_QUERY_OCCLUSION_PREDICATE, D3D10_QUERY_MISC_PREDICATEHINT};
-  ID3D10Predicate* hint = nullptr;
-  ASSERT_EQ(device_->CreatePredicate(&desc, &hint), S_OK);
-  hint->Begin();
-  drawSquare(1, 0, 0);
-  hint->End();
-  BOOL passed = 7;
-  EXPECT_EQ(hint->GetData(&passed, sizeof passed, 0), DXGI_ERROR_INVALID_CALL);
-  EXPECT_EQ(hint->GetData(nullptr, 0, 0), DXGI_ERROR_INVALID_CALL);
-  EXPECT_EQ(passed, 7);
-  hint->Release();
+// A query released while it measures leaves the others of its kind measuring.
+TEST_F(QueryTest, AQueryReleasedWhileBegunLeavesTheOthersMeasuring) {
+  ID3D10Query* outer = query(D3D10_QUERY_OCCLUSION);
+  ID3D10Query* released = query(D3D10_QUERY_OCCLUSION);
+  ID3D10Query* after = query(D3D10_QUERY_OCCLUSION);
+  ASSERT_NE(outer, nullptr);
+  ASSERT_NE(released, nullptr);
+  ASSERT_NE(after, nullptr);
+  clear();
+  outer->Begin();
+  released->Begin();
+  drawSquare(1, 1, 1);
+  released->Release();
+  drawSquare(1, 1, 1);
+  after->Begin();
+  drawSquare(1, 1, 1);
+  after->End();
+  outer->End();
+  expectMeasured(outer, 3);
+  expectMeasured(after, 1);
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  after->Release();
+  outer->Release();
+}
+
+// A query left begun while many others of its kind begin and end folds what it has seen into
+// its own count as it goes: it keeps no pile of GL queries, and counts every square in the end.
+TEST_F(QueryTest, AQueryBegunThroughManyOthersStaysExactAndAllocatesNothing) {
+  ID3D10Query* outer = query(D3D10_QUERY_OCCLUSION);
+  ID3D10Query* inner = query(D3D10_QUERY_OCCLUSION);
+  ASSERT_NE(outer, nullptr);
+  ASSERT_NE(inner, nullptr);
+  const auto measureOne = [&] {
+    inner->Begin();
+    drawSquare(1, 1, 1);
+    inner->End();
+    UINT64 samples = 0;
+    EXPECT_EQ(waitForData(inner, samples), S_OK);
+    EXPECT_EQ(samples, UINT64{squareSize * squareSize});
+  };
+  constexpr int warmUp = 700, counted = 600;
+  clear();
+  outer->Begin();
+  for (int square = 0; square < warmUp; ++square) measureOne();
+  {
+    effects::test::AllocationCounter counter;
+    for (int square = 0; square < counted; ++square) measureOne();
+    EXPECT_EQ(counter.count(), 0u);
+  }
+  outer->End();
+  expectMeasured(outer, warmUp + counted);
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  inner->Release();
+  outer->Release();
 }
 
 // Once the GL queries are pooled, frames that nest queries and read them take no memory.
