@@ -6,18 +6,18 @@
 namespace platform {
 
 HRESULT DepthStencilView::validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
-  Texture2D* texture = asTexture2D(resource);
+  TextureStorage* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
-  if ((texture->desc().BindFlags & D3D10_BIND_DEPTH_STENCIL) == 0) return E_INVALIDARG;
+  if ((texture->shape().bindFlags & D3D10_BIND_DEPTH_STENCIL) == 0) return E_INVALIDARG;
   return validateTargetSlice(*texture, desc, D3D10_DSV_DIMENSION_TEXTURE2D, D3D10_DSV_DIMENSION_TEXTURE2DARRAY);
 }
 
-DepthStencilView* DepthStencilView::create(Device& device, Texture2D& texture,
+DepthStencilView* DepthStencilView::create(Device& device, TextureStorage& texture,
                                            const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
   D3D10_DEPTH_STENCIL_VIEW_DESC full{};
   if (desc != nullptr) full = *desc;
   if (desc == nullptr) full.ViewDimension = D3D10_DSV_DIMENSION_TEXTURE2D;
-  full.Format = texture.desc().Format;
+  full.Format = texture.shape().format;
   return new DepthStencilView(device, texture, full);
 }
 

@@ -8,14 +8,14 @@ namespace platform {
 class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_STENCIL_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
-  static DepthStencilView* create(Device& device, Texture2D& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
+  static DepthStencilView* create(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
 
   // Both dimensions keep the level in the same place.
   UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT subresource() const { return targetSubresource(texture(), desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY); }
+  UINT layer() const { return targetSlice(desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY); }
 
  private:
-  DepthStencilView(Device& device, Texture2D& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
+  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
       : View(device, texture, desc) {}
   ~DepthStencilView() override = default;
 };

@@ -19,6 +19,7 @@
 #include "d3d10/Resources.h"
 #include "d3d10/SamplerState.h"
 #include "d3d10/ShaderResourceView.h"
+#include "d3d10/Texture2D.h"
 
 namespace platform {
 namespace {
@@ -127,7 +128,7 @@ HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_
   PLATFORM_FAULT_POINT("ID3D10Device::CreateShaderResourceView");
   const HRESULT valid = ShaderResourceView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppSRView, *this, [&] { return ShaderResourceView::create(*this, *texture, pDesc); });
 }
@@ -138,7 +139,7 @@ HRESULT Device::CreateRenderTargetView(ID3D10Resource* pResource, const D3D10_RE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateRenderTargetView");
   const HRESULT valid = RenderTargetView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppRTView, *this, [&] { return RenderTargetView::create(*this, *texture, pDesc); });
 }
@@ -149,7 +150,7 @@ HRESULT Device::CreateDepthStencilView(ID3D10Resource* pResource, const D3D10_DE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateDepthStencilView");
   const HRESULT valid = DepthStencilView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppDepthStencilView, *this, [&] { return DepthStencilView::create(*this, *texture, pDesc); });
 }

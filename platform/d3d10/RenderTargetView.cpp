@@ -6,18 +6,18 @@
 namespace platform {
 
 HRESULT RenderTargetView::validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
-  Texture2D* texture = asTexture2D(resource);
+  TextureStorage* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
-  if ((texture->desc().BindFlags & D3D10_BIND_RENDER_TARGET) == 0) return E_INVALIDARG;
+  if ((texture->shape().bindFlags & D3D10_BIND_RENDER_TARGET) == 0) return E_INVALIDARG;
   return validateTargetSlice(*texture, desc, D3D10_RTV_DIMENSION_TEXTURE2D, D3D10_RTV_DIMENSION_TEXTURE2DARRAY);
 }
 
-RenderTargetView* RenderTargetView::create(Device& device, Texture2D& texture,
+RenderTargetView* RenderTargetView::create(Device& device, TextureStorage& texture,
                                            const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
   D3D10_RENDER_TARGET_VIEW_DESC full{};
   if (desc != nullptr) full = *desc;
   if (desc == nullptr) full.ViewDimension = D3D10_RTV_DIMENSION_TEXTURE2D;
-  full.Format = texture.desc().Format;
+  full.Format = texture.shape().format;
   return new RenderTargetView(device, texture, full);
 }
 

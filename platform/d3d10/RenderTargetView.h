@@ -9,14 +9,14 @@ namespace platform {
 class RenderTargetView final : public View<ID3D10RenderTargetView, D3D10_RENDER_TARGET_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
-  static RenderTargetView* create(Device& device, Texture2D& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
+  static RenderTargetView* create(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
 
   // Both dimensions keep the level in the same place.
   UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT subresource() const { return targetSubresource(texture(), desc(), D3D10_RTV_DIMENSION_TEXTURE2DARRAY); }
+  UINT layer() const { return targetSlice(desc(), D3D10_RTV_DIMENSION_TEXTURE2DARRAY); }
 
  private:
-  RenderTargetView(Device& device, Texture2D& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)
+  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)
       : View(device, texture, desc) {}
   ~RenderTargetView() override = default;
 };

@@ -10,14 +10,14 @@ namespace platform {
 class ShaderResourceView final : public View<ID3D10ShaderResourceView, D3D10_SHADER_RESOURCE_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
-  static ShaderResourceView* create(Device& device, Texture2D& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
+  static ShaderResourceView* create(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
 
   // The three dimensions keep their levels in the same place.
   UINT mostDetailedMip() const { return desc().Texture2D.MostDetailedMip; }
   UINT mipLevels() const { return desc().Texture2D.MipLevels; }
 
  private:
-  ShaderResourceView(Device& device, Texture2D& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc)
+  ShaderResourceView(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc)
       : View(device, texture, desc) {}
   ~ShaderResourceView() override = default;
 };
