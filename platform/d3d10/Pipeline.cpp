@@ -215,9 +215,9 @@ void Pipeline::bindTextures(Program& program) {
     const StageBindings& stage = state_.stages[static_cast<int>(sampler.stage)];
     ShaderResourceView* view = stage.shaderResources[sampler.textureSlot];
     TextureStorage* texture = view != nullptr ? &view->texture() : nullptr;
-    // An empty slot samples zero from a 1x1 texture of zeros.
-    gl.bindTexture(sampler.unit, texture != nullptr ? texture->glTarget() : GL_TEXTURE_2D,
-                   texture != nullptr ? texture->glTexture() : gl.emptyTexture());
+    // An empty slot samples zero from a 1x1 texture of zeros of the shader's dimension.
+    gl.bindTexture(sampler.unit, texture != nullptr ? texture->glTarget() : sampler.target,
+                   texture != nullptr ? texture->glTexture() : gl.emptyTexture(sampler.target));
     if (texture != nullptr) texture->useLevels(gl, sampler.unit, view->mostDetailedMip(), view->mipLevels());
     if (sampler.samplerSlot == ShaderSampler::noSampler) {
       gl.bindSampler(sampler.unit, 0);

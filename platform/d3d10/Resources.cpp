@@ -1,7 +1,9 @@
 #include "d3d10/Resources.h"
 
 #include "d3d10/Buffer.h"
+#include "d3d10/Texture1D.h"
 #include "d3d10/Texture2D.h"
+#include "d3d10/Texture3D.h"
 
 namespace platform {
 namespace {
@@ -18,7 +20,9 @@ D3D10_RESOURCE_DIMENSION dimensionOf(ID3D10Resource* resource) {
 // tells the class.
 TextureStorage* asTexture(ID3D10Resource* resource) {
   switch (dimensionOf(resource)) {
+    case D3D10_RESOURCE_DIMENSION_TEXTURE1D: return static_cast<Texture1D*>(resource);
     case D3D10_RESOURCE_DIMENSION_TEXTURE2D: return static_cast<Texture2D*>(resource);
+    case D3D10_RESOURCE_DIMENSION_TEXTURE3D: return static_cast<Texture3D*>(resource);
     default: return nullptr;
   }
 }

@@ -1,13 +1,11 @@
-#include "d3d10/Device.h"
 #include "d3d10/Texture2D.h"
 
-#include <algorithm>
+#include "d3d10/TextureValidation.h"
 
 namespace platform {
 namespace {
 
 constexpr UINT knownBindFlags = D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET | D3D10_BIND_DEPTH_STENCIL;
-constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
 constexpr UINT maxSize = D3D10_REQ_TEXTURE2D_U_OR_V_DIMENSION;
 constexpr UINT cubeFaces = 6;
 
@@ -29,69 +27,23 @@ TextureShape shapeOf(const D3D10_TEXTURE2D_DESC& desc) {
                       desc.Usage,         desc.BindFlags, desc.CPUAccessFlags,   desc.MiscFlags};
 }
 
-HRESULT validateUsage(const D3D10_TEXTURE2D_DESC& desc, const TextureFormat& format, bool hasData) {
-  switch (desc.Usage) {
-    case D3D10_USAGE_DEFAULT:
-      return desc.CPUAccessFlags == 0 ? S_OK : E_INVALIDARG;
-    case D3D10_USAGE_IMMUTABLE:
-      if (desc.CPUAccessFlags != 0 || !hasData) return E_INVALIDARG;
-      return (desc.BindFlags & ~static_cast<UINT>(D3D10_BIND_SHADER_RESOURCE)) == 0 ? S_OK : E_INVALIDARG;
-    case D3D10_USAGE_DYNAMIC:
-      if (desc.CPUAccessFlags != D3D10_CPU_ACCESS_WRITE || desc.MipLevels != 1) return E_INVALIDARG;
-      if (format.blockBytes != 0) return E_INVALIDARG;
-      return desc.BindFlags == D3D10_BIND_SHADER_RESOURCE ? S_OK : E_INVALIDARG;
-    case D3D10_USAGE_STAGING:
-      return desc.BindFlags == 0 && desc.CPUAccessFlags != 0 ? S_OK : E_INVALIDARG;
-    default:
-      return E_INVALIDARG;
-  }
-}
-
-HRESULT validateBinding(const D3D10_TEXTURE2D_DESC& desc, const TextureFormat& format) {
-  if ((desc.BindFlags & ~knownBindFlags) != 0) return E_INVALIDARG;
-  const bool depthBinding = (desc.BindFlags & D3D10_BIND_DEPTH_STENCIL) != 0;
-  if (depthBinding != format.depth && desc.Usage != D3D10_USAGE_STAGING) return E_INVALIDARG;
-  if (depthBinding && (desc.BindFlags & (D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE)) != 0) {
-    return E_INVALIDARG;
-  }
-  if ((desc.BindFlags & D3D10_BIND_RENDER_TARGET) != 0 && !format.renderable) return E_INVALIDARG;
-  if ((desc.MiscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) != 0) {
-    const UINT both = D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE;
-    if ((desc.BindFlags & both) != both) return E_INVALIDARG;
-  }
-  return S_OK;
-}
-
 }  // namespace
 
 HRESULT Texture2D::validate(const D3D10_TEXTURE2D_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData) {
   if (desc == nullptr) return E_INVALIDARG;
-  const TextureFormat* format = findTextureFormat(desc->Format);
-  if (format == nullptr) return E_INVALIDARG;
   if (desc->Width == 0 || desc->Height == 0 || desc->Width > maxSize || desc->Height > maxSize) return E_INVALIDARG;
   if (desc->MipLevels > fullMipCount(desc->Width, desc->Height)) return E_INVALIDARG;
   if (desc->ArraySize == 0 || desc->ArraySize > D3D10_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION) return E_INVALIDARG;
   if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
-  if ((desc->CPUAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
   const UINT knownMisc = D3D10_RESOURCE_MISC_GENERATE_MIPS | D3D10_RESOURCE_MISC_TEXTURECUBE;
-  if ((desc->MiscFlags & ~knownMisc) != 0) return E_INVALIDARG;
-  HRESULT result = validateBinding(*desc, *format);
-  if (FAILED(result)) return result;
-  result = validateUsage(*desc, *format, initialData != nullptr);
-  if (FAILED(result)) return result;
+  if ((desc->MiscFlags & knownMisc) != desc->MiscFlags) return E_INVALIDARG;
   if ((desc->MiscFlags & D3D10_RESOURCE_MISC_TEXTURECUBE) != 0) {
     if (desc->ArraySize != cubeFaces || desc->Width != desc->Height) return E_INVALIDARG;
   }
-  if (initialData != nullptr) {
-    // One entry per subresource: every level of the first slice, then of the next.
-    const UINT levels = desc->MipLevels == 0 ? fullMipCount(desc->Width, desc->Height) : desc->MipLevels;
-    for (UINT subresource = 0; subresource < levels * desc->ArraySize; ++subresource) {
-      const UINT width = std::max(desc->Width >> (subresource % levels), 1u);
-      if (initialData[subresource].pSysMem == nullptr) return E_INVALIDARG;
-      if (initialData[subresource].SysMemPitch < tightRowPitch(*format, width)) return E_INVALIDARG;
-    }
-  }
-  return S_OK;
+  const TextureShape shape = shapeOf(withLevels(*desc));
+  const HRESULT use = validateTextureUse(shape, knownBindFlags, D3D10_FORMAT_SUPPORT_TEXTURE2D, initialData != nullptr);
+  if (FAILED(use)) return use;
+  return validateInitialData(shape, initialData);
 }
 
 Texture2D::Texture2D(Device& device, const D3D10_TEXTURE2D_DESC& desc, bool backBuffer)

@@ -39,6 +39,9 @@ struct TextureShape {
   UINT miscFlags;
 };
 
+// A size of level 0 at `level`: halved per level, down to 1.
+inline UINT levelSize(UINT size, UINT level) { return size >> level > 0 ? size >> level : 1; }
+
 class TextureStorage {
  public:
   TextureStorage(const TextureStorage&) = delete;
@@ -67,9 +70,9 @@ class TextureStorage {
   UINT subresourceCount() const { return shape_.mipLevels * shape_.arraySize; }
   UINT levelOf(UINT subresource) const { return subresource % shape_.mipLevels; }
   UINT sliceOf(UINT subresource) const { return subresource / shape_.mipLevels; }
-  UINT levelWidth(UINT level) const { return shrink(shape_.width, level); }
-  UINT levelHeight(UINT level) const { return shrink(shape_.height, level); }
-  UINT levelDepth(UINT level) const { return shrink(shape_.depth, level); }
+  UINT levelWidth(UINT level) const { return levelSize(shape_.width, level); }
+  UINT levelHeight(UINT level) const { return levelSize(shape_.height, level); }
+  UINT levelDepth(UINT level) const { return levelSize(shape_.depth, level); }
   // The subresource's whole extent.
   D3D10_BOX levelBox(UINT subresource) const;
   // Attaches `level` of `layer` (an array slice, a cube face or a depth slice) to
@@ -113,7 +116,6 @@ class TextureStorage {
   void allocate(const D3D10_SUBRESOURCE_DATA* initialData);
 
  private:
-  static UINT shrink(UINT size, UINT level) { return size >> level > 0 ? size >> level : 1; }
   void reserveLevel(UINT level);
   void upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch, UINT depthPitch);
   GLenum storedInternalFormat() const;

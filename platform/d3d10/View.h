@@ -37,26 +37,4 @@ class View : public DeviceChild<Interface> {
   Desc desc_;
 };
 
-// A render-target or depth-stencil view shows one level of one slice: `array` is the
-// dimension value that names a range of slices, `single` the one for a plain texture. A range
-// of more than one slice would need layered rendering, which is beyond this layer.
-template <typename Desc>
-HRESULT validateTargetSlice(const TextureStorage& texture, const Desc* desc, int single, int array) {
-  const TextureShape& resource = texture.shape();
-  if (desc == nullptr) return resource.arraySize == 1 ? S_OK : E_NOTIMPL;
-  if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != resource.format) return E_INVALIDARG;
-  if (desc->Texture2D.MipSlice >= resource.mipLevels) return E_INVALIDARG;
-  if (static_cast<int>(desc->ViewDimension) == single) return resource.arraySize == 1 ? S_OK : E_INVALIDARG;
-  if (static_cast<int>(desc->ViewDimension) != array) return E_INVALIDARG;
-  const UINT first = desc->Texture2DArray.FirstArraySlice, count = desc->Texture2DArray.ArraySize;
-  if (first >= resource.arraySize || count == 0 || count > resource.arraySize - first) return E_INVALIDARG;
-  return count == 1 ? S_OK : E_NOTIMPL;
-}
-
-// The slice a view that passed validateTargetSlice() shows.
-template <typename Desc>
-UINT targetSlice(const Desc& desc, int array) {
-  return static_cast<int>(desc.ViewDimension) == array ? desc.Texture2DArray.FirstArraySlice : 0;
-}
-
 }  // namespace platform
