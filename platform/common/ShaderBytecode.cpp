@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 constexpr char magic[4] = {'T', 'V', 'S', 'H'};
-constexpr std::uint32_t formatVersion = 2;
+constexpr std::uint32_t formatVersion = 3;
 // Guards against absurd counts in corrupt data before anything is allocated for them.
 constexpr std::uint32_t maxEntries = 4096;
 
@@ -91,6 +91,7 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
     out.text(sampler.glslName);
     out.u32(sampler.textureSlot);
     out.u32(sampler.samplerSlot);
+    out.u32(static_cast<std::uint32_t>(sampler.dimension));
   }
   return out.take();
 }
@@ -129,7 +130,12 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
   if (!in.count(count)) return false;
   parsed.samplers.resize(count);
   for (ShaderSampler& sampler : parsed.samplers) {
-    if (!in.text(sampler.glslName) || !in.u32(sampler.textureSlot) || !in.u32(sampler.samplerSlot)) return false;
+    std::uint32_t dimension = 0;
+    if (!in.text(sampler.glslName) || !in.u32(sampler.textureSlot) || !in.u32(sampler.samplerSlot) ||
+        !in.u32(dimension) || dimension > static_cast<std::uint32_t>(TextureDimension::Other)) {
+      return false;
+    }
+    sampler.dimension = static_cast<TextureDimension>(dimension);
   }
   if (!in.atEnd()) return false;
   shader = std::move(parsed);

@@ -13,7 +13,8 @@
 //   constant keeps its bits (a float's bits may not survive as an int's, a denormal or a NaN).
 // - Every texture/sampler pair the shader samples with is one GLSL sampler uniform; the
 //   device gives it a texture unit and binds the view at `textureSlot` and the sampler
-//   state at `samplerSlot` (noSampler for Load/texelFetch) to that unit.
+//   state at `samplerSlot` (noSampler for Load/texelFetch) to that unit. An empty slot gets an
+//   empty texture of the uniform's `dimension`, which reads zero.
 // - Uniform names begin with the stage ("vs_", "gs_", "ps_"): the stages of a program share one
 //   uniform namespace, and the same slot of two stages may hold different buffers.
 // - A vertex or geometry shader that feeds the rasterizer writes gl_ClipDistance[i] for each bit i
@@ -60,11 +61,24 @@ struct ShaderConstantBuffer {
   std::uint32_t registerCount = 0;  // 16-byte registers
 };
 
+// The texture a sampler uniform reads: Other for texel buffers and multisampled textures, of
+// which the device makes no views.
+enum class TextureDimension : std::uint32_t {
+  Texture1D = 0,
+  Texture1DArray = 1,
+  Texture2D = 2,
+  Texture2DArray = 3,
+  TextureCube = 4,
+  Texture3D = 5,
+  Other = 6
+};
+
 struct ShaderSampler {
   static constexpr std::uint32_t noSampler = 0xFFFFFFFFu;
   std::string glslName;
   std::uint32_t textureSlot = 0;
   std::uint32_t samplerSlot = noSampler;
+  TextureDimension dimension = TextureDimension::Texture2D;
 };
 
 struct ShaderBytecode {

@@ -15,7 +15,7 @@ class GlQuery;
 class DepthStencilView;
 class RenderTargetView;
 class ShaderResourceView;
-class Texture2D;
+class TextureStorage;
 struct ResourceVersion;
 
 enum class CommandType : std::uint32_t {
@@ -65,9 +65,10 @@ struct UpdateBufferCommand {
 };
 
 struct UpdateTextureCommand {
-  Texture2D* texture;
+  TextureStorage* texture;
   UINT subresource;
   UINT rowPitch;
+  UINT depthPitch;
   UINT hasBox;
   D3D10_BOX box;
 };
@@ -80,14 +81,15 @@ struct CopyBufferCommand {
   UINT size;
 };
 
-// One subresource's box of `source` to (x, y) of a subresource of `destination`.
+// One subresource's box of `source` to (x, y, z) of a subresource of `destination`.
 struct CopyTextureCommand {
-  Texture2D* destination;
-  Texture2D* source;
+  TextureStorage* destination;
+  TextureStorage* source;
   UINT destinationSubresource;
   UINT sourceSubresource;
   UINT x;
   UINT y;
+  UINT z;
   D3D10_BOX box;
 };
 

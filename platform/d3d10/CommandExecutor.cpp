@@ -6,7 +6,7 @@
 #include "d3d10/GlQuery.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/Texture2D.h"
+#include "d3d10/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 
@@ -70,7 +70,7 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
     case CommandType::UpdateTexture: {
       const UpdateTextureCommand& update = command.updateTexture;
       update.texture->update(update.subresource, update.hasBox != 0 ? &update.box : nullptr, list.bytes(command.data),
-                             update.rowPitch);
+                             update.rowPitch, update.depthPitch);
       return false;
     }
     case CommandType::CopyBuffer: {
@@ -139,14 +139,14 @@ void CommandExecutor::targetsChanged() {
 }
 
 void CommandExecutor::depthCleared(const ClearDepthStencilCommand& clear) {
-  Texture2D& texture = clear.view->texture();
+  TextureStorage& texture = clear.view->texture();
   if ((clear.flags & D3D10_CLEAR_DEPTH) != 0) texture.contents().bump();
   if ((clear.flags & D3D10_CLEAR_STENCIL) != 0 && texture.format().stencil) texture.stencilContents().bump();
 }
 
 void CommandExecutor::generateMips(ShaderResourceView& view) {
   if (!context_.makeCurrent()) return;
-  Texture2D& texture = view.texture();
+  TextureStorage& texture = view.texture();
   context_.state().bindTexture(GlState::scratchUnit, texture.glTarget(), texture.glTexture());
   gl(glGenerateMipmap, texture.glTarget());
   texture.contents().bump();

@@ -48,11 +48,15 @@ std::uint32_t CommandList::capture(const void* bytes, std::size_t size) {
 }
 
 std::uint32_t CommandList::captureRows(const void* bytes, std::size_t rowPitch, std::size_t rowBytes,
-                                       std::size_t rows) {
-  const std::uint32_t offset = reserve(rowBytes * rows);
+                                       std::size_t rows, std::size_t depthPitch, std::size_t images) {
+  const std::uint32_t offset = reserve(rowBytes * rows * images);
   const auto* source = static_cast<const std::uint8_t*>(bytes);
-  for (std::size_t row = 0; row < rows; ++row) {
-    std::memcpy(arena_.data() + offset + row * rowBytes, source + row * rowPitch, rowBytes);
+  std::uint8_t* packed = arena_.data() + offset;
+  for (std::size_t image = 0; image < images; ++image) {
+    for (std::size_t row = 0; row < rows; ++row) {
+      std::memcpy(packed, source + image * depthPitch + row * rowPitch, rowBytes);
+      packed += rowBytes;
+    }
   }
   return offset;
 }

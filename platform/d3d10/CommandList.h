@@ -20,8 +20,10 @@ class CommandList {
   Command& append(CommandType type);
   // Copies `size` bytes into the arena; their offset.
   std::uint32_t capture(const void* bytes, std::size_t size);
-  // Copies `rows` rows of `rowBytes` from `bytes`, `rowPitch` apart, into the arena, packed.
-  std::uint32_t captureRows(const void* bytes, std::size_t rowPitch, std::size_t rowBytes, std::size_t rows);
+  // Copies `images` images of `rows` rows of `rowBytes` from `bytes`, rows `rowPitch` and images
+  // `depthPitch` apart, into the arena, packed.
+  std::uint32_t captureRows(const void* bytes, std::size_t rowPitch, std::size_t rowBytes, std::size_t rows,
+                            std::size_t depthPitch, std::size_t images);
   // The snapshot of `state` in the arena: the last one again while the bindings are unchanged.
   std::uint32_t bindings(const PipelineState& state);
 

@@ -7,7 +7,7 @@
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/Texture2D.h"
+#include "d3d10/TextureStorage.h"
 
 namespace platform {
 namespace {
@@ -41,7 +41,7 @@ void readsAndWritesTargets(CommandList& list, const PipelineState& state) {
     if (target != nullptr) list.writes(target->contents());
   }
   if (state.depthStencilView == nullptr) return;
-  Texture2D& depth = state.depthStencilView->texture();
+  TextureStorage& depth = state.depthStencilView->texture();
   list.reads(depth.contents());
   list.writes(depth.contents());
   list.reads(depth.stencilContents());
@@ -60,7 +60,7 @@ void recordClearColour(CommandList& list, RenderTargetView& view, const FLOAT co
 void recordClearDepthStencil(CommandList& list, const PipelineState& state, DepthStencilView& view, UINT flags,
                              FLOAT depth, UINT8 stencil) {
   const std::uint32_t bindings = list.bindings(state);
-  Texture2D& texture = view.texture();
+  TextureStorage& texture = view.texture();
   // What a clear leaves out it keeps.
   const bool clearsStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && texture.format().stencil;
   if ((flags & D3D10_CLEAR_DEPTH) == 0) list.reads(texture.contents());
@@ -101,23 +101,23 @@ void recordBufferUpdate(CommandList& list, Buffer& buffer, UINT offset, UINT siz
   command.updateBuffer = {&buffer, offset, size};
 }
 
-void recordTextureUpdate(CommandList& list, Texture2D& texture, UINT subresource, const D3D10_BOX* box,
-                         const void* data, UINT rowPitch) {
-  const UINT level = texture.levelOf(subresource);
-  const UINT width = box != nullptr ? box->right - box->left : texture.levelWidth(level);
-  const UINT height = box != nullptr ? box->bottom - box->top : texture.levelHeight(level);
-  const UINT rowBytes = tightRowPitch(texture.format(), width);
-  const UINT rows = rowCount(texture.format(), height);
-  const std::uint32_t captured = list.captureRows(data, rowPitch, rowBytes, rows);
+void recordTextureUpdate(CommandList& list, TextureStorage& texture, UINT subresource, const D3D10_BOX* box,
+                         const void* data, UINT rowPitch, UINT depthPitch) {
+  const D3D10_BOX& region = box != nullptr ? *box : texture.levelBox(subresource);
+  const UINT rowBytes = tightRowPitch(texture.format(), region.right - region.left);
+  const UINT rows = rowCount(texture.format(), region.bottom - region.top);
+  const UINT images = region.back - region.front;
+  const std::uint32_t captured = list.captureRows(data, rowPitch, rowBytes, rows, depthPitch, images);
   // Outside a box the level keeps what it had.
   if (box != nullptr) list.reads(texture.contents());
   list.writes(texture.contents());
   Command& command = list.append(CommandType::UpdateTexture);
   command.data = captured;
-  command.size = rowBytes * rows;
+  command.size = rowBytes * rows * images;
   command.updateTexture.texture = &texture;
   command.updateTexture.subresource = subresource;
   command.updateTexture.rowPitch = rowBytes;
+  command.updateTexture.depthPitch = rowBytes * rows;
   command.updateTexture.hasBox = box != nullptr ? 1u : 0u;
   if (box != nullptr) command.updateTexture.box = *box;
 }
@@ -136,8 +136,8 @@ void recordBufferCopy(CommandList& list, Buffer& destination, Buffer& source, UI
 }
 
 void recordTextureCopy(CommandList& list, const CopyTextureCommand& copy) {
-  Texture2D& destination = *copy.destination;
-  Texture2D& source = *copy.source;
+  TextureStorage& destination = *copy.destination;
+  TextureStorage& source = *copy.source;
   list.reads(source.contents());
   if (source.format().stencil) list.reads(source.stencilContents());
   // The rest of the destination keeps what it had.
@@ -152,6 +152,7 @@ void recordTextureCopy(CommandList& list, const CopyTextureCommand& copy) {
   command.copyTexture.sourceSubresource = copy.sourceSubresource;
   command.copyTexture.x = copy.x;
   command.copyTexture.y = copy.y;
+  command.copyTexture.z = copy.z;
   command.copyTexture.box = copy.box;
 }
 

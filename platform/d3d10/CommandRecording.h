@@ -13,8 +13,8 @@ void recordClearDepthStencil(CommandList& list, const PipelineState& state, Dept
 void recordDraw(CommandList& list, const PipelineState& state, CommandType type, const DrawCommand& draw);
 void recordBufferUpdate(CommandList& list, Buffer& buffer, UINT offset, UINT size, const void* data);
 // `box` null means the whole subresource.
-void recordTextureUpdate(CommandList& list, Texture2D& texture, UINT subresource, const D3D10_BOX* box,
-                         const void* data, UINT rowPitch);
+void recordTextureUpdate(CommandList& list, TextureStorage& texture, UINT subresource, const D3D10_BOX* box,
+                         const void* data, UINT rowPitch, UINT depthPitch);
 void recordBufferCopy(CommandList& list, Buffer& destination, Buffer& source, UINT sourceOffset, UINT offset,
                       UINT size);
 // `copy` passed the device's checks: its box lies in the source level, its image in the destination's.

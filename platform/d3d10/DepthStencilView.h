@@ -1,6 +1,8 @@
-// ID3D10DepthStencilView of one level of a depth-stencil texture, or of one slice of an array.
+// ID3D10DepthStencilView of one level of a 1D or 2D depth-stencil texture, or of one slice of
+// an array.
 #pragma once
 
+#include "d3d10/TargetRange.h"
 #include "d3d10/View.h"
 
 namespace platform {
@@ -8,16 +10,17 @@ namespace platform {
 class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_STENCIL_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
-  static DepthStencilView* create(Device& device, Texture2D& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
+  static DepthStencilView* create(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
 
-  // Both dimensions keep the level in the same place.
-  UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT subresource() const { return targetSubresource(texture(), desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY); }
+  UINT mipSlice() const { return range().level; }
+  // The slice shown.
+  UINT layer() const { return range().first; }
 
  private:
-  DepthStencilView(Device& device, Texture2D& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
+  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
       : View(device, texture, desc) {}
   ~DepthStencilView() override = default;
+  TargetRange range() const;
 };
 
 }  // namespace platform

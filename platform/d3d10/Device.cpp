@@ -6,6 +6,7 @@
 #include "d3d10/Buffer.h"
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
+#include "d3d10/FormatSupport.h"
 #include "gl/Formats.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/ShaderDiagnostics.h"
@@ -19,6 +20,9 @@
 #include "d3d10/Resources.h"
 #include "d3d10/SamplerState.h"
 #include "d3d10/ShaderResourceView.h"
+#include "d3d10/Texture1D.h"
+#include "d3d10/Texture2D.h"
+#include "d3d10/Texture3D.h"
 
 namespace platform {
 namespace {
@@ -104,10 +108,13 @@ HRESULT Device::CreateBuffer(const D3D10_BUFFER_DESC* pDesc, const D3D10_SUBRESO
   return deliver(ppBuffer, *this, [&] { return Buffer::create(*this, *pDesc, pInitialData); });
 }
 
-HRESULT Device::CreateTexture1D(const D3D10_TEXTURE1D_DESC*, const D3D10_SUBRESOURCE_DATA*, ID3D10Texture1D** ppTexture1D) {
+HRESULT Device::CreateTexture1D(const D3D10_TEXTURE1D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData,
+                                ID3D10Texture1D** ppTexture1D) {
   nullOutPointers(ppTexture1D);
   PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture1D");
-  return E_NOTIMPL;
+  const HRESULT valid = Texture1D::validate(pDesc, pInitialData);
+  if (FAILED(valid)) return valid;
+  return deliver(ppTexture1D, *this, [&] { return Texture1D::create(*this, *pDesc, pInitialData); });
 }
 
 HRESULT Device::CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData,
@@ -119,10 +126,13 @@ HRESULT Device::CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_S
   return deliver(ppTexture2D, *this, [&] { return Texture2D::create(*this, *pDesc, pInitialData); });
 }
 
-HRESULT Device::CreateTexture3D(const D3D10_TEXTURE3D_DESC*, const D3D10_SUBRESOURCE_DATA*, ID3D10Texture3D** ppTexture3D) {
+HRESULT Device::CreateTexture3D(const D3D10_TEXTURE3D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData,
+                                ID3D10Texture3D** ppTexture3D) {
   nullOutPointers(ppTexture3D);
   PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture3D");
-  return E_NOTIMPL;
+  const HRESULT valid = Texture3D::validate(pDesc, pInitialData);
+  if (FAILED(valid)) return valid;
+  return deliver(ppTexture3D, *this, [&] { return Texture3D::create(*this, *pDesc, pInitialData); });
 }
 
 HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc,
@@ -131,7 +141,7 @@ HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_
   PLATFORM_FAULT_POINT("ID3D10Device::CreateShaderResourceView");
   const HRESULT valid = ShaderResourceView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppSRView, *this, [&] { return ShaderResourceView::create(*this, *texture, pDesc); });
 }
@@ -142,7 +152,7 @@ HRESULT Device::CreateRenderTargetView(ID3D10Resource* pResource, const D3D10_RE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateRenderTargetView");
   const HRESULT valid = RenderTargetView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppRTView, *this, [&] { return RenderTargetView::create(*this, *texture, pDesc); });
 }
@@ -153,7 +163,7 @@ HRESULT Device::CreateDepthStencilView(ID3D10Resource* pResource, const D3D10_DE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateDepthStencilView");
   const HRESULT valid = DepthStencilView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  Texture2D* texture = own<Texture2D>(asTexture2D(pResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppDepthStencilView, *this, [&] { return DepthStencilView::create(*this, *texture, pDesc); });
 }
@@ -255,25 +265,7 @@ HRESULT Device::CreateSamplerState(const D3D10_SAMPLER_DESC* pSamplerDesc, ID3D1
 HRESULT Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
   PLATFORM_FAULT_POINT("ID3D10Device::CheckFormatSupport");
   if (pFormatSupport == nullptr) return E_INVALIDARG;
-  *pFormatSupport = 0;
-  if (const TextureFormat* texture = findTextureFormat(Format)) {
-    *pFormatSupport |= D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_MIP | D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
-    if (texture->depth) {
-      *pFormatSupport |= D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
-    } else {
-      *pFormatSupport |= D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_LOAD;
-    }
-    if (texture->renderable && !texture->depth) {
-      *pFormatSupport |= D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_MIP_AUTOGEN;
-      if (!texture->integer) *pFormatSupport |= D3D10_FORMAT_SUPPORT_BLENDABLE;
-    }
-  }
-  if (findVertexFormat(Format) != nullptr) *pFormatSupport |= D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER;
-  if (Format == DXGI_FORMAT_R16_UINT || Format == DXGI_FORMAT_R32_UINT) {
-    *pFormatSupport |= D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
-  }
-  if (isDisplayFormat(Format)) *pFormatSupport |= D3D10_FORMAT_SUPPORT_DISPLAY;
-  if (*pFormatSupport != 0) *pFormatSupport |= D3D10_FORMAT_SUPPORT_BUFFER;
+  *pFormatSupport = formatSupport(Format);
   return *pFormatSupport != 0 ? S_OK : E_FAIL;
 }
 

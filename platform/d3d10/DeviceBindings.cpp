@@ -228,7 +228,7 @@ void Device::ClearDepthStencilView(ID3D10DepthStencilView* pDepthStencilView, UI
 }
 
 void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource, const D3D10_BOX* pDstBox,
-                               const void* pSrcData, UINT SrcRowPitch, UINT) {
+                               const void* pSrcData, UINT SrcRowPitch, UINT SrcDepthPitch) {
   if (pSrcData == nullptr) return;
   if (Buffer* buffer = own<Buffer>(asBuffer(pDstResource))) {
     const D3D10_BUFFER_DESC& desc = buffer->desc();
@@ -242,14 +242,14 @@ void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource
     recordBufferUpdate(queue_->recording(), *buffer, pDstBox->left, pDstBox->right - pDstBox->left, pSrcData);
     return;
   }
-  Texture2D* texture = own<Texture2D>(asTexture2D(pDstResource));
+  TextureStorage* texture = own<TextureStorage>(asTexture(pDstResource));
   if (texture == nullptr || !updatesRegion(*texture, DstSubresource, pDstBox)) return;
-  recordTextureUpdate(queue_->recording(), *texture, DstSubresource, pDstBox, pSrcData, SrcRowPitch);
+  recordTextureUpdate(queue_->recording(), *texture, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch);
 }
 
 void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
   ShaderResourceView* view = own<ShaderResourceView>(pShaderResourceView);
-  if (view == nullptr || (view->texture().desc().MiscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) == 0) return;
+  if (view == nullptr || (view->texture().shape().miscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) == 0) return;
   recordGenerateMips(queue_->recording(), *view);
 }
 
@@ -257,8 +257,8 @@ void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
 void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubresource, UINT DstX, UINT DstY,
                                    UINT DstZ, ID3D10Resource* pSrcResource, UINT SrcSubresource,
                                    const D3D10_BOX* pSrcBox) {
-  Texture2D* destinationTexture = own<Texture2D>(asTexture2D(pDstResource));
-  Texture2D* sourceTexture = own<Texture2D>(asTexture2D(pSrcResource));
+  TextureStorage* destinationTexture = own<TextureStorage>(asTexture(pDstResource));
+  TextureStorage* sourceTexture = own<TextureStorage>(asTexture(pSrcResource));
   if (destinationTexture != nullptr && sourceTexture != nullptr) {
     CopyTextureCommand copy{};
     if (copiesRegion(*destinationTexture, DstSubresource, DstX, DstY, DstZ, *sourceTexture, SrcSubresource, pSrcBox,
@@ -281,8 +281,8 @@ void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubreso
 }
 
 void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) {
-  Texture2D* destinationTexture = own<Texture2D>(asTexture2D(pDstResource));
-  Texture2D* sourceTexture = own<Texture2D>(asTexture2D(pSrcResource));
+  TextureStorage* destinationTexture = own<TextureStorage>(asTexture(pDstResource));
+  TextureStorage* sourceTexture = own<TextureStorage>(asTexture(pSrcResource));
   if (destinationTexture != nullptr && sourceTexture != nullptr) {
     if (!copiesWhole(*destinationTexture, *sourceTexture)) return;
     for (UINT subresource = 0; subresource < sourceTexture->subresourceCount(); ++subresource) {

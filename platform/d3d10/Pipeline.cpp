@@ -120,17 +120,18 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     entry.colour[index] = colour[index];
     drawBuffers[index] = GL_NONE;
     if (colour[index] == nullptr) continue;
-    Texture2D& texture = colour[index]->texture();
+    TextureStorage& texture = colour[index]->texture();
     drawBuffers[index] = GL_COLOR_ATTACHMENT0 + index;
-    texture.attach(GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), colour[index]->subresource());
+    texture.attach(GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), colour[index]->mipSlice(),
+                   colour[index]->layer());
     entry.srgb = entry.srgb || texture.format().srgb;
   }
   gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
   if (depth != nullptr) {
     entry.depth = depth;
-    Texture2D& texture = depth->texture();
+    TextureStorage& texture = depth->texture();
     const GLenum attachment = texture.format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-    texture.attach(GL_FRAMEBUFFER, attachment, depth->subresource());
+    texture.attach(GL_FRAMEBUFFER, attachment, depth->mipSlice(), depth->layer());
   }
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
@@ -213,10 +214,10 @@ void Pipeline::bindTextures(Program& program) {
   for (const SamplerUnit& sampler : program.samplers) {
     const StageBindings& stage = state_.stages[static_cast<int>(sampler.stage)];
     ShaderResourceView* view = stage.shaderResources[sampler.textureSlot];
-    Texture2D* texture = view != nullptr ? &view->texture() : nullptr;
-    // An empty slot samples zero from a 1x1 texture of zeros.
-    gl.bindTexture(sampler.unit, texture != nullptr ? texture->glTarget() : GL_TEXTURE_2D,
-                   texture != nullptr ? texture->glTexture() : gl.emptyTexture());
+    TextureStorage* texture = view != nullptr ? &view->texture() : nullptr;
+    // An empty slot samples zero from a 1x1 texture of zeros of the shader's dimension.
+    gl.bindTexture(sampler.unit, texture != nullptr ? texture->glTarget() : sampler.target,
+                   texture != nullptr ? texture->glTexture() : gl.emptyTexture(sampler.target));
     if (texture != nullptr) texture->useLevels(gl, sampler.unit, view->mostDetailedMip(), view->mipLevels());
     if (sampler.samplerSlot == ShaderSampler::noSampler) {
       gl.bindSampler(sampler.unit, 0);

@@ -18,6 +18,18 @@ void attach(GLuint program, const Shader* shader) {
   if (shader != nullptr) gl(glAttachShader, program, shader->glShader());
 }
 
+// Texel buffers and multisampled textures have no views here: a 2D texture stands in for them.
+GLenum targetOf(TextureDimension dimension) {
+  switch (dimension) {
+    case TextureDimension::Texture1D: return GL_TEXTURE_1D;
+    case TextureDimension::Texture1DArray: return GL_TEXTURE_1D_ARRAY;
+    case TextureDimension::Texture2DArray: return GL_TEXTURE_2D_ARRAY;
+    case TextureDimension::TextureCube: return GL_TEXTURE_CUBE_MAP;
+    case TextureDimension::Texture3D: return GL_TEXTURE_3D;
+    default: return GL_TEXTURE_2D;
+  }
+}
+
 template <typename Shader>
 void collectBindings(Program& program, const Shader* shader, int& nextUnit) {
   if (shader == nullptr) return;
@@ -33,7 +45,8 @@ void collectBindings(Program& program, const Shader* shader, int& nextUnit) {
     const GLint location = gl(glGetUniformLocation, program.program, sampler.glslName.c_str());
     if (location < 0 || nextUnit >= GlState::scratchUnit) continue;
     gl(glUniform1i, location, nextUnit);
-    program.samplers.push_back({bytecode.stage, sampler.textureSlot, sampler.samplerSlot, nextUnit});
+    program.samplers.push_back(
+        {bytecode.stage, sampler.textureSlot, sampler.samplerSlot, nextUnit, targetOf(sampler.dimension)});
     ++nextUnit;
   }
 }

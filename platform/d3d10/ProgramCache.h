@@ -31,6 +31,7 @@ struct SamplerUnit {
   UINT textureSlot;
   UINT samplerSlot;
   int unit;
+  GLenum target;  // of the sampler uniform, for the empty texture of an empty slot
 };
 
 struct Program {

@@ -5,11 +5,12 @@
 
 namespace platform {
 
-class Texture2D;
+class TextureStorage;
 class Buffer;
 
-// The layer's texture behind `resource`, or null for null, a foreign object or another kind.
-Texture2D* asTexture2D(ID3D10Resource* resource);
+// The layer's texture of any kind behind `resource`, or null for null, a foreign object or a
+// buffer.
+TextureStorage* asTexture(ID3D10Resource* resource);
 Buffer* asBuffer(ID3D10Resource* resource);
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "d3d10/Texture2D.h"
+#include "d3d10/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 
@@ -20,8 +20,8 @@ TextureCopier::~TextureCopier() {
 }
 
 void TextureCopier::copy(const CopyTextureCommand& copy) {
-  Texture2D& destination = *copy.destination;
-  Texture2D& source = *copy.source;
+  TextureStorage& destination = *copy.destination;
+  TextureStorage& source = *copy.source;
   if (destination.glTexture() == 0 || !context_.makeCurrent()) return;
   if (source.isBackBuffer()) {
     blitFromWindow(copy);
@@ -49,7 +49,9 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
   gl(glGenFramebuffers, 1, &framebuffer);
   gl(glBindFramebuffer, GL_READ_FRAMEBUFFER, 0u);
   gl(glBindFramebuffer, GL_DRAW_FRAMEBUFFER, framebuffer);
-  copy.destination->attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, copy.destinationSubresource);
+  TextureStorage& destination = *copy.destination;
+  destination.attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, destination.levelOf(copy.destinationSubresource),
+                     destination.sliceOf(copy.destinationSubresource));
   // The window's rows run bottom-up; a texture's keep D3D's order, top row first.
   const GLint height = static_cast<GLint>(copy.source->levelHeight(0));
   const D3D10_BOX& box = copy.box;
@@ -61,15 +63,11 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
   gl(glDeleteFramebuffers, 1, static_cast<const GLuint*>(&framebuffer));
 }
 
-std::size_t TextureCopier::readSource(Texture2D& source, UINT subresource, bool blocks) {
+std::size_t TextureCopier::readSource(TextureStorage& source, UINT subresource, bool blocks) {
   const UINT level = source.levelOf(subresource);
-  const UINT width = source.levelWidth(level), height = source.levelHeight(level);
-  const std::size_t sliceBytes = blocks ? std::size_t(tightRowPitch(source.format(), width)) *
-                                              rowCount(source.format(), height)
-                                        : std::size_t(width) * height * source.transferTexelBytes();
-  // GL reads an array's level with every slice.
-  const bool array = source.glTarget() == GL_TEXTURE_2D_ARRAY;
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(array ? sliceBytes * source.desc().ArraySize : sliceBytes);
+  const std::size_t sliceBytes = source.sliceBytes(level, blocks ? 0 : source.transferTexelBytes());
+  const bool together = source.readsSlicesTogether();
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(together ? sliceBytes * source.shape().arraySize : sliceBytes);
   if (pixels_ == 0) gl(glGenBuffers, 1, &pixels_);
   gl(glBindBuffer, GL_PIXEL_PACK_BUFFER, pixels_);
   if (bytes > capacity_) {
@@ -86,28 +84,40 @@ std::size_t TextureCopier::readSource(Texture2D& source, UINT subresource, bool 
   }
   gl(glBindBuffer, GL_PIXEL_PACK_BUFFER, 0u);
   gl(glBindBuffer, GL_PIXEL_UNPACK_BUFFER, pixels_);
-  return array ? sliceBytes * source.sliceOf(subresource) : 0;
+  return together ? sliceBytes * source.sliceOf(subresource) : 0;
 }
 
 void TextureCopier::writeTexels(const CopyTextureCommand& copy, std::size_t offset) {
   const D3D10_BOX& box = copy.box;
-  Texture2D& destination = *copy.destination;
-  const UINT sourceLevel = copy.source->levelOf(copy.sourceSubresource);
-  gl(glPixelStorei, GL_UNPACK_ROW_LENGTH, static_cast<GLint>(copy.source->levelWidth(sourceLevel)));
+  TextureStorage& destination = *copy.destination;
+  const TextureStorage& source = *copy.source;
+  const UINT sourceLevel = source.levelOf(copy.sourceSubresource);
+  // Only a 3D source has images beyond its first to skip.
+  const bool volume = source.glTarget() == GL_TEXTURE_3D;
+  gl(glPixelStorei, GL_UNPACK_ROW_LENGTH, static_cast<GLint>(source.levelWidth(sourceLevel)));
   gl(glPixelStorei, GL_UNPACK_SKIP_PIXELS, static_cast<GLint>(box.left));
   gl(glPixelStorei, GL_UNPACK_SKIP_ROWS, static_cast<GLint>(box.top));
+  if (volume) {
+    gl(glPixelStorei, GL_UNPACK_IMAGE_HEIGHT, static_cast<GLint>(source.levelHeight(sourceLevel)));
+    gl(glPixelStorei, GL_UNPACK_SKIP_IMAGES, static_cast<GLint>(box.front));
+  }
   context_.state().bindTexture(GlState::scratchUnit, destination.glTarget(), destination.glTexture());
-  destination.writeTexels(copy.destinationSubresource, copy.x, copy.y, box.right - box.left, box.bottom - box.top,
-                          bufferOffset(offset));
+  const D3D10_BOX at{copy.x, copy.y, copy.z, copy.x + box.right - box.left, copy.y + box.bottom - box.top,
+                     copy.z + box.back - box.front};
+  destination.writeTexels(copy.destinationSubresource, at, bufferOffset(offset));
   gl(glPixelStorei, GL_UNPACK_ROW_LENGTH, 0);
   gl(glPixelStorei, GL_UNPACK_SKIP_PIXELS, 0);
   gl(glPixelStorei, GL_UNPACK_SKIP_ROWS, 0);
+  if (volume) {
+    gl(glPixelStorei, GL_UNPACK_IMAGE_HEIGHT, 0);
+    gl(glPixelStorei, GL_UNPACK_SKIP_IMAGES, 0);
+  }
 }
 
 // GL 3.3 has no pixel-store lengths for blocks: one upload per row of blocks.
 void TextureCopier::writeBlocks(const CopyTextureCommand& copy, std::size_t offset) {
   const D3D10_BOX& box = copy.box;
-  Texture2D& destination = *copy.destination;
+  TextureStorage& destination = *copy.destination;
   const TextureFormat& format = copy.source->format();
   const UINT sourceLevel = copy.source->levelOf(copy.sourceSubresource);
   const std::size_t sourcePitch = tightRowPitch(format, copy.source->levelWidth(sourceLevel));
@@ -117,9 +127,9 @@ void TextureCopier::writeBlocks(const CopyTextureCommand& copy, std::size_t offs
   for (UINT row = 0; row < rowCount(format, height); ++row) {
     const std::size_t start =
         offset + (box.top / blockSize + row) * sourcePitch + box.left / blockSize * format.blockBytes;
-    const UINT rows = std::min(blockSize, height - row * blockSize);
-    destination.writeBlocks(copy.destinationSubresource, copy.x, copy.y + row * blockSize, width, rows, rowBytes,
-                            bufferOffset(start));
+    const UINT top = copy.y + row * blockSize;
+    const D3D10_BOX at{copy.x, top, 0, copy.x + width, top + std::min(blockSize, height - row * blockSize), 1};
+    destination.writeBlocks(copy.destinationSubresource, at, rowBytes, bufferOffset(start));
   }
 }
 

@@ -26,7 +26,7 @@ class TextureCopier {
   void blitFromWindow(const CopyTextureCommand& copy);
   // The source subresource's level into the pixel buffer, as blocks or as texels, bound for
   // unpacking when done; where in it the subresource starts.
-  std::size_t readSource(Texture2D& source, UINT subresource, bool blocks);
+  std::size_t readSource(TextureStorage& source, UINT subresource, bool blocks);
   void writeTexels(const CopyTextureCommand& copy, std::size_t offset);
   void writeBlocks(const CopyTextureCommand& copy, std::size_t offset);
 

@@ -1,19 +1,20 @@
 #include "d3d10/TextureCopyRules.h"
 
-#include "d3d10/Texture2D.h"
+#include "d3d10/TextureStorage.h"
 
 namespace platform {
 namespace {
 
 constexpr UINT blockSize = 4;
 
-bool writable(const Texture2D& texture) {
-  return !texture.isBackBuffer() && texture.desc().Usage != D3D10_USAGE_IMMUTABLE;
+bool writable(const TextureStorage& texture) {
+  return !texture.isBackBuffer() && texture.shape().usage != D3D10_USAGE_IMMUTABLE;
 }
 
-bool alike(const Texture2D& destination, const Texture2D& source) {
-  return sameFormatFamily(destination.desc().Format, source.desc().Format) &&
-         destination.desc().SampleDesc.Count == source.desc().SampleDesc.Count;
+bool alike(const TextureStorage& destination, const TextureStorage& source) {
+  return destination.dimension() == source.dimension() &&
+         sameFormatFamily(destination.shape().format, source.shape().format) &&
+         destination.shape().sampleCount == source.shape().sampleCount;
 }
 
 // A block-compressed box starts on a block and ends on one or at the level's edge; so does
@@ -22,60 +23,59 @@ bool onBlocks(UINT start, UINT end, UINT size) {
   return start % blockSize == 0 && (end % blockSize == 0 || end == size);
 }
 
-bool boxInside(const D3D10_BOX& box, UINT width, UINT height) {
-  return box.left < box.right && box.top < box.bottom && box.right <= width && box.bottom <= height &&
-         box.front == 0 && box.back == 1;
+// Whether `box` is a non-empty part of `extent`, a subresource's whole box.
+bool boxInside(const D3D10_BOX& box, const D3D10_BOX& extent) {
+  return box.left < box.right && box.top < box.bottom && box.front < box.back && box.right <= extent.right &&
+         box.bottom <= extent.bottom && box.back <= extent.back;
 }
+
+// Whether `size` texels from `at` fit in `extent` texels.
+bool fits(UINT at, UINT size, UINT extent) { return at <= extent && size <= extent - at; }
 
 }  // namespace
 
-bool copiesWhole(const Texture2D& destination, const Texture2D& source) {
-  const D3D10_TEXTURE2D_DESC& to = destination.desc();
-  const D3D10_TEXTURE2D_DESC& from = source.desc();
+bool copiesWhole(const TextureStorage& destination, const TextureStorage& source) {
+  const TextureShape& to = destination.shape();
+  const TextureShape& from = source.shape();
   if (&destination == &source || !writable(destination) || !alike(destination, source)) return false;
-  if (to.Width != from.Width || to.Height != from.Height) return false;
-  if (to.MipLevels != from.MipLevels || to.ArraySize != from.ArraySize) return false;
+  if (to.width != from.width || to.height != from.height || to.depth != from.depth) return false;
+  if (to.mipLevels != from.mipLevels || to.arraySize != from.arraySize) return false;
   for (UINT subresource = 0; subresource < source.subresourceCount(); ++subresource) {
     if (destination.mapped(subresource) || source.mapped(subresource)) return false;
   }
   return true;
 }
 
-CopyTextureCommand wholeSubresource(Texture2D& destination, Texture2D& source, UINT subresource) {
-  const UINT level = source.levelOf(subresource);
-  const D3D10_BOX box{0, 0, 0, source.levelWidth(level), source.levelHeight(level), 1};
-  return CopyTextureCommand{&destination, &source, subresource, subresource, 0, 0, box};
+CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage& source, UINT subresource) {
+  return CopyTextureCommand{&destination, &source, subresource, subresource, 0, 0, 0, source.levelBox(subresource)};
 }
 
-bool copiesRegion(Texture2D& destination, UINT destinationSubresource, UINT x, UINT y, UINT z, Texture2D& source,
-                  UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy) {
-  if (!writable(destination) || !alike(destination, source) || z != 0) return false;
+bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
+                  TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy) {
+  if (!writable(destination) || !alike(destination, source)) return false;
   if (destinationSubresource >= destination.subresourceCount() || sourceSubresource >= source.subresourceCount()) {
     return false;
   }
   if (&destination == &source && destinationSubresource == sourceSubresource) return false;
   if (destination.mapped(destinationSubresource) || source.mapped(sourceSubresource)) return false;
-  const UINT sourceLevel = source.levelOf(sourceSubresource);
-  const UINT destinationLevel = destination.levelOf(destinationSubresource);
-  const UINT sourceWidth = source.levelWidth(sourceLevel), sourceHeight = source.levelHeight(sourceLevel);
-  const D3D10_BOX whole{0, 0, 0, sourceWidth, sourceHeight, 1};
-  if (box != nullptr && !boxInside(*box, sourceWidth, sourceHeight)) return false;
-  const D3D10_BOX& region = box != nullptr ? *box : whole;
+  const D3D10_BOX sourceExtent = source.levelBox(sourceSubresource);
+  if (box != nullptr && !boxInside(*box, sourceExtent)) return false;
+  const D3D10_BOX& region = box != nullptr ? *box : sourceExtent;
   const UINT width = region.right - region.left, height = region.bottom - region.top;
-  const UINT destinationWidth = destination.levelWidth(destinationLevel);
-  const UINT destinationHeight = destination.levelHeight(destinationLevel);
-  if (x > destinationWidth || width > destinationWidth - x) return false;
-  if (y > destinationHeight || height > destinationHeight - y) return false;
+  const UINT depth = region.back - region.front;
+  const D3D10_BOX extent = destination.levelBox(destinationSubresource);
+  if (!fits(x, width, extent.right) || !fits(y, height, extent.bottom) || !fits(z, depth, extent.back)) return false;
   // Depth-stencil and multisampled subresources copy only whole, onto one of the same size.
-  const bool wholeOnly = source.format().depth || source.desc().SampleDesc.Count > 1;
-  if (wholeOnly && (box != nullptr || x != 0 || y != 0 || width != destinationWidth || height != destinationHeight)) {
+  const bool wholeOnly = source.format().depth || source.shape().sampleCount > 1;
+  if (wholeOnly && (box != nullptr || x != 0 || y != 0 || width != extent.right || height != extent.bottom)) {
     return false;
   }
   if (source.format().blockBytes != 0) {
-    if (!onBlocks(region.left, region.right, sourceWidth) || !onBlocks(region.top, region.bottom, sourceHeight)) {
+    if (!onBlocks(region.left, region.right, sourceExtent.right) ||
+        !onBlocks(region.top, region.bottom, sourceExtent.bottom)) {
       return false;
     }
-    if (!onBlocks(x, x + width, destinationWidth) || !onBlocks(y, y + height, destinationHeight)) return false;
+    if (!onBlocks(x, x + width, extent.right) || !onBlocks(y, y + height, extent.bottom)) return false;
   }
   copy.destination = &destination;
   copy.source = &source;
@@ -83,21 +83,21 @@ bool copiesRegion(Texture2D& destination, UINT destinationSubresource, UINT x, U
   copy.sourceSubresource = sourceSubresource;
   copy.x = x;
   copy.y = y;
+  copy.z = z;
   copy.box = region;
   return true;
 }
 
-bool updatesRegion(const Texture2D& destination, UINT subresource, const D3D10_BOX* box) {
-  const D3D10_TEXTURE2D_DESC& desc = destination.desc();
-  if (subresource >= destination.subresourceCount() || desc.Usage != D3D10_USAGE_DEFAULT) return false;
+bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box) {
+  const TextureShape& shape = destination.shape();
+  if (subresource >= destination.subresourceCount() || shape.usage != D3D10_USAGE_DEFAULT) return false;
   if (destination.isBackBuffer()) return false;
-  if (destination.format().depth || desc.SampleDesc.Count > 1 || destination.mapped(subresource)) return false;
+  if (destination.format().depth || shape.sampleCount > 1 || destination.mapped(subresource)) return false;
   if (box == nullptr) return true;
-  const UINT level = destination.levelOf(subresource);
-  const UINT width = destination.levelWidth(level), height = destination.levelHeight(level);
-  if (!boxInside(*box, width, height)) return false;
+  const D3D10_BOX extent = destination.levelBox(subresource);
+  if (!boxInside(*box, extent)) return false;
   if (destination.format().blockBytes == 0) return true;
-  return onBlocks(box->left, box->right, width) && onBlocks(box->top, box->bottom, height);
+  return onBlocks(box->left, box->right, extent.right) && onBlocks(box->top, box->bottom, extent.bottom);
 }
 
 }  // namespace platform

@@ -8,18 +8,19 @@
 
 namespace platform {
 
-// CopyResource: two textures alike in size, levels, slices and format family.
-bool copiesWhole(const Texture2D& destination, const Texture2D& source);
+// CopyResource: two textures of one kind alike in size, levels, slices and format family.
+bool copiesWhole(const TextureStorage& destination, const TextureStorage& source);
 
 // One subresource of a copy copiesWhole() allowed.
-CopyTextureCommand wholeSubresource(Texture2D& destination, Texture2D& source, UINT subresource);
+CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage& source, UINT subresource);
 
-// CopySubresourceRegion: true, with `copy` filled in, when the source box (null: the whole
-// subresource) lies in the source and its image at (x, y, z) in the destination.
-bool copiesRegion(Texture2D& destination, UINT destinationSubresource, UINT x, UINT y, UINT z, Texture2D& source,
-                  UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy);
+// CopySubresourceRegion: true, with `copy` filled in, when both textures are of one kind and
+// the source box (null: the whole subresource) lies in the source and its image at (x, y, z)
+// in the destination.
+bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
+                  TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy);
 
 // UpdateSubresource: whether `box` (null: the whole subresource) may be written.
-bool updatesRegion(const Texture2D& destination, UINT subresource, const D3D10_BOX* box);
+bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box);
 
 }  // namespace platform

@@ -11,6 +11,18 @@ const GLenum trackedCapabilities[] = {GL_DEPTH_TEST,   GL_STENCIL_TEST,  GL_CULL
                                       GL_CLIP_DISTANCE0, GL_CLIP_DISTANCE1, GL_CLIP_DISTANCE2, GL_CLIP_DISTANCE3,
                                       GL_CLIP_DISTANCE4, GL_CLIP_DISTANCE5, GL_CLIP_DISTANCE6, GL_CLIP_DISTANCE7};
 
+// Where emptyTextures_ keeps the texture of each target.
+std::size_t emptyTextureIndex(GLenum target) {
+  switch (target) {
+    case GL_TEXTURE_1D: return 0;
+    case GL_TEXTURE_1D_ARRAY: return 1;
+    case GL_TEXTURE_2D_ARRAY: return 3;
+    case GL_TEXTURE_CUBE_MAP: return 4;
+    case GL_TEXTURE_3D: return 5;
+    default: return 2;
+  }
+}
+
 }  // namespace
 
 bool StencilFace::operator==(const StencilFace& other) const {
@@ -36,22 +48,44 @@ void GlState::createDefaults() {
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-  // What an empty slot samples: D3D10 reads zero in every channel, GL's texture 0 an alpha of one.
-  const GLubyte zero[4] = {0, 0, 0, 0};
-  gl(glGenTextures, 1, &emptyTexture_);
-  bindTexture(scratchUnit, GL_TEXTURE_2D, emptyTexture_);
-  gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  gl(glTexImage2D, GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
 }
 
 void GlState::destroyDefaults() {
   if (defaultSampler_ != 0) gl(glDeleteSamplers, 1, &defaultSampler_);
   defaultSampler_ = 0;
-  if (emptyTexture_ != 0) {
-    forgetTexture(emptyTexture_);
-    gl(glDeleteTextures, 1, &emptyTexture_);
+  for (GLuint& texture : emptyTextures_) {
+    if (texture == 0) continue;
+    forgetTexture(texture);
+    gl(glDeleteTextures, 1, &texture);
+    texture = 0;
   }
-  emptyTexture_ = 0;
+}
+
+GLuint GlState::emptyTexture(GLenum target) {
+  GLuint& texture = emptyTextures_[emptyTextureIndex(target)];
+  if (texture != 0) return texture;
+  // One texel of zeros, in every face of a cube.
+  const GLubyte zero[4] = {0, 0, 0, 0};
+  gl(glGenTextures, 1, &texture);
+  bindTexture(scratchUnit, target, texture);
+  gl(glTexParameteri, target, GL_TEXTURE_MAX_LEVEL, 0);
+  switch (target) {
+    case GL_TEXTURE_1D:
+      gl(glTexImage1D, target, 0, GL_RGBA8, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+      break;
+    case GL_TEXTURE_CUBE_MAP:
+      for (GLenum face = 0; face < 6; ++face) {
+        gl(glTexImage2D, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+      }
+      break;
+    case GL_TEXTURE_2D_ARRAY:
+    case GL_TEXTURE_3D:
+      gl(glTexImage3D, target, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+      break;
+    default:
+      gl(glTexImage2D, target, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+  }
+  return texture;
 }
 
 void GlState::bindFramebuffer(GLuint framebuffer) {

@@ -90,8 +90,10 @@ class GlState {
 
   // The sampler D3D10 applies when a slot has no sampler state bound.
   GLuint defaultSampler() const { return defaultSampler_; }
-  // The texture a shader samples where no view is bound.
-  GLuint emptyTexture() const { return emptyTexture_; }
+  // The texture of `target` (a 1D, 2D or 3D target, an array or a cube map) a shader samples
+  // where no view is bound, made on first use: D3D10 reads zero in every channel, GL's texture
+  // 0 an alpha of one.
+  GLuint emptyTexture(GLenum target);
 
  private:
   int capabilityIndex(GLenum capability) const;
@@ -125,7 +127,7 @@ class GlState {
   GLuint elementBuffer_ = 0;
   GLuint copyBuffer_ = 0;
   GLuint defaultSampler_ = 0;
-  GLuint emptyTexture_ = 0;
+  std::array<GLuint, 6> emptyTextures_{};
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "gl/GlCall.h"
 #include "d3d10/Device.h"
 #include "d3d10/Resources.h"
-#include "d3d10/Texture2D.h"
+#include "d3d10/TextureStorage.h"
 #include "dxgi/AdapterProperties.h"
 #include "dxgi/SwapChain.h"
 
@@ -60,7 +60,7 @@ unsigned int takeGlError(ID3D10Device* device) {
 }
 
 bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels) {
-  Texture2D* ours = asTexture2D(texture);
+  TextureStorage* ours = asTexture(texture);
   if (ours == nullptr || !ours->readLevel(level, texels.rgba)) return false;
   texels.width = static_cast<int>(ours->levelWidth(level));
   texels.height = static_cast<int>(ours->levelHeight(level));

@@ -386,13 +386,27 @@ std::map<std::uint32_t, std::uint32_t> slotsOf(const CompilerGLSL& compiler,
   return slots;
 }
 
+TextureDimension dimensionOf(const SPIRType& type) {
+  if (type.image.ms) return TextureDimension::Other;
+  switch (type.image.dim) {
+    case spv::Dim1D: return type.image.arrayed ? TextureDimension::Texture1DArray : TextureDimension::Texture1D;
+    case spv::Dim2D: return type.image.arrayed ? TextureDimension::Texture2DArray : TextureDimension::Texture2D;
+    case spv::Dim3D: return TextureDimension::Texture3D;
+    case spv::DimCube: return type.image.arrayed ? TextureDimension::Other : TextureDimension::TextureCube;
+    default: return TextureDimension::Other;
+  }
+}
+
+// `type` is the (array of) image or sampled image the uniform holds.
 void addSamplers(ShaderBytecode& bytecode, const std::string& name, std::uint32_t textureSlot,
-                 std::uint32_t samplerSlot, std::uint32_t count) {
+                 std::uint32_t samplerSlot, const SPIRType& type) {
+  const std::uint32_t count = arraySize(type);
   for (std::uint32_t i = 0; i < count; ++i) {
     ShaderSampler sampler;
     sampler.glslName = count > 1 ? name + "[" + std::to_string(i) + "]" : name;
     sampler.textureSlot = textureSlot + i;
     sampler.samplerSlot = samplerSlot;
+    sampler.dimension = dimensionOf(type);
     bytecode.samplers.push_back(sampler);
   }
 }
@@ -415,8 +429,7 @@ void combineSamplers(CompilerGLSL& compiler, const spirv_cross::ShaderResources&
                              (fetch ? std::string("_fetch") : "_s" + std::to_string(samplerSlot));
     compiler.set_name(combined.combined_id, name);
     unbind(compiler, combined.combined_id);
-    addSamplers(bytecode, name, textureSlot, samplerSlot,
-                arraySize(compiler.get_type_from_variable(combined.combined_id)));
+    addSamplers(bytecode, name, textureSlot, samplerSlot, compiler.get_type_from_variable(combined.combined_id));
   }
   // Texel buffers are read without a sampler and are not combined.
   for (const spirv_cross::Resource& image : resources.separate_images) {
@@ -424,8 +437,7 @@ void combineSamplers(CompilerGLSL& compiler, const spirv_cross::ShaderResources&
     const std::string name = stage + "_t" + std::to_string(textureSlots[image.id]) + "_fetch";
     compiler.set_name(image.id, name);
     unbind(compiler, image.id);
-    addSamplers(bytecode, name, textureSlots[image.id], ShaderSampler::noSampler,
-                arraySize(compiler.get_type(image.type_id)));
+    addSamplers(bytecode, name, textureSlots[image.id], ShaderSampler::noSampler, compiler.get_type(image.type_id));
   }
 }
 

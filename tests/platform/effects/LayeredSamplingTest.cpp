@@ -1,6 +1,6 @@
-// Shaders sampling a Texture2DArray and a TextureCube through views of those dimensions: the
-// slice or the face the shader asks for, from the levels the view shows, read back from a
-// texture target.
+// Shaders sampling a Texture2DArray, a TextureCube, a Texture1D, a Texture1DArray and a
+// Texture3D through views of those dimensions: the slice, face or depth the shader asks for,
+// from the levels the view shows, read back from a texture target.
 #include <d3dx10.h>
 
 #include <array>
@@ -103,7 +103,37 @@ class LayeredSamplingTest : public graphics_test::GraphicsTest {
     return frame.pixel(targetSize / 2, targetSize / 2);
   }
 
-  ID3D10ShaderResourceView* view(ID3D10Texture2D* texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
+  // Rows of sourceSize texels, every subresource one solid colour, colourOf its index.
+  ID3D10Texture1D* makeRows(UINT slices, UINT levels) {
+    std::vector<std::vector<Texel>> texels;
+    std::vector<D3D10_SUBRESOURCE_DATA> data;
+    for (UINT subresource = 0; subresource < slices * levels; ++subresource) {
+      texels.emplace_back(sourceSize >> (subresource % levels), colourOf(subresource));
+      data.push_back({texels.back().data(), 0, 0});
+    }
+    const D3D10_TEXTURE1D_DESC desc{sourceSize, levels, slices, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_USAGE_IMMUTABLE,
+                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    ID3D10Texture1D* texture = nullptr;
+    EXPECT_EQ(device_->CreateTexture1D(&desc, data.data(), &texture), S_OK);
+    return keep(texture);
+  }
+
+  // A volume of sourceSize cubed whose depth slices of level 0 are each one colour, colourOf
+  // the slice.
+  ID3D10Texture3D* makeVolume() {
+    std::vector<Texel> texels;
+    for (UINT slice = 0; slice < sourceSize; ++slice) {
+      texels.insert(texels.end(), sourceSize * sourceSize, colourOf(slice));
+    }
+    const D3D10_SUBRESOURCE_DATA data{texels.data(), sourceSize * 4, sourceSize * sourceSize * 4};
+    const D3D10_TEXTURE3D_DESC desc{sourceSize, sourceSize, sourceSize, 1, DXGI_FORMAT_R8G8B8A8_UNORM,
+                                    D3D10_USAGE_IMMUTABLE, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    ID3D10Texture3D* texture = nullptr;
+    EXPECT_EQ(device_->CreateTexture3D(&desc, &data, &texture), S_OK);
+    return keep(texture);
+  }
+
+  ID3D10ShaderResourceView* view(ID3D10Resource* texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
     ID3D10ShaderResourceView* made = nullptr;
     EXPECT_EQ(device_->CreateShaderResourceView(texture, desc, &made), S_OK);
     return keep(made);
@@ -117,9 +147,9 @@ class LayeredSamplingTest : public graphics_test::GraphicsTest {
   std::vector<IUnknown*> objects_;
 };
 
-// One test for both: in the sanitizer build, a second compile of the same effect file in one
+// One test for all: in the sanitizer build, a second compile of the same effect file in one
 // process does not finish.
-TEST_F(LayeredSamplingTest, ArrayAndCubeViewsSampleTheSliceOrFaceAndTheLevelsTheyShow) {
+TEST_F(LayeredSamplingTest, ViewsOfEveryKindSampleTheSliceFaceOrDepthAndTheLevelsTheyShow) {
   constexpr UINT slices = 4, levels = 2;
   ID3D10Texture2D* texture = makeTexture(slices, levels, 0);
   ASSERT_NE(texture, nullptr);
@@ -150,6 +180,35 @@ TEST_F(LayeredSamplingTest, ArrayAndCubeViewsSampleTheSliceOrFaceAndTheLevelsThe
     float direction[3] = {directions[face][0], directions[face][1], directions[face][2]};
     effect_->GetVariableByName("Direction")->AsVector()->SetFloatVector(direction);
     EXPECT_EQ(drawnCentre("Face"), colourOf(face));
+  }
+
+  ID3D10Texture1D* line = makeRows(1, levels);
+  ASSERT_NE(line, nullptr);
+  D3D10_SHADER_RESOURCE_VIEW_DESC lineLower{DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE1D, {}};
+  lineLower.Texture1D = {1, 1};
+  ID3D10ShaderResourceView* lineViews[] = {view(line, nullptr), view(line, &lineLower)};
+  for (UINT level = 0; level < levels; ++level) {
+    SCOPED_TRACE(level);
+    effect_->GetVariableByName("Line")->AsShaderResource()->SetResource(lineViews[level]);
+    EXPECT_EQ(drawnCentre("LineColour"), colourOf(level));
+  }
+
+  ID3D10Texture1D* rows = makeRows(slices, 1);
+  ASSERT_NE(rows, nullptr);
+  effect_->GetVariableByName("Rows")->AsShaderResource()->SetResource(view(rows, nullptr));
+  for (UINT slice = 0; slice < slices; ++slice) {
+    SCOPED_TRACE(slice);
+    effect_->GetVariableByName("Slice")->AsScalar()->SetFloat(static_cast<float>(slice));
+    EXPECT_EQ(drawnCentre("RowColour"), colourOf(slice));
+  }
+
+  ID3D10Texture3D* volume = makeVolume();
+  ASSERT_NE(volume, nullptr);
+  effect_->GetVariableByName("Volume")->AsShaderResource()->SetResource(view(volume, nullptr));
+  for (UINT slice = 0; slice < sourceSize; ++slice) {
+    SCOPED_TRACE(slice);
+    effect_->GetVariableByName("Depth")->AsScalar()->SetFloat((slice + 0.5f) / sourceSize);
+    EXPECT_EQ(drawnCentre("DepthColour"), colourOf(slice));
   }
 }
 

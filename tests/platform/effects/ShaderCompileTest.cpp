@@ -81,6 +81,46 @@ TEST(ShaderCompile, TextureEffectGivesTheDeviceGlslAndReflection) {
   EXPECT_TRUE(pixel.constantBuffers.empty());
 }
 
+// Each texture dimension reaches GL as the sampler of that dimension, sampled through a sampler
+// state or read without one, in the slot the shader declares it, and tells the device which.
+TEST(ShaderCompile, TexturesOfEveryDimensionBecomeSamplersOfTheirDimension) {
+  const Compiled compiled = compile(R"(
+Texture1D row : register(t0);
+Texture1DArray rows : register(t1);
+Texture3D volume : register(t2);
+SamplerState nearest : register(s0);
+float4 Vertex(float3 position : POSITION) : SV_Position { return float4(position, 1); }
+float4 Pixel(float4 position : SV_Position) : SV_Target
+{
+    return row.Sample(nearest, 0.5) + rows.Sample(nearest, float2(0.5, 1)) + volume.Sample(nearest, float3(0.5, 0.5, 0.5)) +
+           row.Load(int2(1, 0)) + rows.Load(int3(1, 1, 0)) + volume.Load(int4(1, 1, 1, 0));
+}
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Vertex())); SetPixelShader(CompileShader(ps_4_0, Pixel())); } }
+)");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 0, 0, ShaderStage::Pixel), 0);
+  struct Kind {
+    const char* glsl;
+    platform::TextureDimension dimension;
+  };
+  const Kind kinds[] = {{"sampler1D", platform::TextureDimension::Texture1D},
+                        {"sampler1DArray", platform::TextureDimension::Texture1DArray},
+                        {"sampler3D", platform::TextureDimension::Texture3D}};
+  for (std::uint32_t slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(kinds[slot].glsl);
+    int sampled = 0, fetched = 0;
+    for (const platform::ShaderSampler& sampler : pixel.samplers) {
+      if (sampler.textureSlot != slot) continue;
+      EXPECT_TRUE(contains(pixel.glsl, std::string("uniform ") + kinds[slot].glsl + " " + sampler.glslName + ";"))
+          << pixel.glsl;
+      EXPECT_EQ(sampler.dimension, kinds[slot].dimension);
+      ++(sampler.samplerSlot == platform::ShaderSampler::noSampler ? fetched : sampled);
+    }
+    EXPECT_EQ(sampled, 1);
+    EXPECT_EQ(fetched, 1);
+  }
+}
+
 TEST(ShaderCompile, StageInterfacesAreNamedBySemanticWhateverTheOrder) {
   const Compiled compiled = compile(vertexAndPixel);
   ASSERT_TRUE(compiled.ok) << compiled.messages;

@@ -1,0 +1,76 @@
+#include "d3d10/TextureValidation.h"
+
+#include <cstdint>
+
+#include "d3d10/FormatSupport.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
+
+HRESULT validateUsage(const TextureShape& shape, const TextureFormat& format, bool hasData) {
+  switch (shape.usage) {
+    case D3D10_USAGE_DEFAULT:
+      return shape.cpuAccessFlags == 0 ? S_OK : E_INVALIDARG;
+    case D3D10_USAGE_IMMUTABLE:
+      if (shape.cpuAccessFlags != 0 || !hasData) return E_INVALIDARG;
+      return (shape.bindFlags & ~static_cast<UINT>(D3D10_BIND_SHADER_RESOURCE)) == 0 ? S_OK : E_INVALIDARG;
+    case D3D10_USAGE_DYNAMIC:
+      if (shape.cpuAccessFlags != D3D10_CPU_ACCESS_WRITE || shape.mipLevels != 1) return E_INVALIDARG;
+      if (format.blockBytes != 0) return E_INVALIDARG;
+      return shape.bindFlags == D3D10_BIND_SHADER_RESOURCE ? S_OK : E_INVALIDARG;
+    case D3D10_USAGE_STAGING:
+      return shape.bindFlags == 0 && shape.cpuAccessFlags != 0 ? S_OK : E_INVALIDARG;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+HRESULT validateBinding(const TextureShape& shape, UINT knownBindFlags, const TextureFormat& format, UINT support) {
+  if ((shape.bindFlags & ~knownBindFlags) != 0) return E_INVALIDARG;
+  const bool depthBinding = (shape.bindFlags & D3D10_BIND_DEPTH_STENCIL) != 0;
+  if (depthBinding != format.depth && shape.usage != D3D10_USAGE_STAGING) return E_INVALIDARG;
+  if (depthBinding && (shape.bindFlags & (D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE)) != 0) {
+    return E_INVALIDARG;
+  }
+  if ((shape.bindFlags & D3D10_BIND_RENDER_TARGET) != 0 && (support & D3D10_FORMAT_SUPPORT_RENDER_TARGET) == 0) {
+    return E_INVALIDARG;
+  }
+  if ((shape.miscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) != 0) {
+    const UINT both = D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE;
+    if ((shape.bindFlags & both) != both || (support & D3D10_FORMAT_SUPPORT_MIP_AUTOGEN) == 0) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT kind, bool hasData) {
+  const UINT support = formatSupport(shape.format);
+  const TextureFormat* format = findTextureFormat(shape.format);
+  if (format == nullptr || (support & kind) == 0) return E_INVALIDARG;
+  if ((shape.cpuAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
+  const HRESULT binding = validateBinding(shape, knownBindFlags, *format, support);
+  if (FAILED(binding)) return binding;
+  return validateUsage(shape, *format, hasData);
+}
+
+HRESULT validateInitialData(const TextureShape& shape, const D3D10_SUBRESOURCE_DATA* data) {
+  if (data == nullptr) return S_OK;
+  const TextureFormat& format = *findTextureFormat(shape.format);
+  const bool rows = shape.target != GL_TEXTURE_1D && shape.target != GL_TEXTURE_1D_ARRAY;
+  for (UINT subresource = 0; subresource < shape.mipLevels * shape.arraySize; ++subresource) {
+    const D3D10_SUBRESOURCE_DATA& entry = data[subresource];
+    if (entry.pSysMem == nullptr) return E_INVALIDARG;
+    if (!rows) continue;
+    const UINT level = subresource % shape.mipLevels;
+    if (entry.SysMemPitch < tightRowPitch(format, levelSize(shape.width, level))) return E_INVALIDARG;
+    const std::uint64_t imageBytes =
+        std::uint64_t{entry.SysMemPitch} * rowCount(format, levelSize(shape.height, level));
+    if (levelSize(shape.depth, level) > 1 && entry.SysMemSlicePitch < imageBytes) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+}  // namespace platform
