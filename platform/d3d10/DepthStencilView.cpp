@@ -4,21 +4,30 @@
 #include "d3d10/Resources.h"
 
 namespace platform {
+namespace {
+
+constexpr int single = D3D10_DSV_DIMENSION_TEXTURE2D;
+constexpr int array = D3D10_DSV_DIMENSION_TEXTURE2DARRAY;
+
+}  // namespace
 
 HRESULT DepthStencilView::validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
   TextureStorage* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
   if ((texture->shape().bindFlags & D3D10_BIND_DEPTH_STENCIL) == 0) return E_INVALIDARG;
-  return validateTargetSlice(*texture, desc, D3D10_DSV_DIMENSION_TEXTURE2D, D3D10_DSV_DIMENSION_TEXTURE2DARRAY);
+  ViewRange range{};
+  const HRESULT valid = targetRange(*texture, desc, single, array, range);
+  if (FAILED(valid)) return valid;
+  if (!range.format->depth) return E_INVALIDARG;
+  return targetNeedsObject(*texture, range) ? GlTextureView::available(*texture) : S_OK;
 }
 
 DepthStencilView* DepthStencilView::create(Device& device, TextureStorage& texture,
                                            const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
-  D3D10_DEPTH_STENCIL_VIEW_DESC full{};
-  if (desc != nullptr) full = *desc;
-  if (desc == nullptr) full.ViewDimension = D3D10_DSV_DIMENSION_TEXTURE2D;
-  full.Format = texture.shape().format;
-  return new DepthStencilView(device, texture, full);
+  ViewRange range{};
+  targetRange(texture, desc, single, array, range);
+  return new DepthStencilView(device, texture, fullTargetDesc(desc, range, single, array), range,
+                              targetNeedsObject(texture, range));
 }
 
 }  // namespace platform

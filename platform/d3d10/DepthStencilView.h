@@ -1,4 +1,5 @@
-// ID3D10DepthStencilView of one level of a depth-stencil texture, or of one slice of an array.
+// ID3D10DepthStencilView of one level of a depth-stencil texture, or of one slice or a run of
+// slices of an array (drawn layered).
 #pragma once
 
 #include "d3d10/View.h"
@@ -12,11 +13,11 @@ class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_S
 
   // Both dimensions keep the level in the same place.
   UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT layer() const { return targetSlice(desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY); }
 
  private:
-  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
-      : View(device, texture, desc) {}
+  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject)
+      : View(device, texture, desc, range, ownObject) {}
   ~DepthStencilView() override = default;
 };
 

@@ -255,12 +255,13 @@ HRESULT Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
   *pFormatSupport = 0;
   if (const TextureFormat* texture = findTextureFormat(Format)) {
     *pFormatSupport |= D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_MIP | D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
+    // A typeless texture is sampled and drawn only through typed views, which report their own.
     if (texture->depth) {
       *pFormatSupport |= D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
-    } else {
+    } else if (!texture->typeless) {
       *pFormatSupport |= D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_LOAD;
     }
-    if (texture->renderable && !texture->depth) {
+    if (texture->renderable && !texture->depth && !texture->typeless) {
       *pFormatSupport |= D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_MIP_AUTOGEN;
       if (!texture->integer) *pFormatSupport |= D3D10_FORMAT_SUPPORT_BLENDABLE;
     }

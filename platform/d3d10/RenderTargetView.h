@@ -1,5 +1,6 @@
-// ID3D10RenderTargetView of one level of a 2D texture or of one slice of an array or cube map
-// (or of the back buffer).
+// ID3D10RenderTargetView of one level of a 2D texture, of one slice or a run of slices of an
+// array or cube map (drawn layered: a geometry shader picks the slice), or of the back buffer;
+// in the texture's format or, for a typeless texture, a typed one of its family.
 #pragma once
 
 #include "d3d10/View.h"
@@ -13,11 +14,11 @@ class RenderTargetView final : public View<ID3D10RenderTargetView, D3D10_RENDER_
 
   // Both dimensions keep the level in the same place.
   UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT layer() const { return targetSlice(desc(), D3D10_RTV_DIMENSION_TEXTURE2DARRAY); }
 
  private:
-  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)
-      : View(device, texture, desc) {}
+  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject)
+      : View(device, texture, desc, range, ownObject) {}
   ~RenderTargetView() override = default;
 };
 

@@ -114,6 +114,7 @@ class TextureStorage {
 
  private:
   static UINT shrink(UINT size, UINT level) { return size >> level > 0 ? size >> level : 1; }
+  void reserveStorage();
   void reserveLevel(UINT level);
   void upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch, UINT depthPitch);
   GLenum storedInternalFormat() const;
