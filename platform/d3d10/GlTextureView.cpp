@@ -46,25 +46,23 @@ HRESULT GlTextureView::available(const TextureStorage& texture) {
 }
 
 GlTextureView::GlTextureView(TextureStorage& texture, const ViewRange& range, bool ownObject)
-    : texture_(texture), range_(range) {
-  GlContext& context = texture.device().context();
-  if (!ownObject || !context.makeCurrent()) return;
+    : texture_(texture), context_(texture.device().context()), range_(range) {
+  if (!ownObject || !context_.makeCurrent()) return;
   const GLuint original = texture.glTexture();
   if (original == 0) return;
   gl(glGenTextures, 1, &object_);
   gl(glTextureView, object_, range.target, original, glFormatOf(texture, *range.format), range.firstLevel,
      range.levels, range.firstSlice, range.slices);
   // A view starts with its texture's parameters; its levels and swizzle are its own.
-  context.state().bindTexture(GlState::scratchUnit, range.target, object_);
+  context_.state().bindTexture(GlState::scratchUnit, range.target, object_);
   gl(glTexParameteri, range.target, GL_TEXTURE_BASE_LEVEL, 0);
   gl(glTexParameteri, range.target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(range.levels - 1));
   swizzleFor(range.target, *range.format);
 }
 
 GlTextureView::~GlTextureView() {
-  GlContext& context = texture_.device().context();
-  if (object_ == 0 || !context.makeCurrent()) return;
-  context.state().forgetTexture(object_);
+  if (object_ == 0 || !context_.makeCurrent()) return;
+  context_.state().forgetTexture(object_);
   gl(glDeleteTextures, 1, &object_);
 }
 

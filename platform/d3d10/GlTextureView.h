@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class GlContext;
 class TextureStorage;
 
 // The levels and slices a view shows, the GL target it shows them as, and its format.
@@ -52,6 +53,8 @@ class GlTextureView {
 
  private:
   TextureStorage& texture_;
+  // The view lets its texture go before its members die: the context is kept apart.
+  GlContext& context_;
   ViewRange range_;
   GLuint object_ = 0;
 };

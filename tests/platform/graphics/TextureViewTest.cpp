@@ -237,6 +237,30 @@ TEST_F(TextureViewTest, ResourceViewsSampleTheSlicesAndLevelsTheyShow) {
   }
 }
 
+TEST_F(TextureViewTest, AViewOfPartOfATextureOutlivesTheProgramsLastReferenceToIt) {
+  if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
+  ID3D10Texture2D* array = nullptr;
+  {
+    const Texel texel = colourOf(7);
+    const Bytes bytes = solid(texel, size);
+    const std::vector<D3D10_SUBRESOURCE_DATA> data(3, D3D10_SUBRESOURCE_DATA{bytes.data(), size * 4, 0});
+    const D3D10_TEXTURE2D_DESC desc{size, size, 1, 3, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    ASSERT_EQ(device_->CreateTexture2D(&desc, data.data(), &array), S_OK);
+  }
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, 1, 1, 2};
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(array, &desc, &view), S_OK);
+  EXPECT_EQ(array->Release(), 0u);
+  EXPECT_EQ(sampled(view, true, 1), colourOf(7));
+  device_->PSSetShaderResources(0, 1, std::array<ID3D10ShaderResourceView*, 1>{}.data());
+  // The view held the texture; with the view it goes.
+  const int textures = platform::testing::liveObjects("ID3D10Texture2D");
+  EXPECT_EQ(view->Release(), 0u);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), textures - 1);
+}
+
 TEST_F(TextureViewTest, TypelessTexelsSampleAsTheViewsFormatReadsThem) {
   const Texel bytes{128, 64, 188, 255};
   ID3D10Texture2D* texture =
