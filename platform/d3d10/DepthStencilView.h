@@ -1,5 +1,5 @@
-// ID3D10DepthStencilView of one level of a 1D or 2D depth-stencil texture, or of one slice of
-// an array.
+// ID3D10DepthStencilView of one level of a 1D, 2D or multisampled depth-stencil texture, or of
+// one slice or a run of slices of an array (drawn layered).
 #pragma once
 
 #include "d3d10/TargetRange.h"
@@ -12,15 +12,13 @@ class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_S
   static HRESULT validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
   static DepthStencilView* create(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
 
-  UINT mipSlice() const { return range().level; }
-  // The slice shown.
-  UINT layer() const { return range().first; }
+  UINT mipSlice() const { return range().firstLevel; }
 
  private:
-  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)
-      : View(device, texture, desc) {}
+  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject)
+      : View(device, texture, desc, range, ownObject) {}
   ~DepthStencilView() override = default;
-  TargetRange range() const;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+constexpr UINT lastFormat = DXGI_FORMAT_B8G8R8X8_UNORM_SRGB;
+
 UINT textureSupport(const TextureFormat& format) {
   UINT support = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE | D3D10_FORMAT_SUPPORT_MIP |
                  D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
@@ -12,6 +14,8 @@ UINT textureSupport(const TextureFormat& format) {
   if (format.blockBytes == 0) support |= D3D10_FORMAT_SUPPORT_TEXTURE1D;
   if (format.blockBytes == 0 && !format.depth) support |= D3D10_FORMAT_SUPPORT_TEXTURE3D;
   if (format.depth) return support | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
+  // A typeless texture is sampled and drawn only through typed views, which report their own.
+  if (format.typeless) return support;
   support |= D3D10_FORMAT_SUPPORT_SHADER_LOAD;
   // Integer texels are read whole; filtering, blending and averaging levels take fractions.
   if (!format.integer) support |= D3D10_FORMAT_SUPPORT_SHADER_SAMPLE;
@@ -41,6 +45,17 @@ UINT formatSupport(DXGI_FORMAT format) {
     support |= D3D10_FORMAT_SUPPORT_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
   }
   if (isDisplayFormat(format)) support |= D3D10_FORMAT_SUPPORT_DISPLAY;
+  return support;
+}
+
+UINT bindingSupport(DXGI_FORMAT format) {
+  const TextureFormat* texture = findTextureFormat(format);
+  if (texture == nullptr || !texture->typeless) return formatSupport(format);
+  UINT support = 0;
+  for (UINT value = 1; value <= lastFormat; ++value) {
+    const auto member = static_cast<DXGI_FORMAT>(value);
+    if (member != format && sameFormatFamily(member, format)) support |= formatSupport(member);
+  }
   return support;
 }
 

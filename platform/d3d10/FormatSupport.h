@@ -7,5 +7,8 @@
 namespace platform {
 
 UINT formatSupport(DXGI_FORMAT format);
+// What a texture of `format` may be bound as: for a typeless format, what the typed views of its
+// family may be.
+UINT bindingSupport(DXGI_FORMAT format);
 
 }  // namespace platform

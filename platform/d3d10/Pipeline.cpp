@@ -120,18 +120,15 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     entry.colour[index] = colour[index];
     drawBuffers[index] = GL_NONE;
     if (colour[index] == nullptr) continue;
-    TextureStorage& texture = colour[index]->texture();
     drawBuffers[index] = GL_COLOR_ATTACHMENT0 + index;
-    texture.attach(GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index), colour[index]->mipSlice(),
-                   colour[index]->layer());
-    entry.srgb = entry.srgb || texture.format().srgb;
+    colour[index]->image().attach(GL_FRAMEBUFFER, static_cast<GLenum>(GL_COLOR_ATTACHMENT0 + index));
+    entry.srgb = entry.srgb || colour[index]->format().srgb;
   }
   gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
   if (depth != nullptr) {
     entry.depth = depth;
-    TextureStorage& texture = depth->texture();
-    const GLenum attachment = texture.format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-    texture.attach(GL_FRAMEBUFFER, attachment, depth->mipSlice(), depth->layer());
+    const GLenum attachment = depth->format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    depth->image().attach(GL_FRAMEBUFFER, attachment);
   }
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
@@ -214,11 +211,12 @@ void Pipeline::bindTextures(Program& program) {
   for (const SamplerUnit& sampler : program.samplers) {
     const StageBindings& stage = state_.stages[static_cast<int>(sampler.stage)];
     ShaderResourceView* view = stage.shaderResources[sampler.textureSlot];
-    TextureStorage* texture = view != nullptr ? &view->texture() : nullptr;
-    // An empty slot samples zero from a 1x1 texture of zeros of the shader's dimension.
-    gl.bindTexture(sampler.unit, texture != nullptr ? texture->glTarget() : sampler.target,
-                   texture != nullptr ? texture->glTexture() : gl.emptyTexture(sampler.target));
-    if (texture != nullptr) texture->useLevels(gl, sampler.unit, view->mostDetailedMip(), view->mipLevels());
+    if (view != nullptr) {
+      view->image().bind(gl, sampler.unit);
+    } else {
+      // An empty slot samples zero from a 1x1 texture of zeros of the shader's dimension.
+      gl.bindTexture(sampler.unit, sampler.target, gl.emptyTexture(sampler.target));
+    }
     if (sampler.samplerSlot == ShaderSampler::noSampler) {
       gl.bindSampler(sampler.unit, 0);
       continue;

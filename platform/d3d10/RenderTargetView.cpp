@@ -7,44 +7,66 @@ namespace platform {
 namespace {
 
 TargetRange rangeOf(const D3D10_RENDER_TARGET_VIEW_DESC& desc) {
+  constexpr auto one = D3D10_RESOURCE_DIMENSION_TEXTURE1D, two = D3D10_RESOURCE_DIMENSION_TEXTURE2D;
   switch (desc.ViewDimension) {
     case D3D10_RTV_DIMENSION_TEXTURE1D:
-      return {D3D10_RESOURCE_DIMENSION_TEXTURE1D, false, desc.Texture1D.MipSlice, 0, 1};
+      return {one, false, false, desc.Texture1D.MipSlice, 0, 1};
     case D3D10_RTV_DIMENSION_TEXTURE1DARRAY: {
       const D3D10_TEX1D_ARRAY_RTV& array = desc.Texture1DArray;
-      return {D3D10_RESOURCE_DIMENSION_TEXTURE1D, true, array.MipSlice, array.FirstArraySlice, array.ArraySize};
+      return {one, false, true, array.MipSlice, array.FirstArraySlice, array.ArraySize};
     }
     case D3D10_RTV_DIMENSION_TEXTURE2D:
-      return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, false, desc.Texture2D.MipSlice, 0, 1};
+      return {two, false, false, desc.Texture2D.MipSlice, 0, 1};
     case D3D10_RTV_DIMENSION_TEXTURE2DARRAY: {
       const D3D10_TEX2D_ARRAY_RTV& array = desc.Texture2DArray;
-      return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, true, array.MipSlice, array.FirstArraySlice, array.ArraySize};
+      return {two, false, true, array.MipSlice, array.FirstArraySlice, array.ArraySize};
+    }
+    case D3D10_RTV_DIMENSION_TEXTURE2DMS:
+      return {two, true, false, 0, 0, 1};
+    case D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY: {
+      const D3D10_TEX2DMS_ARRAY_RTV& array = desc.Texture2DMSArray;
+      return {two, true, true, 0, array.FirstArraySlice, array.ArraySize};
     }
     case D3D10_RTV_DIMENSION_TEXTURE3D: {
       const D3D10_TEX3D_RTV& volume = desc.Texture3D;
-      return {D3D10_RESOURCE_DIMENSION_TEXTURE3D, true, volume.MipSlice, volume.FirstWSlice, volume.WSize};
+      return {D3D10_RESOURCE_DIMENSION_TEXTURE3D, false, true, volume.MipSlice, volume.FirstWSlice, volume.WSize};
     }
     default:
-      return {D3D10_RESOURCE_DIMENSION_UNKNOWN, false, 0, 0, 0};
+      return {D3D10_RESOURCE_DIMENSION_UNKNOWN, false, false, 0, 0, 0};
   }
 }
 
-// The description of a view made with none: level 0 of a texture of one slice, as validation
-// refused the others.
+// The description of a view made with none: level 0 of every slice.
 D3D10_RENDER_TARGET_VIEW_DESC wholeView(const TextureStorage& texture) {
+  const TextureShape& shape = texture.shape();
+  const bool array = shape.arraySize > 1;
   D3D10_RENDER_TARGET_VIEW_DESC desc{};
   switch (texture.dimension()) {
     case D3D10_RESOURCE_DIMENSION_TEXTURE1D:
-      desc.ViewDimension = D3D10_RTV_DIMENSION_TEXTURE1D;
+      desc.ViewDimension = array ? D3D10_RTV_DIMENSION_TEXTURE1DARRAY : D3D10_RTV_DIMENSION_TEXTURE1D;
+      desc.Texture1DArray = {0, 0, shape.arraySize};
       break;
     case D3D10_RESOURCE_DIMENSION_TEXTURE3D:
       desc.ViewDimension = D3D10_RTV_DIMENSION_TEXTURE3D;
-      desc.Texture3D = {0, 0, 1};
+      desc.Texture3D = {0, 0, shape.depth};
       break;
     default:
-      desc.ViewDimension = D3D10_RTV_DIMENSION_TEXTURE2D;
+      if (shape.sampleCount > 1) {
+        desc.ViewDimension = array ? D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY : D3D10_RTV_DIMENSION_TEXTURE2DMS;
+        desc.Texture2DMSArray = {0, shape.arraySize};
+      } else {
+        desc.ViewDimension = array ? D3D10_RTV_DIMENSION_TEXTURE2DARRAY : D3D10_RTV_DIMENSION_TEXTURE2D;
+        desc.Texture2DArray = {0, 0, shape.arraySize};
+      }
   }
   return desc;
+}
+
+HRESULT viewOf(const TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc, ViewRange& view) {
+  const HRESULT valid = targetView(texture, rangeOf(desc), desc.Format, view);
+  if (FAILED(valid)) return valid;
+  if (!view.format->renderable || view.format->depth) return E_INVALIDARG;
+  return targetShowable(texture, view);
 }
 
 }  // namespace
@@ -53,18 +75,17 @@ HRESULT RenderTargetView::validate(ID3D10Resource* resource, const D3D10_RENDER_
   TextureStorage* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
   if ((texture->shape().bindFlags & D3D10_BIND_RENDER_TARGET) == 0) return E_INVALIDARG;
-  if (desc == nullptr) return validateTargetRange(*texture, wholeTarget(*texture));
-  if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != texture->shape().format) return E_INVALIDARG;
-  return validateTargetRange(*texture, rangeOf(*desc));
+  ViewRange view{};
+  return viewOf(*texture, desc != nullptr ? *desc : wholeView(*texture), view);
 }
 
 RenderTargetView* RenderTargetView::create(Device& device, TextureStorage& texture,
                                            const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
   D3D10_RENDER_TARGET_VIEW_DESC full = desc != nullptr ? *desc : wholeView(texture);
-  full.Format = texture.shape().format;
-  return new RenderTargetView(device, texture, full);
+  ViewRange view{};
+  viewOf(texture, full, view);
+  full.Format = view.format->format;
+  return new RenderTargetView(device, texture, full, view, targetNeedsObject(texture, view));
 }
-
-TargetRange RenderTargetView::range() const { return rangeOf(desc()); }
 
 }  // namespace platform

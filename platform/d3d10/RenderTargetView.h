@@ -1,5 +1,7 @@
-// ID3D10RenderTargetView of one level of a 1D or 2D texture, of one slice of an array or cube
-// map, or of one depth slice of a 3D texture (or of the back buffer).
+// ID3D10RenderTargetView of one level of a 1D, 2D or multisampled texture, of one slice or a run
+// of slices of an array or cube map, or of depth slices of a 3D texture (several slices are drawn
+// layered: a geometry shader picks the slice), or of the back buffer; in the texture's format
+// or, for a typeless texture, a typed one of its family.
 #pragma once
 
 #include "d3d10/TargetRange.h"
@@ -12,15 +14,13 @@ class RenderTargetView final : public View<ID3D10RenderTargetView, D3D10_RENDER_
   static HRESULT validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
   static RenderTargetView* create(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
 
-  UINT mipSlice() const { return range().level; }
-  // The slice or depth slice shown.
-  UINT layer() const { return range().first; }
+  UINT mipSlice() const { return range().firstLevel; }
 
  private:
-  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)
-      : View(device, texture, desc) {}
+  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject)
+      : View(device, texture, desc, range, ownObject) {}
   ~RenderTargetView() override = default;
-  TargetRange range() const;
 };
 
 }  // namespace platform

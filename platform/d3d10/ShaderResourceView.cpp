@@ -7,66 +7,118 @@ namespace platform {
 namespace {
 
 constexpr UINT allLevels = static_cast<UINT>(-1);
+constexpr UINT cubeFaces = 6;
 
-// Each view dimension, the kind of texture it views and the GL target that texture must have
-// for the view to be all of its GL object.
-struct ViewDimension {
-  D3D10_SRV_DIMENSION dimension;
+// What a description names: the kind of texture it is for, and the GL target, levels and
+// slices it shows (its format apart).
+struct Sampled {
   D3D10_RESOURCE_DIMENSION kind;
-  GLenum target;
+  bool multisampled;
+  ViewRange range;
 };
 
-constexpr ViewDimension viewDimensions[] = {
-    {D3D10_SRV_DIMENSION_TEXTURE1D, D3D10_RESOURCE_DIMENSION_TEXTURE1D, GL_TEXTURE_1D},
-    {D3D10_SRV_DIMENSION_TEXTURE1DARRAY, D3D10_RESOURCE_DIMENSION_TEXTURE1D, GL_TEXTURE_1D_ARRAY},
-    {D3D10_SRV_DIMENSION_TEXTURE2D, D3D10_RESOURCE_DIMENSION_TEXTURE2D, GL_TEXTURE_2D},
-    {D3D10_SRV_DIMENSION_TEXTURE2DARRAY, D3D10_RESOURCE_DIMENSION_TEXTURE2D, GL_TEXTURE_2D_ARRAY},
-    {D3D10_SRV_DIMENSION_TEXTURECUBE, D3D10_RESOURCE_DIMENSION_TEXTURE2D, GL_TEXTURE_CUBE_MAP},
-    {D3D10_SRV_DIMENSION_TEXTURE3D, D3D10_RESOURCE_DIMENSION_TEXTURE3D, GL_TEXTURE_3D},
-};
-
-const ViewDimension* find(D3D10_SRV_DIMENSION dimension) {
-  for (const ViewDimension& entry : viewDimensions) {
-    if (entry.dimension == dimension) return &entry;
+Sampled decode(const D3D10_SHADER_RESOURCE_VIEW_DESC& desc) {
+  constexpr auto one = D3D10_RESOURCE_DIMENSION_TEXTURE1D, two = D3D10_RESOURCE_DIMENSION_TEXTURE2D;
+  switch (desc.ViewDimension) {
+    case D3D10_SRV_DIMENSION_TEXTURE1D: {
+      const D3D10_TEX1D_SRV& view = desc.Texture1D;
+      return {one, false, {GL_TEXTURE_1D, nullptr, view.MostDetailedMip, view.MipLevels, 0, 1}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURE1DARRAY: {
+      const D3D10_TEX1D_ARRAY_SRV& view = desc.Texture1DArray;
+      return {one, false,
+              {GL_TEXTURE_1D_ARRAY, nullptr, view.MostDetailedMip, view.MipLevels, view.FirstArraySlice, view.ArraySize}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURE2D: {
+      const D3D10_TEX2D_SRV& view = desc.Texture2D;
+      return {two, false, {GL_TEXTURE_2D, nullptr, view.MostDetailedMip, view.MipLevels, 0, 1}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURE2DARRAY: {
+      const D3D10_TEX2D_ARRAY_SRV& view = desc.Texture2DArray;
+      return {two, false,
+              {GL_TEXTURE_2D_ARRAY, nullptr, view.MostDetailedMip, view.MipLevels, view.FirstArraySlice, view.ArraySize}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURE2DMS:
+      return {two, true, {GL_TEXTURE_2D_MULTISAMPLE, nullptr, 0, 1, 0, 1}};
+    case D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY: {
+      const D3D10_TEX2DMS_ARRAY_SRV& view = desc.Texture2DMSArray;
+      return {two, true, {GL_TEXTURE_2D_MULTISAMPLE_ARRAY, nullptr, 0, 1, view.FirstArraySlice, view.ArraySize}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURECUBE: {
+      const D3D10_TEXCUBE_SRV& view = desc.TextureCube;
+      return {two, false, {GL_TEXTURE_CUBE_MAP, nullptr, view.MostDetailedMip, view.MipLevels, 0, cubeFaces}};
+    }
+    case D3D10_SRV_DIMENSION_TEXTURE3D: {
+      const D3D10_TEX3D_SRV& view = desc.Texture3D;
+      return {D3D10_RESOURCE_DIMENSION_TEXTURE3D, false, {GL_TEXTURE_3D, nullptr, view.MostDetailedMip, view.MipLevels, 0, 1}};
+    }
+    default:
+      return {D3D10_RESOURCE_DIMENSION_UNKNOWN, false, {GL_NONE, nullptr, 0, 0, 0, 0}};
   }
-  return nullptr;
 }
 
-D3D10_SRV_DIMENSION dimensionOf(const TextureStorage& texture) {
-  for (const ViewDimension& entry : viewDimensions) {
-    if (entry.target == texture.glTarget()) return entry.dimension;
-  }
-  return D3D10_SRV_DIMENSION_UNKNOWN;
-}
-
-bool isArray(D3D10_SRV_DIMENSION dimension) {
-  return dimension == D3D10_SRV_DIMENSION_TEXTURE1DARRAY || dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY;
-}
-
-HRESULT validateLevels(UINT first, UINT count, UINT levels) {
-  if (first >= levels) return E_INVALIDARG;
-  if (count == allLevels) return S_OK;
-  return count != 0 && count <= levels - first ? S_OK : E_INVALIDARG;
-}
-
-HRESULT validateSlices(const TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc, bool whole) {
-  const bool rows = desc.ViewDimension == D3D10_SRV_DIMENSION_TEXTURE1DARRAY;
-  const UINT first = rows ? desc.Texture1DArray.FirstArraySlice : desc.Texture2DArray.FirstArraySlice;
-  const UINT count = rows ? desc.Texture1DArray.ArraySize : desc.Texture2DArray.ArraySize;
+// The description of no description: every level and slice as the texture is.
+D3D10_SHADER_RESOURCE_VIEW_DESC wholeTexture(const TextureStorage& texture) {
   const UINT slices = texture.shape().arraySize;
-  if (first >= slices || count == 0 || count > slices - first) return E_INVALIDARG;
-  return whole && first == 0 && count == slices ? S_OK : E_NOTIMPL;
+  D3D10_SHADER_RESOURCE_VIEW_DESC whole{};
+  switch (texture.glTarget()) {
+    case GL_TEXTURE_1D:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE1D;
+      whole.Texture1D = {0, allLevels};
+      break;
+    case GL_TEXTURE_1D_ARRAY:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE1DARRAY;
+      whole.Texture1DArray = {0, allLevels, 0, slices};
+      break;
+    case GL_TEXTURE_2D_ARRAY:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE2DARRAY;
+      whole.Texture2DArray = {0, allLevels, 0, slices};
+      break;
+    case GL_TEXTURE_2D_MULTISAMPLE:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE2DMS;
+      break;
+    case GL_TEXTURE_2D_MULTISAMPLE_ARRAY:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY;
+      whole.Texture2DMSArray = {0, slices};
+      break;
+    case GL_TEXTURE_CUBE_MAP:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURECUBE;
+      whole.TextureCube = {0, allLevels};
+      break;
+    case GL_TEXTURE_3D:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE3D;
+      whole.Texture3D = {0, allLevels};
+      break;
+    default:
+      whole.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE2D;
+      whole.Texture2D = {0, allLevels};
+  }
+  return whole;
 }
 
-// Shapes Direct3D accepts that one GL texture object cannot show: part of an array, a cube
-// or an array seen as a plain texture, a single texture seen as an array.
-HRESULT validateShape(const TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc) {
-  const ViewDimension* view = find(desc.ViewDimension);
-  if (view == nullptr || view->kind != texture.dimension()) return E_INVALIDARG;
-  const bool whole = view->target == texture.glTarget();
-  if (isArray(desc.ViewDimension)) return validateSlices(texture, desc, whole);
-  if (desc.ViewDimension == D3D10_SRV_DIMENSION_TEXTURECUBE) return whole ? S_OK : E_INVALIDARG;
-  return whole ? S_OK : E_NOTIMPL;
+// What `desc` shows of `texture`, in `range`; E_INVALIDARG for what Direct3D refuses. A plain
+// view of an array or cube shows its first slice, a cube view only a cube.
+HRESULT rangeOf(const TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc, ViewRange& range) {
+  const TextureShape& shape = texture.shape();
+  const Sampled sampled = decode(desc);
+  range = sampled.range;
+  if (sampled.kind != texture.dimension() || sampled.multisampled != (shape.sampleCount > 1)) return E_INVALIDARG;
+  if (range.target == GL_TEXTURE_CUBE_MAP && texture.glTarget() != GL_TEXTURE_CUBE_MAP) return E_INVALIDARG;
+  if (range.firstLevel >= shape.mipLevels) return E_INVALIDARG;
+  if (range.levels == allLevels) range.levels = shape.mipLevels - range.firstLevel;
+  if (range.levels == 0 || range.levels > shape.mipLevels - range.firstLevel) return E_INVALIDARG;
+  if (range.firstSlice >= shape.arraySize || range.slices == 0 || range.slices > shape.arraySize - range.firstSlice) {
+    return E_INVALIDARG;
+  }
+  range.format = viewFormatOf(texture, desc.Format);
+  return range.format != nullptr ? S_OK : E_INVALIDARG;
+}
+
+// The texture's own GL object shows any of its level ranges, but only all its slices, as its
+// own target, in its own GL format.
+bool needsObject(const TextureStorage& texture, const ViewRange& range) {
+  return range.target != texture.glTarget() || range.firstSlice != 0 || range.slices != texture.shape().arraySize ||
+         !GlTextureView::keepsFormat(texture, *range.format);
 }
 
 }  // namespace
@@ -77,27 +129,21 @@ HRESULT ShaderResourceView::validate(ID3D10Resource* resource, const D3D10_SHADE
   // Buffer views are beyond this layer.
   if (texture == nullptr) return E_NOTIMPL;
   if ((texture->shape().bindFlags & D3D10_BIND_SHADER_RESOURCE) == 0) return E_INVALIDARG;
-  if (desc == nullptr) return S_OK;
-  if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != texture->shape().format) return E_INVALIDARG;
-  const HRESULT shape = validateShape(*texture, *desc);
-  if (FAILED(shape)) return shape;
-  return validateLevels(desc->Texture2D.MostDetailedMip, desc->Texture2D.MipLevels, texture->shape().mipLevels);
+  ViewRange range{};
+  const HRESULT valid = rangeOf(*texture, desc != nullptr ? *desc : wholeTexture(*texture), range);
+  if (FAILED(valid)) return valid;
+  return needsObject(*texture, range) ? GlTextureView::available(*texture) : S_OK;
 }
 
 ShaderResourceView* ShaderResourceView::create(Device& device, TextureStorage& texture,
                                                const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
-  D3D10_SHADER_RESOURCE_VIEW_DESC full{};
-  full.ViewDimension = dimensionOf(texture);
-  full.Texture2D.MipLevels = allLevels;
-  const UINT slices = texture.shape().arraySize;
-  if (full.ViewDimension == D3D10_SRV_DIMENSION_TEXTURE1DARRAY) full.Texture1DArray.ArraySize = slices;
-  if (full.ViewDimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY) full.Texture2DArray.ArraySize = slices;
-  if (desc != nullptr) full = *desc;
-  full.Format = texture.shape().format;
-  if (full.Texture2D.MipLevels == allLevels) {
-    full.Texture2D.MipLevels = texture.shape().mipLevels - full.Texture2D.MostDetailedMip;
-  }
-  return new ShaderResourceView(device, texture, full);
+  D3D10_SHADER_RESOURCE_VIEW_DESC full = desc != nullptr ? *desc : wholeTexture(texture);
+  ViewRange range{};
+  rangeOf(texture, full, range);
+  full.Format = range.format->format;
+  // Every dimension with levels keeps their count in the same place.
+  if (texture.shape().sampleCount == 1) full.Texture2D.MipLevels = range.levels;
+  return new ShaderResourceView(device, texture, full, range, needsObject(texture, range));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// ID3D10ShaderResourceView of a range of levels of a 1D, 2D or 3D texture, of a whole 1D or 2D
-// texture array or of a cube map: GL 3.3 has no texture views, so a view samples its texture's
-// own GL object and the view's dimension must be that object's target.
+// ID3D10ShaderResourceView of a range of levels of a texture of any kind, of a run of slices of
+// an array or cube, of the first slice of an array or cube seen as a plain texture, or of a whole
+// cube map; in the texture's format or, for a typeless texture, a typed one of its family. What
+// a driver without texture views cannot show is E_NOTIMPL there.
 #pragma once
 
 #include "d3d10/View.h"
@@ -12,13 +13,10 @@ class ShaderResourceView final : public View<ID3D10ShaderResourceView, D3D10_SHA
   static HRESULT validate(ID3D10Resource* resource, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
   static ShaderResourceView* create(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
 
-  // Every texture dimension keeps its levels in the same place.
-  UINT mostDetailedMip() const { return desc().Texture2D.MostDetailedMip; }
-  UINT mipLevels() const { return desc().Texture2D.MipLevels; }
-
  private:
-  ShaderResourceView(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc)
-      : View(device, texture, desc) {}
+  ShaderResourceView(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc,
+                     const ViewRange& range, bool ownObject)
+      : View(device, texture, desc, range, ownObject) {}
   ~ShaderResourceView() override = default;
 };
 

@@ -111,7 +111,12 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
     const GLint swizzle[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
     gl(glTexParameteriv, target, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
   }
-  for (UINT level = 0; level < shape_.mipLevels; ++level) reserveLevel(level);
+  // Texture views need immutable storage; GL 3.3 has only images of one level at a time.
+  if (context.supportsTextureStorage()) {
+    reserveStorage();
+  } else {
+    for (UINT level = 0; level < shape_.mipLevels; ++level) reserveLevel(level);
+  }
   if (initialData == nullptr) return;
   for (UINT subresource = 0; subresource < subresourceCount(); ++subresource) {
     const D3D10_SUBRESOURCE_DATA& data = initialData[subresource];
@@ -153,6 +158,26 @@ void TextureStorage::reserveLevel(UINT level) {
         gl(glTexImage3D, image, glLevel, internalFormat, width, height, depth, 0, transferFormat(), transferType(),
            none);
     }
+  }
+}
+
+// Every level and image at once, of a size and format fixed for the texture's life.
+void TextureStorage::reserveStorage() {
+  const GLenum target = shape_.target;
+  const GLsizei levels = GLsizei(shape_.mipLevels);
+  const GLenum internalFormat = storedInternalFormat();
+  const GLsizei width = GLsizei(shape_.width);
+  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.height);
+  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.depth);
+  switch (imageDimensions(target)) {
+    case 1:
+      gl(glTexStorage1D, target, levels, internalFormat, width);
+      break;
+    case 2:
+      gl(glTexStorage2D, target, levels, internalFormat, width, height);
+      break;
+    default:
+      gl(glTexStorage3D, target, levels, internalFormat, width, height, depth);
   }
 }
 

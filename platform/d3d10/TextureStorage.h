@@ -116,6 +116,7 @@ class TextureStorage {
   void allocate(const D3D10_SUBRESOURCE_DATA* initialData);
 
  private:
+  void reserveStorage();
   void reserveLevel(UINT level);
   void upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch, UINT depthPitch);
   GLenum storedInternalFormat() const;

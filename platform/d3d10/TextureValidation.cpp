@@ -51,7 +51,7 @@ HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT 
   const TextureFormat* format = findTextureFormat(shape.format);
   if (format == nullptr || (support & kind) == 0) return E_INVALIDARG;
   if ((shape.cpuAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
-  const HRESULT binding = validateBinding(shape, knownBindFlags, *format, support);
+  const HRESULT binding = validateBinding(shape, knownBindFlags, *format, bindingSupport(shape.format));
   if (FAILED(binding)) return binding;
   return validateUsage(shape, *format, hasData);
 }

@@ -1,9 +1,11 @@
 // What the three views share: the texture they view, held for the view's life (a hold of the
-// layer's, unseen in the texture's reference count, as the runtime keeps it), and their
-// full description; each view adds its own validation and the parts of the description it reads.
+// layer's, unseen in the texture's reference count, as the runtime keeps it), their full
+// description, and what they show of the texture to GL (GlTextureView); each view adds its own
+// validation and the parts of the description it reads.
 #pragma once
 
 #include "d3d10/DeviceChild.h"
+#include "d3d10/GlTextureView.h"
 #include "d3d10/TextureStorage.h"
 
 namespace platform {
@@ -22,10 +24,15 @@ class View : public DeviceChild<Interface> {
   }
 
   TextureStorage& texture() const { return *texture_; }
+  // The format the view shows its texture's texels in.
+  const TextureFormat& format() const { return *image_.range().format; }
+  GlTextureView& image() { return image_; }
+  // The levels and slices the view shows.
+  const ViewRange& range() const { return image_.range(); }
 
  protected:
-  View(Device& device, TextureStorage& texture, const Desc& desc)
-      : DeviceChild<Interface>(device), texture_(&texture), desc_(desc) {
+  View(Device& device, TextureStorage& texture, const Desc& desc, const ViewRange& range, bool ownObject)
+      : DeviceChild<Interface>(device), texture_(&texture), desc_(desc), image_(texture, range, ownObject) {
     texture.holdResource();
   }
   ~View() override { texture_->releaseResource(); }
@@ -35,6 +42,7 @@ class View : public DeviceChild<Interface> {
  private:
   TextureStorage* texture_;
   Desc desc_;
+  GlTextureView image_;
 };
 
 }  // namespace platform

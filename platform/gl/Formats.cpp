@@ -28,7 +28,19 @@ constexpr TextureFormat depthFormat(DXGI_FORMAT format, GLenum internal, GLenum 
   return {format, internal, upload, type, bytes, 0, true, stencil, false, false, true, false, false};
 }
 
+// Kept in a unorm member's GL format, whose uploads and read-backs leave the bits as they are.
+constexpr TextureFormat typeless(DXGI_FORMAT format, GLenum internal, GLenum upload, GLenum type, UINT bytes) {
+  return {format, internal, upload, type, bytes, 0, false, false, false, false, true, false, false, true};
+}
+
 const TextureFormat textureFormats[] = {
+    typeless(DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT, 8),
+    typeless(DXGI_FORMAT_R10G10B10A2_TYPELESS, GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4),
+    typeless(DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4),
+    typeless(DXGI_FORMAT_R16G16_TYPELESS, GL_RG16, GL_RG, GL_UNSIGNED_SHORT, 4),
+    typeless(DXGI_FORMAT_R8G8_TYPELESS, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2),
+    typeless(DXGI_FORMAT_R8_TYPELESS, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1),
+    typeless(DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4),
     colour(DXGI_FORMAT_R32G32B32A32_FLOAT, GL_RGBA32F, GL_RGBA, GL_FLOAT, 16),
     integerColour(DXGI_FORMAT_R32G32B32A32_UINT, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT, 16),
     integerColour(DXGI_FORMAT_R32G32B32A32_SINT, GL_RGBA32I, GL_RGBA_INTEGER, GL_INT, 16),

@@ -25,13 +25,16 @@ struct TextureFormat {
   bool renderable;
   bool integer;
   bool srgb;
+  // A TYPELESS format holds the bits of its family; only a view in one of the family's typed
+  // formats samples or renders them.
+  bool typeless = false;
 };
 
 // Null for formats the layer cannot hold in a texture.
 const TextureFormat* findTextureFormat(DXGI_FORMAT format);
 
 // True when both formats belong to one typeless group, whose members copy into each other
-// bit for bit.
+// bit for bit and view each other's texels.
 bool sameFormatFamily(DXGI_FORMAT first, DXGI_FORMAT second);
 
 // Bytes per row of texels (or per row of 4x4 blocks) and the number of such rows.

@@ -48,6 +48,10 @@ HRESULT GlContext::create(HWND outputWindow, std::unique_ptr<GlContext>& context
 void GlContext::initializeState() {
   supportsS3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
   supportsSrgbS3tc_ = supportsS3tc_ && epoxy_has_gl_extension("GL_EXT_texture_sRGB");
+  const int version = epoxy_gl_version();
+  supportsTextureStorage_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+  supportsTextureViews_ =
+      supportsTextureStorage_ && (version >= 43 || epoxy_has_gl_extension("GL_ARB_texture_view"));
   glslVersion_ = epoxy_glsl_version();
   gl(glPixelStorei, GL_UNPACK_ALIGNMENT, 1);
   gl(glPixelStorei, GL_PACK_ALIGNMENT, 1);

@@ -35,6 +35,10 @@ class GlContext {
   GlState& state() { return state_; }
   bool supportsS3tc() const { return supportsS3tc_; }
   bool supportsSrgbS3tc() const { return supportsSrgbS3tc_; }
+  // Immutable texture storage (glTexStorage*), and views of part of such a texture or of it in
+  // another format of the same size class (glTextureView), which need that storage.
+  bool supportsTextureStorage() const { return supportsTextureStorage_; }
+  bool supportsTextureViews() const { return supportsTextureViews_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
 
@@ -53,6 +57,8 @@ class GlContext {
   GLuint vertexArray_ = 0;
   bool supportsS3tc_ = false;
   bool supportsSrgbS3tc_ = false;
+  bool supportsTextureStorage_ = false;
+  bool supportsTextureViews_ = false;
   int glslVersion_ = 330;
   GlState state_;
 };

@@ -1,6 +1,6 @@
 // Our own effects for constructs real effects use, drawn on the window's back buffer and on a
 // texture and read back: geometry shaders copying whole structures and clipping by distance,
-// a cube-map geometry shader on a plain target, matrix vertex inputs per instance, and
+// a cube-map geometry shader on a plain target and on a cube's faces, matrix vertex inputs per instance, and
 // SV_Position read in a pixel shader, which has Direct3D's top-left origin on both targets.
 #include <d3dx10.h>
 
@@ -166,6 +166,40 @@ TEST_P(EffectTargetDraw, ACubeMapGeometryShaderDrawsIntoAPlainTarget) {
   // A target that is no array takes every face in its only layer.
   const Frame shown = frame();
   for (int x : {1, 32, 62}) expectNear(shown.pixel(x, 20), {0, 255, 0, 255}, "x " + std::to_string(x));
+
+  // A cube's six faces as one layered target: each face takes the triangles sent to it, and the
+  // odd faces' matrix moves theirs off the target.
+  const D3D10_TEXTURE2D_DESC cubeDesc{size, size, 1, 6, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                      D3D10_BIND_RENDER_TARGET, 0, D3D10_RESOURCE_MISC_TEXTURECUBE};
+  ID3D10Texture2D* cube = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&cubeDesc, nullptr, &cube), S_OK);
+  D3D10_RENDER_TARGET_VIEW_DESC facesDesc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+  facesDesc.Texture2DArray = {0, 0, 6};
+  ID3D10RenderTargetView* faceTargets = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(cube, &facesDesc, &faceTargets), S_OK);
+  for (int face = 1; face < 6; face += 2) faces[face * 16 + 12] = 4.0f;
+  ASSERT_EQ(effect->GetVariableByName("FaceTransforms")->AsMatrix()->SetMatrixArray(faces, 0, 6), S_OK);
+  const FLOAT black[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(faceTargets, black);
+  device_->OMSetRenderTargets(1, &faceTargets, nullptr);
+  drawQuad(effect->GetTechniqueByIndex(0)->GetPassByIndex(0));
+  D3D10_TEXTURE2D_DESC stagingDesc = cubeDesc;
+  stagingDesc.Usage = D3D10_USAGE_STAGING;
+  stagingDesc.BindFlags = 0;
+  stagingDesc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
+  ID3D10Texture2D* staging = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&stagingDesc, nullptr, &staging), S_OK);
+  device_->CopyResource(staging, cube);
+  for (UINT face = 0; face < 6; ++face) {
+    D3D10_MAPPED_TEXTURE2D mapped{};
+    ASSERT_EQ(staging->Map(face, D3D10_MAP_READ, 0, &mapped), S_OK);
+    const auto* texel = static_cast<const std::uint8_t*>(mapped.pData) + 20 * mapped.RowPitch + 32 * 4;
+    const Pixel expected = face % 2 == 0 ? Pixel{0, 255, 0, 255} : Pixel{0, 0, 0, 255};
+    expectNear({texel[0], texel[1], texel[2], texel[3]}, expected, "face " + std::to_string(face));
+    staging->Unmap(face);
+  }
+  device_->OMSetRenderTargets(1, &target_, nullptr);
+  for (IUnknown* object : std::initializer_list<IUnknown*>{staging, faceTargets, cube}) object->Release();
 }
 
 TEST_P(EffectTargetDraw, AMatrixVertexInputTakesFourRegistersPerInstance) {

@@ -1,6 +1,7 @@
 // Texture arrays and cube maps: every subresource keeps its own initial data, updates, copies
 // and render-target or depth-stencil views of a slice reach that slice alone, and views take
-// the dimensions their texture has. Bytes are read back through staging textures.
+// the dimensions their texture has (views of part of a texture: TextureViewTest). Bytes are
+// read back through staging textures.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -242,8 +243,6 @@ TEST_F(TextureArrayTest, ViewsTakeTheDimensionsTheirTextureHas) {
       {"cube of a plain texture", single, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 1, 0, 0, E_INVALIDARG},
       {"cube of an array", array, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 1, 0, 0, E_INVALIDARG},
       {"3D view of a 2D texture", single, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 1, 0, 0, E_INVALIDARG},
-      {"part of an array", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, E_NOTIMPL},
-      {"array seen as one texture", array, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 2, 0, 0, E_NOTIMPL},
   };
   for (const ResourceViewCase& test : resourceViews) {
     SCOPED_TRACE(test.name);
@@ -277,7 +276,6 @@ TEST_F(TextureArrayTest, ViewsTakeTheDimensionsTheirTextureHas) {
       {"slice past the end", array, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, 0, 4, 1, E_INVALIDARG},
       {"level past the end", array, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, 2, 0, 1, E_INVALIDARG},
       {"plain view of an array", array, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, 0, E_INVALIDARG},
-      {"several slices", array, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, 0, 0, 2, E_NOTIMPL},
   };
   for (const TargetCase& test : targets) {
     SCOPED_TRACE(test.name);

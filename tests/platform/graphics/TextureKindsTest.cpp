@@ -674,11 +674,11 @@ TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow
       {"row", line, D3D10_SRV_DIMENSION_TEXTURE1D, 0, all, 0, 0, S_OK},
       {"row's lower level", line, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 1, 0, 0, S_OK},
       {"row's levels past the end", line, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 2, 0, 0, E_INVALIDARG},
-      {"row seen as an array", line, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 1, E_NOTIMPL},
+      {"row seen as an array", line, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 1, S_OK},
       {"whole array of rows", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 3, S_OK},
-      {"part of an array of rows", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 1, 2, E_NOTIMPL},
+      {"part of an array of rows", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 1, 2, S_OK},
       {"rows past the end", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 2, 2, E_INVALIDARG},
-      {"array of rows seen as one", lines, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 2, 0, 0, E_NOTIMPL},
+      {"array of rows seen as one", lines, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 2, 0, 0, S_OK},
       {"volume", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 2, 0, 0, S_OK},
       {"volume's lower level", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 1, all, 0, 0, S_OK},
       {"volume's levels past the end", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 2, 1, 0, 0, E_INVALIDARG},
@@ -715,14 +715,14 @@ TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow
       {"row's lower level", line, D3D10_RTV_DIMENSION_TEXTURE1D, 1, 0, 0, S_OK},
       {"row's level past the end", line, D3D10_RTV_DIMENSION_TEXTURE1D, 2, 0, 0, E_INVALIDARG},
       {"one slice of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 1, 2, 1, S_OK},
-      {"several slices of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 0, 2, E_NOTIMPL},
+      {"several slices of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 0, 2, S_OK},
       {"a slice of rows past the end", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 3, 1, E_INVALIDARG},
       {"plain view of an array of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1D, 0, 0, 0, E_INVALIDARG},
       {"one depth slice", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 1, S_OK},
       {"a depth slice of a lower level", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 1, 1, S_OK},
       {"past a lower level's depth", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 2, 1, E_INVALIDARG},
       {"every depth slice from the last", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, all, S_OK},
-      {"every depth slice", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, all, E_NOTIMPL},
+      {"every depth slice", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, all, S_OK},
       {"two depth slices", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 1, 2, E_NOTIMPL},
       {"no depth slices", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, 0, E_INVALIDARG},
       {"depth slices past the end", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 2, E_INVALIDARG},
@@ -756,7 +756,7 @@ TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow
   const DepthCase depths[] = {
       {"depth row", depthLine, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, S_OK},
       {"one slice of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 2, 1, S_OK},
-      {"several slices of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 3, E_NOTIMPL},
+      {"several slices of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 3, S_OK},
       {"plain view of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, E_INVALIDARG},
       {"2D view of a depth row", depthLine, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
       {"depth view of a volume", cube, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
@@ -773,12 +773,22 @@ TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow
     if (SUCCEEDED(test.expected)) keep(view);
   }
 
-  // Views of the whole texture: one slice a target view shows, every level a resource view.
+  // Views of the whole texture: level 0 of every slice a target view shows (layered where there
+  // are several), every level a resource view.
   ID3D10RenderTargetView* wholeTarget = nullptr;
   EXPECT_EQ(device_->CreateRenderTargetView(line, nullptr, &wholeTarget), S_OK);
   keep(wholeTarget);
-  EXPECT_EQ(device_->CreateRenderTargetView(lines, nullptr, &wholeTarget), E_NOTIMPL);
-  EXPECT_EQ(device_->CreateRenderTargetView(cube, nullptr, &wholeTarget), E_NOTIMPL);
+  D3D10_RENDER_TARGET_VIEW_DESC targetDesc{};
+  ASSERT_EQ(device_->CreateRenderTargetView(lines, nullptr, &wholeTarget), S_OK);
+  keep(wholeTarget);
+  wholeTarget->GetDesc(&targetDesc);
+  EXPECT_EQ(targetDesc.ViewDimension, D3D10_RTV_DIMENSION_TEXTURE1DARRAY);
+  EXPECT_EQ(targetDesc.Texture1DArray.ArraySize, 3u);
+  ASSERT_EQ(device_->CreateRenderTargetView(cube, nullptr, &wholeTarget), S_OK);
+  keep(wholeTarget);
+  wholeTarget->GetDesc(&targetDesc);
+  EXPECT_EQ(targetDesc.ViewDimension, D3D10_RTV_DIMENSION_TEXTURE3D);
+  EXPECT_EQ(targetDesc.Texture3D.WSize, 4u);
   ID3D10DepthStencilView* wholeDepth = nullptr;
   EXPECT_EQ(device_->CreateDepthStencilView(depthLine, nullptr, &wholeDepth), S_OK);
   keep(wholeDepth);
@@ -834,7 +844,7 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
       {"a cube of rows", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false, E_INVALIDARG},
       {"an unknown miscellaneous flag", [](auto& d) { d.MiscFlags = 0x100; }, false, E_INVALIDARG},
       {"a row of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; }, false, E_INVALIDARG},
-      {"a typeless format", [](auto& d) { d.Format = DXGI_FORMAT_R8G8B8A8_TYPELESS; }, false, E_INVALIDARG},
+      {"a typeless depth format", [](auto& d) { d.Format = DXGI_FORMAT_R24G8_TYPELESS; }, false, E_INVALIDARG},
       {"a depth row to sample",
        [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags |= D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
       {"a colour row as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},

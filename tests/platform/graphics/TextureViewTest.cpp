@@ -1,0 +1,558 @@
+// Views of part of a texture or in another format of its family: shader-resource views of a run
+// of slices, of one slice or cube face, of a typeless texture as unorm or sRGB; render-target and
+// depth-stencil views of several slices, cleared and drawn layered by a geometry shader. What
+// Direct3D refuses leaves no view; what a driver without texture views cannot show is E_NOTIMPL
+// there (the same tests run on such a driver too, through an extension override).
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "GraphicsFixture.h"
+#include "common/ShaderBytecode.h"
+
+namespace graphics_test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Texel = std::array<std::uint8_t, 4>;
+
+constexpr UINT size = 4;
+
+bool driverHasTextureViews() {
+  const char* overrides = std::getenv("MESA_EXTENSION_OVERRIDE");
+  return overrides == nullptr || std::strstr(overrides, "-GL_ARB_texture_view") == nullptr;
+}
+
+// A distinct solid colour for each subresource.
+Texel colourOf(UINT subresource) {
+  return {static_cast<std::uint8_t>(30 * (subresource + 1)), static_cast<std::uint8_t>(250 - 20 * subresource),
+          static_cast<std::uint8_t>(subresource % 2 == 0 ? 210 : 15), 255};
+}
+
+Bytes solid(const Texel& texel, UINT width) {
+  Bytes bytes;
+  for (UINT at = 0; at < width * width; ++at) bytes.insert(bytes.end(), texel.begin(), texel.end());
+  return bytes;
+}
+
+std::vector<std::uint8_t> shader(platform::ShaderStage stage, const char* glsl) {
+  platform::ShaderBytecode bytecode;
+  bytecode.stage = stage;
+  bytecode.glsl = glsl;
+  return platform::serializeShaderBytecode(bytecode);
+}
+
+// A triangle over the whole target, with no vertex input.
+std::vector<std::uint8_t> coverShader() {
+  return shader(platform::ShaderStage::Vertex,
+                "#version 330\n"
+                "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, "
+                "0.5, 1.0); }\n");
+}
+
+// Samples the middle of `image`; an array at the slice constant 0 holds.
+std::vector<std::uint8_t> sampleShader(bool array) {
+  platform::ShaderBytecode bytecode;
+  bytecode.stage = platform::ShaderStage::Pixel;
+  bytecode.glsl = array ? "#version 330\nuniform uvec4 slice[1];\nuniform sampler2DArray image;\nout vec4 target;\n"
+                          "void main() { target = texture(image, vec3(0.5, 0.5, float(slice[0].x))); }\n"
+                        : "#version 330\nuniform sampler2D image;\nout vec4 target;\n"
+                          "void main() { target = texture(image, vec2(0.5, 0.5)); }\n";
+  if (array) bytecode.constantBuffers = {{"slice", 0, 1}};
+  bytecode.samplers = {{"image", 0, platform::ShaderSampler::noSampler}};
+  return platform::serializeShaderBytecode(bytecode);
+}
+
+// Sends the triangle to the first `layers[0].x` layers, each in colourOf its index.
+std::vector<std::uint8_t> layerShader() {
+  platform::ShaderBytecode bytecode;
+  bytecode.stage = platform::ShaderStage::Geometry;
+  bytecode.glsl =
+      "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 18) out;\n"
+      "uniform uvec4 layers[1];\nflat out vec4 colour;\n"
+      "void main() {\n"
+      "  for (int layer = 0; layer < int(layers[0].x); ++layer) {\n"
+      "    for (int i = 0; i < 3; ++i) {\n"
+      "      gl_Layer = layer;\n"
+      "      colour = vec4((30.0 * float(layer + 1)) / 255.0, (250.0 - 20.0 * float(layer)) / 255.0,\n"
+      "                    (layer % 2 == 0 ? 210.0 : 15.0) / 255.0, 1.0);\n"
+      "      gl_Position = gl_in[i].gl_Position;\n"
+      "      EmitVertex();\n"
+      "    }\n"
+      "    EndPrimitive();\n"
+      "  }\n"
+      "}\n";
+  bytecode.constantBuffers = {{"layers", 0, 1}};
+  return platform::serializeShaderBytecode(bytecode);
+}
+
+class TextureViewTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+    const D3D10_BUFFER_DESC constants{16, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0, 0};
+    ASSERT_EQ(device_->CreateBuffer(&constants, nullptr, &constants_), S_OK);
+    keep(constants_);
+    const auto vs = coverShader();
+    ASSERT_EQ(device_->CreateVertexShader(vs.data(), vs.size(), &cover_), S_OK);
+    keep(cover_);
+    const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &viewport);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    device_->VSSetShader(cover_);
+    // The hand-written shaders leave out the layer's flip for texture targets: no culling.
+    D3D10_RASTERIZER_DESC rasterizer{D3D10_FILL_SOLID, D3D10_CULL_NONE, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE};
+    ID3D10RasterizerState* state = nullptr;
+    ASSERT_EQ(device_->CreateRasterizerState(&rasterizer, &state), S_OK);
+    keep(state);
+    device_->RSSetState(state);
+  }
+  void TearDown() override {
+    if (device_ != nullptr) device_->ClearState();
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->Release();
+    if (device_ != nullptr) device_->Release();
+    GraphicsTest::TearDown();
+  }
+  template <typename Object>
+  Object* keep(Object* object) {
+    if (object != nullptr) objects_.push_back(object);
+    return object;
+  }
+
+  // Every subresource solid in colourOf its index, or in `texel` when one is given.
+  ID3D10Texture2D* make(UINT slices, UINT levels, UINT misc, UINT bind, DXGI_FORMAT format = DXGI_FORMAT_R8G8B8A8_UNORM,
+                        const Texel* texel = nullptr) {
+    std::vector<Bytes> contents;
+    std::vector<D3D10_SUBRESOURCE_DATA> data;
+    for (UINT subresource = 0; subresource < slices * levels; ++subresource) {
+      const UINT width = size >> (subresource % levels);
+      contents.push_back(solid(texel != nullptr ? *texel : colourOf(subresource), width));
+    }
+    for (UINT subresource = 0; subresource < contents.size(); ++subresource) {
+      data.push_back({contents[subresource].data(), (size >> (subresource % levels)) * 4, 0});
+    }
+    const D3D10_TEXTURE2D_DESC desc{size, size, levels, slices, format, {1, 0}, D3D10_USAGE_DEFAULT, bind, 0, misc};
+    ID3D10Texture2D* texture = nullptr;
+    EXPECT_EQ(device_->CreateTexture2D(&desc, data.data(), &texture), S_OK);
+    return keep(texture);
+  }
+
+  ID3D10RenderTargetView* targetOf(ID3D10Texture2D* texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
+    ID3D10RenderTargetView* view = nullptr;
+    EXPECT_EQ(device_->CreateRenderTargetView(texture, desc, &view), S_OK);
+    return keep(view);
+  }
+
+  // A subresource's bytes, 4 a texel, read back through a staging copy.
+  Bytes read(ID3D10Texture2D* texture, UINT subresource) {
+    D3D10_TEXTURE2D_DESC desc{};
+    texture->GetDesc(&desc);
+    desc.Usage = D3D10_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
+    desc.MiscFlags &= D3D10_RESOURCE_MISC_TEXTURECUBE;
+    ID3D10Texture2D* staging = nullptr;
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
+    if (keep(staging) == nullptr) return {};
+    device_->CopyResource(staging, texture);
+    D3D10_MAPPED_TEXTURE2D mapped{};
+    EXPECT_EQ(staging->Map(subresource, D3D10_MAP_READ, 0, &mapped), S_OK);
+    if (mapped.pData == nullptr) return {};
+    const UINT width = size >> (subresource % desc.MipLevels);
+    Bytes bytes;
+    for (UINT row = 0; row < width; ++row) {
+      const auto* start = static_cast<const std::uint8_t*>(mapped.pData) + row * mapped.RowPitch;
+      bytes.insert(bytes.end(), start, start + width * 4);
+    }
+    staging->Unmap(subresource);
+    return bytes;
+  }
+
+  // What a draw sampling `view` at `slice` puts in a plain target.
+  Texel sampled(ID3D10ShaderResourceView* view, bool array, UINT slice) {
+    ID3D10Texture2D* colour = make(1, 1, 0, D3D10_BIND_RENDER_TARGET);
+    ID3D10RenderTargetView* target = targetOf(colour, nullptr);
+    const auto ps = sampleShader(array);
+    ID3D10PixelShader* pixel = nullptr;
+    EXPECT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &pixel), S_OK);
+    keep(pixel);
+    const UINT constants[4] = {slice, 0, 0, 0};
+    device_->UpdateSubresource(constants_, 0, nullptr, constants, 0, 0);
+    device_->PSSetConstantBuffers(0, 1, &constants_);
+    device_->PSSetShaderResources(0, 1, &view);
+    device_->PSSetShader(pixel);
+    device_->OMSetRenderTargets(1, &target, nullptr);
+    device_->Draw(3, 0);
+    platform::testing::Frame frame;
+    EXPECT_TRUE(platform::testing::readTexture(colour, 0, frame));
+    return frame.rgba.empty() ? Texel{} : frame.pixel(size / 2, size / 2);
+  }
+
+  ID3D10Device* device_ = nullptr;
+  ID3D10Buffer* constants_ = nullptr;
+  ID3D10VertexShader* cover_ = nullptr;
+  std::vector<IUnknown*> objects_;
+};
+
+TEST_F(TextureViewTest, ResourceViewsSampleTheSlicesAndLevelsTheyShow) {
+  if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
+  constexpr UINT levels = 2;
+  ID3D10Texture2D* array = make(4, levels, 0, D3D10_BIND_SHADER_RESOURCE);
+  ID3D10Texture2D* cube = make(6, 1, D3D10_RESOURCE_MISC_TEXTURECUBE, D3D10_BIND_SHADER_RESOURCE);
+  ID3D10Texture2D* single = make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE);
+  ASSERT_NE(array, nullptr);
+  ASSERT_NE(cube, nullptr);
+  ASSERT_NE(single, nullptr);
+  struct Case {
+    const char* name;
+    ID3D10Texture2D* texture;
+    D3D10_SRV_DIMENSION dimension;
+    UINT mostDetailed, levels, firstSlice, slices;
+    UINT sampledSlice;  // of the view
+    UINT expected;      // subresource of the texture
+  };
+  const Case cases[] = {
+      {"slices 1..2, first", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 0, 1 * levels},
+      {"slices 1..2, second", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 1, 2 * levels},
+      {"slices 1..2 of level 1", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 1, 1, 2, 1, 2 * levels + 1},
+      {"last slice alone", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 3, 1, 0, 3 * levels},
+      {"array as a plain texture, level 1", array, D3D10_SRV_DIMENSION_TEXTURE2D, 1, 1, 0, 0, 0, 1},
+      {"one cube face", cube, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 4, 1, 0, 4},
+      {"cube as six slices", cube, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 6, 5, 5},
+      {"cube as a plain texture", cube, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, 0, 0},
+      {"plain texture as an array of one", single, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 1, 0, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+    desc.Texture2DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
+    ID3D10ShaderResourceView* view = nullptr;
+    ASSERT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), S_OK);
+    keep(view);
+    EXPECT_EQ(sampled(view, test.dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY, test.sampledSlice),
+              colourOf(test.expected));
+  }
+}
+
+TEST_F(TextureViewTest, AViewOfPartOfATextureOutlivesTheProgramsLastReferenceToIt) {
+  if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
+  ID3D10Texture2D* array = nullptr;
+  {
+    const Texel texel = colourOf(7);
+    const Bytes bytes = solid(texel, size);
+    const std::vector<D3D10_SUBRESOURCE_DATA> data(3, D3D10_SUBRESOURCE_DATA{bytes.data(), size * 4, 0});
+    const D3D10_TEXTURE2D_DESC desc{size, size, 1, 3, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    ASSERT_EQ(device_->CreateTexture2D(&desc, data.data(), &array), S_OK);
+  }
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, 1, 1, 2};
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(array, &desc, &view), S_OK);
+  EXPECT_EQ(array->Release(), 0u);
+  EXPECT_EQ(sampled(view, true, 1), colourOf(7));
+  device_->PSSetShaderResources(0, 1, std::array<ID3D10ShaderResourceView*, 1>{}.data());
+  // The view held the texture; with the view it goes.
+  const int textures = platform::testing::liveObjects("ID3D10Texture2D");
+  EXPECT_EQ(view->Release(), 0u);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), textures - 1);
+}
+
+TEST_F(TextureViewTest, TypelessTexelsSampleAsTheViewsFormatReadsThem) {
+  const Texel bytes{128, 64, 188, 255};
+  ID3D10Texture2D* texture =
+      make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS, &bytes);
+  ASSERT_NE(texture, nullptr);
+  auto decoded = [](std::uint8_t encoded) {
+    const double value = encoded / 255.0;
+    const double linear = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return static_cast<int>(linear * 255.0 + 0.5);
+  };
+  struct Case {
+    const char* name;
+    DXGI_FORMAT format;
+    bool needsTextureViews;
+    std::array<int, 4> expected;
+  };
+  const Case cases[] = {
+      {"unorm", DXGI_FORMAT_R8G8B8A8_UNORM, false, {128, 64, 188, 255}},
+      {"sRGB", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, true, {decoded(128), decoded(64), decoded(188), 255}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
+    desc.Texture2D = {0, 1};
+    ID3D10ShaderResourceView* view = nullptr;
+    const bool supported = driverHasTextureViews() || !test.needsTextureViews;
+    ASSERT_EQ(device_->CreateShaderResourceView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+    if (!supported) continue;
+    keep(view);
+    D3D10_SHADER_RESOURCE_VIEW_DESC described{};
+    view->GetDesc(&described);
+    EXPECT_EQ(described.Format, test.format);
+    const Texel shown = sampled(view, false, 0);
+    for (int channel = 0; channel < 4; ++channel) {
+      EXPECT_NEAR(shown[channel], test.expected[channel], 1) << "channel " << channel;
+    }
+  }
+}
+
+TEST_F(TextureViewTest, ClearsOfTargetViewsOfSeveralSlicesReachThoseSlicesAlone) {
+  const bool views = driverHasTextureViews();
+  struct Case {
+    const char* name;
+    UINT slices;
+    UINT misc;
+    DXGI_FORMAT format;
+    DXGI_FORMAT viewFormat;
+    UINT firstSlice, count;
+    bool needsTextureViews;
+    Texel cleared;
+  };
+  // Half green is 128 in unorm and 188 encoded as sRGB.
+  const Texel unorm{255, 128, 0, 255}, srgb{255, 188, 0, 255};
+  const Case cases[] = {
+      {"slices 1..2 of 4", 4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 1, 2, true, unorm},
+      {"every slice, layered", 3, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0, 3, false, unorm},
+      {"cube as six slices", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0,
+       6, false, unorm},
+      {"cube faces 2..4", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 2, 3,
+       true, unorm},
+      {"typeless slices 0..1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 0, 2, true,
+       unorm},
+      {"typeless slice 1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1, false,
+       unorm},
+      {"typeless slice 2 as sRGB", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 2, 1, true,
+       srgb},
+  };
+  const FLOAT clear[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ID3D10Texture2D* texture = make(test.slices, 2, test.misc, D3D10_BIND_RENDER_TARGET, test.format);
+    ASSERT_NE(texture, nullptr);
+    D3D10_RENDER_TARGET_VIEW_DESC desc{test.viewFormat, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+    desc.Texture2DArray = {0, test.firstSlice, test.count};
+    ID3D10RenderTargetView* view = nullptr;
+    const bool supported = views || !test.needsTextureViews;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+    if (!supported) continue;
+    keep(view);
+    device_->ClearRenderTargetView(view, clear);
+    for (UINT slice = 0; slice < test.slices; ++slice) {
+      const bool inView = slice >= test.firstSlice && slice < test.firstSlice + test.count;
+      EXPECT_EQ(read(texture, slice * 2), solid(inView ? test.cleared : colourOf(slice * 2), size))
+          << "slice " << slice;
+      EXPECT_EQ(read(texture, slice * 2 + 1), solid(colourOf(slice * 2 + 1), size / 2)) << "level 1 of " << slice;
+    }
+  }
+
+  std::vector<float> depths(4 * size * size, 0.75f);
+  std::vector<D3D10_SUBRESOURCE_DATA> data(4, D3D10_SUBRESOURCE_DATA{depths.data(), size * 4, 0});
+  const D3D10_TEXTURE2D_DESC depthDesc{size, size, 1, 4, DXGI_FORMAT_D32_FLOAT, {1, 0}, D3D10_USAGE_DEFAULT,
+                                       D3D10_BIND_DEPTH_STENCIL, 0, 0};
+  ID3D10Texture2D* depth = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&depthDesc, data.data(), &depth), S_OK);
+  keep(depth);
+  D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_DSV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, 1, 2};
+  ID3D10DepthStencilView* view = nullptr;
+  ASSERT_EQ(device_->CreateDepthStencilView(depth, &desc, &view), views ? S_OK : E_NOTIMPL);
+  if (!views) return;
+  keep(view);
+  device_->ClearDepthStencilView(view, D3D10_CLEAR_DEPTH, 0.25f, 0);
+  for (UINT slice = 0; slice < 4; ++slice) {
+    const float expected = slice == 1 || slice == 2 ? 0.25f : 0.75f;
+    Bytes bytes(size * size * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 4) std::memcpy(bytes.data() + at, &expected, 4);
+    EXPECT_EQ(read(depth, slice), bytes) << "depth slice " << slice;
+  }
+}
+
+TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
+  ID3D10Texture2D* texture = make(4, 1, 0, D3D10_BIND_RENDER_TARGET);
+  ASSERT_NE(texture, nullptr);
+  const auto gs = layerShader();
+  ID3D10GeometryShader* layers = nullptr;
+  ASSERT_EQ(device_->CreateGeometryShader(gs.data(), gs.size(), &layers), S_OK);
+  keep(layers);
+  const auto ps = shader(platform::ShaderStage::Pixel,
+                         "#version 330\nflat in vec4 colour;\nout vec4 target;\nvoid main() { target = colour; }\n");
+  ID3D10PixelShader* paint = nullptr;
+  ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &paint), S_OK);
+  keep(paint);
+  device_->GSSetShader(layers);
+  device_->GSSetConstantBuffers(0, 1, &constants_);
+  device_->PSSetShader(paint);
+  struct Case {
+    const char* name;
+    UINT firstSlice, count;
+    bool needsTextureViews;
+  };
+  const Case cases[] = {{"slices 1..3", 1, 3, true}, {"every slice", 0, 4, false}};
+  std::vector<Bytes> expected;
+  for (UINT slice = 0; slice < 4; ++slice) expected.push_back(solid(colourOf(slice), size));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+    desc.Texture2DArray = {0, test.firstSlice, test.count};
+    ID3D10RenderTargetView* view = nullptr;
+    const bool supported = driverHasTextureViews() || !test.needsTextureViews;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+    if (!supported) continue;
+    keep(view);
+    const UINT constants[4] = {test.count, 0, 0, 0};
+    device_->UpdateSubresource(constants_, 0, nullptr, constants, 0, 0);
+    device_->OMSetRenderTargets(1, &view, nullptr);
+    device_->Draw(3, 0);
+    // Layer n of the view is slice firstSlice + n, and takes the colour of n.
+    for (UINT layer = 0; layer < test.count; ++layer) expected[test.firstSlice + layer] = solid(colourOf(layer), size);
+    for (UINT slice = 0; slice < 4; ++slice) EXPECT_EQ(read(texture, slice), expected[slice]) << "slice " << slice;
+  }
+}
+
+TEST_F(TextureViewTest, RefusedViewsLeaveNoObject) {
+  ID3D10Texture2D* array = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* typeless =
+      make(4, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
+  ASSERT_NE(array, nullptr);
+  ASSERT_NE(typeless, nullptr);
+  struct ResourceCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    DXGI_FORMAT format;
+    D3D10_SRV_DIMENSION dimension;
+    UINT firstSlice, slices;
+  };
+  const ResourceCase resourceViews[] = {
+      {"slices past the end", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 3, 2},
+      {"first slice past the end", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 4, 1},
+      {"a typed texture in another member of its family", array, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB,
+       D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+      {"another family", typeless, DXGI_FORMAT_R16G16_UNORM, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+      {"a typeless view", typeless, DXGI_FORMAT_R8G8B8A8_TYPELESS, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+      {"a typeless texture untyped", typeless, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+      {"a cube of an array", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 0},
+  };
+  for (const ResourceCase& test : resourceViews) {
+    SCOPED_TRACE(test.name);
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
+    desc.Texture2DArray = {0, 1, test.firstSlice, test.slices};
+    auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), E_INVALIDARG);
+    EXPECT_EQ(view, nullptr);
+  }
+  ID3D10ShaderResourceView* untyped = reinterpret_cast<ID3D10ShaderResourceView*>(typeless);
+  EXPECT_EQ(device_->CreateShaderResourceView(typeless, nullptr, &untyped), E_INVALIDARG);
+  EXPECT_EQ(untyped, nullptr);
+
+  struct TargetCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    DXGI_FORMAT format;
+    UINT mip, firstSlice, slices;
+  };
+  const TargetCase targets[] = {
+      {"slices past the end", array, DXGI_FORMAT_UNKNOWN, 0, 3, 2},
+      {"no slices", array, DXGI_FORMAT_UNKNOWN, 0, 1, 0},
+      {"level past the end", array, DXGI_FORMAT_UNKNOWN, 2, 0, 2},
+      {"a format that cannot be drawn", typeless, DXGI_FORMAT_R8G8B8A8_SNORM, 0, 0, 2},
+      {"another family", typeless, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, 2},
+      {"a typeless texture untyped", typeless, DXGI_FORMAT_UNKNOWN, 0, 0, 2},
+  };
+  for (const TargetCase& test : targets) {
+    SCOPED_TRACE(test.name);
+    D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+    desc.Texture2DArray = {test.mip, test.firstSlice, test.slices};
+    auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), E_INVALIDARG);
+    EXPECT_EQ(view, nullptr);
+  }
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10RenderTargetView"), 0);
+}
+
+// The views a driver without ARB_texture_view cannot show, and those it can: a level range,
+// every slice layered, a typeless texture in the GL format it is kept in.
+TEST_F(TextureViewTest, OnlyViewsNeedingTextureViewsDependOnTheDriver) {
+  ID3D10Texture2D* array = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* typeless =
+      make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
+  ASSERT_NE(array, nullptr);
+  ASSERT_NE(typeless, nullptr);
+  const HRESULT needingViews = driverHasTextureViews() ? S_OK : E_NOTIMPL;
+  struct Case {
+    const char* name;
+    ID3D10Texture2D* texture;
+    DXGI_FORMAT format;
+    D3D10_SRV_DIMENSION dimension;
+    UINT mostDetailed, firstSlice, slices;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"part of an array", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 2, needingViews},
+      {"array seen as one texture", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, needingViews},
+      {"typeless as sRGB", typeless, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0,
+       needingViews},
+      {"lower level of every slice", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 0, 4, S_OK},
+      {"typeless as unorm", typeless, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, S_OK},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
+    desc.Texture2DArray = {test.mostDetailed, 1, test.firstSlice, test.slices};
+    auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(view, nullptr);
+    }
+    keep(view);
+  }
+  struct TargetCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    DXGI_FORMAT format;
+    UINT firstSlice, slices;
+    HRESULT expected;
+  };
+  const TargetCase targets[] = {
+      {"several slices", array, DXGI_FORMAT_UNKNOWN, 0, 2, needingViews},
+      {"typeless as sRGB", typeless, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 1, needingViews},
+      {"every slice", array, DXGI_FORMAT_UNKNOWN, 0, 4, S_OK},
+      {"one slice", array, DXGI_FORMAT_UNKNOWN, 2, 1, S_OK},
+  };
+  for (const TargetCase& test : targets) {
+    SCOPED_TRACE(test.name);
+    D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+    desc.Texture2DArray = {0, test.firstSlice, test.slices};
+    auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(view, nullptr);
+    }
+    keep(view);
+  }
+  // No description views an array whole, layered.
+  ID3D10RenderTargetView* whole = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(array, nullptr, &whole), S_OK);
+  keep(whole);
+  D3D10_RENDER_TARGET_VIEW_DESC described{};
+  whole->GetDesc(&described);
+  EXPECT_EQ(described.ViewDimension, D3D10_RTV_DIMENSION_TEXTURE2DARRAY);
+  EXPECT_EQ(described.Texture2DArray.FirstArraySlice, 0u);
+  EXPECT_EQ(described.Texture2DArray.ArraySize, 4u);
+}
+
+TEST_F(TextureViewTest, TypelessTexturesReportNoSamplingOrDrawingOfTheirOwn) {
+  UINT typeless = 0, typed = 0;
+  ASSERT_EQ(device_->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_TYPELESS, &typeless), S_OK);
+  ASSERT_EQ(device_->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, &typed), S_OK);
+  EXPECT_NE(typeless & D3D10_FORMAT_SUPPORT_TEXTURE2D, 0u);
+  EXPECT_EQ(typeless & (D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_RENDER_TARGET), 0u);
+  EXPECT_NE(typed & D3D10_FORMAT_SUPPORT_SHADER_SAMPLE, 0u);
+}
+
+}  // namespace
+}  // namespace graphics_test
