@@ -9,6 +9,9 @@ HRESULT DepthStencilView::validate(ID3D10Resource* resource, const D3D10_DEPTH_S
   TextureStorage* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
   if ((texture->shape().bindFlags & D3D10_BIND_DEPTH_STENCIL) == 0) return E_INVALIDARG;
+  if (texture->shape().sampleCount > 1) {
+    return validateMultisampleTarget(*texture, desc, D3D10_DSV_DIMENSION_TEXTURE2DMS, D3D10_DSV_DIMENSION_TEXTURE2DMSARRAY);
+  }
   return validateTargetSlice(*texture, desc, D3D10_DSV_DIMENSION_TEXTURE2D, D3D10_DSV_DIMENSION_TEXTURE2DARRAY);
 }
 
@@ -16,7 +19,10 @@ DepthStencilView* DepthStencilView::create(Device& device, TextureStorage& textu
                                            const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
   D3D10_DEPTH_STENCIL_VIEW_DESC full{};
   if (desc != nullptr) full = *desc;
-  if (desc == nullptr) full.ViewDimension = D3D10_DSV_DIMENSION_TEXTURE2D;
+  if (desc == nullptr) {
+    full.ViewDimension =
+        texture.shape().sampleCount > 1 ? D3D10_DSV_DIMENSION_TEXTURE2DMS : D3D10_DSV_DIMENSION_TEXTURE2D;
+  }
   full.Format = texture.shape().format;
   return new DepthStencilView(device, texture, full);
 }

@@ -10,9 +10,12 @@ class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_S
   static HRESULT validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
   static DepthStencilView* create(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
 
-  // Both dimensions keep the level in the same place.
-  UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT layer() const { return targetSlice(desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY); }
+  UINT mipSlice() const {
+    return targetLevel(desc(), D3D10_DSV_DIMENSION_TEXTURE2DMS, D3D10_DSV_DIMENSION_TEXTURE2DMSARRAY);
+  }
+  UINT layer() const {
+    return targetLayer(desc(), D3D10_DSV_DIMENSION_TEXTURE2DARRAY, D3D10_DSV_DIMENSION_TEXTURE2DMSARRAY);
+  }
 
  private:
   DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc)

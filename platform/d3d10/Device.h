@@ -14,12 +14,14 @@
 #include "gl/GlContext.h"
 #include "d3d10/CommandQueue.h"
 #include "d3d10/Interfaces.h"
+#include "d3d10/MultisampleSupport.h"
 #include "d3d10/Pipeline.h"
 
 namespace platform {
 
 class GlQuery;
 class Predicate;
+struct TextureFormat;
 
 class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
  public:
@@ -176,10 +178,15 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
 
   // The bound predicate's GL side, or null.
   GlQuery* predicateQuery() const;
+  // CheckMultisampleQualityLevels' answer for a count of 1 to 32; 0 without a context.
+  UINT qualityLevels(DXGI_FORMAT format, UINT count);
+  // CheckFormatSupport's multisample bits for `format`.
+  UINT multisampleSupport(const TextureFormat& format);
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<CommandQueue> queue_;
+  MultisampleSupport multisample_;
   // What the program has bound, each object held by the device (DeviceChild::hold) while it is
   // bound there; each recorded clear and draw takes a snapshot of it.
   PipelineState bound_;

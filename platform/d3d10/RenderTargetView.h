@@ -11,9 +11,12 @@ class RenderTargetView final : public View<ID3D10RenderTargetView, D3D10_RENDER_
   static HRESULT validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
   static RenderTargetView* create(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
 
-  // Both dimensions keep the level in the same place.
-  UINT mipSlice() const { return desc().Texture2D.MipSlice; }
-  UINT layer() const { return targetSlice(desc(), D3D10_RTV_DIMENSION_TEXTURE2DARRAY); }
+  UINT mipSlice() const {
+    return targetLevel(desc(), D3D10_RTV_DIMENSION_TEXTURE2DMS, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY);
+  }
+  UINT layer() const {
+    return targetLayer(desc(), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY);
+  }
 
  private:
   RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc)

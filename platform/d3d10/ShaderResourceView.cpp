@@ -12,6 +12,8 @@ D3D10_SRV_DIMENSION dimensionOf(const TextureStorage& texture) {
   switch (texture.glTarget()) {
     case GL_TEXTURE_CUBE_MAP: return D3D10_SRV_DIMENSION_TEXTURECUBE;
     case GL_TEXTURE_2D_ARRAY: return D3D10_SRV_DIMENSION_TEXTURE2DARRAY;
+    case GL_TEXTURE_2D_MULTISAMPLE: return D3D10_SRV_DIMENSION_TEXTURE2DMS;
+    case GL_TEXTURE_2D_MULTISAMPLE_ARRAY: return D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY;
     default: return D3D10_SRV_DIMENSION_TEXTURE2D;
   }
 }
@@ -42,6 +44,34 @@ HRESULT validateShape(const TextureStorage& texture, const D3D10_SHADER_RESOURCE
   }
 }
 
+bool multisampledDimension(D3D10_SRV_DIMENSION dimension) {
+  return dimension == D3D10_SRV_DIMENSION_TEXTURE2DMS || dimension == D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY;
+}
+
+// A multisampled view of a multisampled texture, of the one GL object as validateShape() asks;
+// its dimensions name no levels.
+HRESULT validateSamples(const TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc) {
+  const TextureShape& resource = texture.shape();
+  if (resource.sampleCount == 1 || !multisampledDimension(desc.ViewDimension)) return E_INVALIDARG;
+  if (desc.ViewDimension == D3D10_SRV_DIMENSION_TEXTURE2DMS) {
+    return dimensionOf(texture) == desc.ViewDimension ? S_OK : E_NOTIMPL;
+  }
+  const UINT first = desc.Texture2DMSArray.FirstArraySlice, count = desc.Texture2DMSArray.ArraySize;
+  if (first >= resource.arraySize || count == 0 || count > resource.arraySize - first) return E_INVALIDARG;
+  if (dimensionOf(texture) != desc.ViewDimension || first != 0 || count != resource.arraySize) return E_NOTIMPL;
+  return S_OK;
+}
+
+D3D10_SHADER_RESOURCE_VIEW_DESC multisampledDesc(const TextureStorage& texture,
+                                                 const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
+  D3D10_SHADER_RESOURCE_VIEW_DESC full{};
+  full.ViewDimension = dimensionOf(texture);
+  full.Texture2DMSArray.ArraySize = texture.shape().arraySize;
+  if (desc != nullptr) full = *desc;
+  full.Format = texture.shape().format;
+  return full;
+}
+
 }  // namespace
 
 HRESULT ShaderResourceView::validate(ID3D10Resource* resource, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
@@ -52,6 +82,9 @@ HRESULT ShaderResourceView::validate(ID3D10Resource* resource, const D3D10_SHADE
   if ((texture->shape().bindFlags & D3D10_BIND_SHADER_RESOURCE) == 0) return E_INVALIDARG;
   if (desc == nullptr) return S_OK;
   if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != texture->shape().format) return E_INVALIDARG;
+  if (texture->shape().sampleCount > 1 || multisampledDimension(desc->ViewDimension)) {
+    return validateSamples(*texture, *desc);
+  }
   const HRESULT shape = validateShape(*texture, *desc);
   if (FAILED(shape)) return shape;
   return validateLevels(desc->Texture2D.MostDetailedMip, desc->Texture2D.MipLevels, texture->shape().mipLevels);
@@ -59,6 +92,9 @@ HRESULT ShaderResourceView::validate(ID3D10Resource* resource, const D3D10_SHADE
 
 ShaderResourceView* ShaderResourceView::create(Device& device, TextureStorage& texture,
                                                const D3D10_SHADER_RESOURCE_VIEW_DESC* desc) {
+  if (texture.shape().sampleCount > 1) {
+    return new ShaderResourceView(device, texture, multisampledDesc(texture, desc));
+  }
   D3D10_SHADER_RESOURCE_VIEW_DESC full{};
   full.ViewDimension = dimensionOf(texture);
   full.Texture2D.MipLevels = allLevels;

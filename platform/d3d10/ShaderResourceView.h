@@ -12,11 +12,13 @@ class ShaderResourceView final : public View<ID3D10ShaderResourceView, D3D10_SHA
   static HRESULT validate(ID3D10Resource* resource, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
   static ShaderResourceView* create(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
 
-  // The three dimensions keep their levels in the same place.
-  UINT mostDetailedMip() const { return desc().Texture2D.MostDetailedMip; }
-  UINT mipLevels() const { return desc().Texture2D.MipLevels; }
+  // The three dimensions keep their levels in the same place; a multisampled texture has one.
+  UINT mostDetailedMip() const { return multisampled() ? 0 : desc().Texture2D.MostDetailedMip; }
+  UINT mipLevels() const { return multisampled() ? 1 : desc().Texture2D.MipLevels; }
 
  private:
+  bool multisampled() const { return texture().shape().sampleCount > 1; }
+
   ShaderResourceView(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc)
       : View(device, texture, desc) {}
   ~ShaderResourceView() override = default;

@@ -53,10 +53,37 @@ HRESULT validateTargetSlice(const TextureStorage& texture, const Desc* desc, int
   return count == 1 ? S_OK : E_NOTIMPL;
 }
 
+// The same for a multisampled texture, whose dimensions name no level: the whole texture, or
+// one slice of an array.
+template <typename Desc>
+HRESULT validateMultisampleTarget(const TextureStorage& texture, const Desc* desc, int single, int array) {
+  const TextureShape& resource = texture.shape();
+  if (desc == nullptr) return resource.arraySize == 1 ? S_OK : E_NOTIMPL;
+  if (desc->Format != DXGI_FORMAT_UNKNOWN && desc->Format != resource.format) return E_INVALIDARG;
+  if (static_cast<int>(desc->ViewDimension) == single) return resource.arraySize == 1 ? S_OK : E_INVALIDARG;
+  if (static_cast<int>(desc->ViewDimension) != array) return E_INVALIDARG;
+  const UINT first = desc->Texture2DMSArray.FirstArraySlice, count = desc->Texture2DMSArray.ArraySize;
+  if (first >= resource.arraySize || count == 0 || count > resource.arraySize - first) return E_INVALIDARG;
+  return count == 1 ? S_OK : E_NOTIMPL;
+}
+
 // The slice a view that passed validateTargetSlice() shows.
 template <typename Desc>
 UINT targetSlice(const Desc& desc, int array) {
   return static_cast<int>(desc.ViewDimension) == array ? desc.Texture2DArray.FirstArraySlice : 0;
+}
+
+// The level and slice a view that passed either validation shows: a multisampled view has one
+// level, and its array keeps the slice where a plain array keeps the level.
+template <typename Desc>
+UINT targetLevel(const Desc& desc, int multisampled, int multisampledArray) {
+  const int dimension = static_cast<int>(desc.ViewDimension);
+  return dimension == multisampled || dimension == multisampledArray ? 0 : desc.Texture2D.MipSlice;
+}
+template <typename Desc>
+UINT targetLayer(const Desc& desc, int array, int multisampledArray) {
+  if (static_cast<int>(desc.ViewDimension) == multisampledArray) return desc.Texture2DMSArray.FirstArraySlice;
+  return targetSlice(desc, array);
 }
 
 }  // namespace platform

@@ -48,6 +48,8 @@ HRESULT GlContext::create(HWND outputWindow, std::unique_ptr<GlContext>& context
 void GlContext::initializeState() {
   supportsS3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
   supportsSrgbS3tc_ = supportsS3tc_ && epoxy_has_gl_extension("GL_EXT_texture_sRGB");
+  supportsFormatQuery_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_internalformat_query");
+  supportsCopyImage_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
   glslVersion_ = epoxy_glsl_version();
   gl(glPixelStorei, GL_UNPACK_ALIGNMENT, 1);
   gl(glPixelStorei, GL_PACK_ALIGNMENT, 1);

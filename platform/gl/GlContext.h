@@ -35,6 +35,9 @@ class GlContext {
   GlState& state() { return state_; }
   bool supportsS3tc() const { return supportsS3tc_; }
   bool supportsSrgbS3tc() const { return supportsSrgbS3tc_; }
+  // glGetInternalformativ (GL 4.2) and glCopyImageSubData (GL 4.3), beyond the 3.3 the layer needs.
+  bool supportsFormatQuery() const { return supportsFormatQuery_; }
+  bool supportsCopyImage() const { return supportsCopyImage_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
 
@@ -53,6 +56,8 @@ class GlContext {
   GLuint vertexArray_ = 0;
   bool supportsS3tc_ = false;
   bool supportsSrgbS3tc_ = false;
+  bool supportsFormatQuery_ = false;
+  bool supportsCopyImage_ = false;
   int glslVersion_ = 330;
   GlState state_;
 };
