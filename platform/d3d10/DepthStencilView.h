@@ -1,4 +1,5 @@
-// ID3D10DepthStencilView of one level of a depth-stencil texture, or of one slice of an array.
+// ID3D10DepthStencilView of one level of a depth-stencil texture, or of one slice of an array,
+// multisampled or not.
 #pragma once
 
 #include "d3d10/View.h"

@@ -1,5 +1,5 @@
 // ID3D10RenderTargetView of one level of a 2D texture or of one slice of an array or cube map
-// (or of the back buffer).
+// (or of the back buffer), or of a multisampled texture or one slice of its array.
 #pragma once
 
 #include "d3d10/View.h"

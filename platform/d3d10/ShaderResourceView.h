@@ -1,5 +1,5 @@
-// ID3D10ShaderResourceView of a range of levels of a 2D texture, a whole texture array or a
-// cube map: GL 3.3 has no texture views, so a view samples its texture's own GL object and
+// ID3D10ShaderResourceView of a range of levels of a 2D texture, a whole texture array, a
+// cube map, or a whole multisampled texture or array: GL 3.3 has no texture views, so a view samples its texture's own GL object and
 // the view's dimension must be that object's target.
 #pragma once
 
