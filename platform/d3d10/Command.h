@@ -32,6 +32,7 @@ enum class CommandType : std::uint32_t {
   EndQuery,
   StreamOutTargets,  // where the bound stream-output targets write next
   DrawAuto,
+  ResolveTexture,
   Reads,           // a resource's version as the list found it
   ReadsConstants,  // a constant buffer's bytes as the list found them
   Writes,          // a resource the list writes; after a run, its version as the run left it
@@ -93,6 +94,15 @@ struct CopyTextureCommand {
   D3D10_BOX box;
 };
 
+// A multisampled subresource of `source` averaged into a single-sampled one of `destination`
+// of the same size and format.
+struct ResolveTextureCommand {
+  TextureStorage* destination;
+  TextureStorage* source;
+  UINT destinationSubresource;
+  UINT sourceSubresource;
+};
+
 struct GenerateMipsCommand {
   ShaderResourceView* view;
 };
@@ -126,6 +136,7 @@ struct Command {
     UpdateTextureCommand updateTexture;
     CopyBufferCommand copyBuffer;
     CopyTextureCommand copyTexture;
+    ResolveTextureCommand resolveTexture;
     GenerateMipsCommand generateMips;
     QueryCommand query;
     StreamOutTargetsCommand streamOutTargets;

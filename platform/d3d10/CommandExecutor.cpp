@@ -81,6 +81,9 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
     case CommandType::CopyTexture:
       copier_.copy(command.copyTexture);
       return false;
+    case CommandType::ResolveTexture:
+      copier_.resolve(command.resolveTexture);
+      return false;
     case CommandType::GenerateMips:
       generateMips(*command.generateMips.view);
       return false;

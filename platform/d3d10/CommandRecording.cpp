@@ -156,6 +156,18 @@ void recordTextureCopy(CommandList& list, const CopyTextureCommand& copy) {
   command.copyTexture.box = copy.box;
 }
 
+void recordTextureResolve(CommandList& list, const ResolveTextureCommand& resolve) {
+  list.reads(resolve.source->contents());
+  // The destination's other subresources keep what they had.
+  list.reads(resolve.destination->contents());
+  list.writes(resolve.destination->contents());
+  Command& command = list.append(CommandType::ResolveTexture);
+  command.resolveTexture.destination = resolve.destination;
+  command.resolveTexture.source = resolve.source;
+  command.resolveTexture.destinationSubresource = resolve.destinationSubresource;
+  command.resolveTexture.sourceSubresource = resolve.sourceSubresource;
+}
+
 void recordGenerateMips(CommandList& list, ShaderResourceView& view) {
   list.reads(view.texture().contents());
   list.writes(view.texture().contents());

@@ -19,6 +19,8 @@ void recordBufferCopy(CommandList& list, Buffer& destination, Buffer& source, UI
                       UINT size);
 // `copy` passed the device's checks: its box lies in the source level, its image in the destination's.
 void recordTextureCopy(CommandList& list, const CopyTextureCommand& copy);
+// `resolve` passed the device's checks (resolves()).
+void recordTextureResolve(CommandList& list, const ResolveTextureCommand& resolve);
 void recordGenerateMips(CommandList& list, ShaderResourceView& view);
 void recordStreamOutTargets(CommandList& list, const StreamOutTargetsCommand& targets);
 // `type` is BeginQuery or EndQuery.

@@ -61,6 +61,7 @@ Device::Device(std::unique_ptr<GlContext> context, UINT flags)
       statisticsSegments_(statisticsSegments(*context_)),
       pipeline_(std::make_unique<Pipeline>(*context_)),
       queue_(std::make_unique<CommandQueue>(*context_, *pipeline_)),
+      multisample_(*context_),
       flags_(flags) {
   int width = 0, height = 0;
   context_->drawableSize(width, height);
@@ -123,6 +124,8 @@ HRESULT Device::CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_S
   PLATFORM_FAULT_POINT("ID3D10Device::CreateTexture2D");
   const HRESULT valid = Texture2D::validate(pDesc, pInitialData);
   if (FAILED(valid)) return valid;
+  const DXGI_SAMPLE_DESC& samples = pDesc->SampleDesc;
+  if (samples.Count > 1 && samples.Quality >= qualityLevels(pDesc->Format, samples.Count)) return E_INVALIDARG;
   return deliver(ppTexture2D, *this, [&] { return Texture2D::create(*this, *pDesc, pInitialData); });
 }
 
@@ -262,19 +265,42 @@ HRESULT Device::CreateSamplerState(const D3D10_SAMPLER_DESC* pSamplerDesc, ID3D1
   return deliver(ppSamplerState, *this, [&] { return SamplerState::create(*this, *pSamplerDesc); });
 }
 
+// What the layer does with multisampled textures of `format`: draws into them (colour or depth),
+// resolves colours that are not integers, and lets shaders load samples of colours.
+UINT Device::multisampleSupport(const TextureFormat& format) {
+  // As for the other uses of a typeless format, its typed views report these.
+  if (format.typeless) return 0;
+  bool multisampled = false;
+  for (UINT count = 2; count <= D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT && !multisampled; ++count) {
+    multisampled = qualityLevels(format.format, count) > 0;
+  }
+  if (!multisampled) return 0;
+  UINT support = D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET;
+  if (!format.depth) support |= D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD;
+  if (!format.depth && !format.integer) support |= D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE;
+  return support;
+}
+
 HRESULT Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
   PLATFORM_FAULT_POINT("ID3D10Device::CheckFormatSupport");
   if (pFormatSupport == nullptr) return E_INVALIDARG;
   *pFormatSupport = formatSupport(Format);
+  if (const TextureFormat* texture = findTextureFormat(Format)) *pFormatSupport |= multisampleSupport(*texture);
   return *pFormatSupport != 0 ? S_OK : E_FAIL;
 }
 
 HRESULT Device::CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount, UINT* pNumQualityLevels) {
   PLATFORM_FAULT_POINT("ID3D10Device::CheckMultisampleQualityLevels");
   if (pNumQualityLevels == nullptr) return E_INVALIDARG;
-  // Only single-sampled resources exist here.
-  *pNumQualityLevels = SampleCount == 1 && findTextureFormat(Format) != nullptr ? 1 : 0;
+  *pNumQualityLevels = 0;
+  if (SampleCount == 0 || SampleCount > D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT) return E_INVALIDARG;
+  if (!context_->makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  *pNumQualityLevels = qualityLevels(Format, SampleCount);
   return S_OK;
+}
+
+UINT Device::qualityLevels(DXGI_FORMAT format, UINT count) {
+  return context_->makeCurrent() ? multisample_.qualityLevels(format, count) : 0;
 }
 
 UINT Device::GetCreationFlags() { return flags_; }

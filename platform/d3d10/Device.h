@@ -14,6 +14,7 @@
 #include "gl/GlContext.h"
 #include "d3d10/CommandQueue.h"
 #include "d3d10/Interfaces.h"
+#include "d3d10/MultisampleSupport.h"
 #include "d3d10/Pipeline.h"
 #include "d3d10/QuerySegments.h"
 
@@ -21,6 +22,7 @@ namespace platform {
 
 class GlQuery;
 class Predicate;
+struct TextureFormat;
 
 class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
  public:
@@ -179,12 +181,18 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
     return &implementation->device() == this ? implementation : nullptr;
   }
 
+  // CheckMultisampleQualityLevels' answer for a count of 1 to 32; 0 without a context.
+  UINT qualityLevels(DXGI_FORMAT format, UINT count);
+  // CheckFormatSupport's multisample bits for `format`.
+  UINT multisampleSupport(const TextureFormat& format);
+
   std::unique_ptr<GlContext> context_;
   // Shared by the device's occlusion queries and predicates, and by its pipeline statistics.
   std::unique_ptr<QuerySegments> sampleSegments_;
   std::unique_ptr<QuerySegments> statisticsSegments_;
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<CommandQueue> queue_;
+  MultisampleSupport multisample_;
   // What the program has bound, each object held by the device (DeviceChild::hold) while it is
   // bound there; each recorded clear and draw takes a snapshot of it.
   PipelineState bound_;

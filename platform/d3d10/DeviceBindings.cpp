@@ -298,7 +298,18 @@ void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcReso
   recordBufferCopy(queue_->recording(), *destination, *source, 0, 0, source->desc().ByteWidth);
 }
 
-void Device::ResolveSubresource(ID3D10Resource*, UINT, ID3D10Resource*, UINT, DXGI_FORMAT) {}
+// Resolves the runtime refuses leave the destination as it was.
+void Device::ResolveSubresource(ID3D10Resource* pDstResource, UINT DstSubresource, ID3D10Resource* pSrcResource,
+                                UINT SrcSubresource, DXGI_FORMAT Format) {
+  TextureStorage* destination = own<TextureStorage>(asTexture(pDstResource));
+  TextureStorage* source = own<TextureStorage>(asTexture(pSrcResource));
+  ResolveTextureCommand resolve{};
+  if (destination == nullptr || source == nullptr ||
+      !resolves(*destination, DstSubresource, *source, SrcSubresource, Format, resolve)) {
+    return;
+  }
+  recordTextureResolve(queue_->recording(), resolve);
+}
 
 void Device::ClearState() {
   PipelineState& state = bound_;

@@ -36,6 +36,8 @@ void RasterizerState::apply(const RasterizerState* state, bool flippedRows, GlSt
   gl.polygonMode(desc.FillMode == D3D10_FILL_WIREFRAME ? GL_LINE : GL_FILL);
   gl.enable(GL_DEPTH_CLAMP, desc.DepthClipEnable == FALSE);
   gl.enable(GL_SCISSOR_TEST, desc.ScissorEnable != FALSE);
+  // Only a multisampled target is changed by it: without, every sample takes the pixel centre's coverage.
+  gl.enable(GL_MULTISAMPLE, desc.MultisampleEnable != FALSE);
   const bool offset = desc.DepthBias != 0 || desc.SlopeScaledDepthBias != 0.0f;
   const GLenum offsetCapability = desc.FillMode == D3D10_FILL_WIREFRAME ? GL_POLYGON_OFFSET_LINE : GL_POLYGON_OFFSET_FILL;
   gl.enable(GL_POLYGON_OFFSET_FILL, offset && offsetCapability == GL_POLYGON_OFFSET_FILL);

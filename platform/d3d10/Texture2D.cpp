@@ -10,6 +10,7 @@ constexpr UINT maxSize = D3D10_REQ_TEXTURE2D_U_OR_V_DIMENSION;
 constexpr UINT cubeFaces = 6;
 
 GLenum targetFor(const D3D10_TEXTURE2D_DESC& desc) {
+  if (desc.SampleDesc.Count > 1) return desc.ArraySize > 1 ? GL_TEXTURE_2D_MULTISAMPLE_ARRAY : GL_TEXTURE_2D_MULTISAMPLE;
   if ((desc.MiscFlags & D3D10_RESOURCE_MISC_TEXTURECUBE) != 0) return GL_TEXTURE_CUBE_MAP;
   return desc.ArraySize > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
 }
@@ -27,6 +28,16 @@ TextureShape shapeOf(const D3D10_TEXTURE2D_DESC& desc) {
                       desc.Usage,         desc.BindFlags, desc.CPUAccessFlags,   desc.MiscFlags};
 }
 
+// Multisampled textures are only drawn into, resolved, copied whole and loaded by shaders: one
+// level, no cube, no CPU access and nothing to start with. Whether the driver has the count is
+// the device's to say.
+HRESULT validateMultisample(const D3D10_TEXTURE2D_DESC& desc, bool hasData) {
+  if (desc.SampleDesc.Count > D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT) return E_INVALIDARG;
+  if (desc.MipLevels != 1 || desc.Usage != D3D10_USAGE_DEFAULT || desc.MiscFlags != 0 || hasData) return E_INVALIDARG;
+  const UINT targets = D3D10_BIND_RENDER_TARGET | D3D10_BIND_DEPTH_STENCIL;
+  return (desc.BindFlags & targets) != 0 ? S_OK : E_INVALIDARG;
+}
+
 }  // namespace
 
 HRESULT Texture2D::validate(const D3D10_TEXTURE2D_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData) {
@@ -34,7 +45,9 @@ HRESULT Texture2D::validate(const D3D10_TEXTURE2D_DESC* desc, const D3D10_SUBRES
   if (desc->Width == 0 || desc->Height == 0 || desc->Width > maxSize || desc->Height > maxSize) return E_INVALIDARG;
   if (desc->MipLevels > fullMipCount(desc->Width, desc->Height)) return E_INVALIDARG;
   if (desc->ArraySize == 0 || desc->ArraySize > D3D10_REQ_TEXTURE2D_ARRAY_AXIS_DIMENSION) return E_INVALIDARG;
-  if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
+  if (desc->SampleDesc.Count == 0) return E_INVALIDARG;
+  if (desc->SampleDesc.Count == 1 && desc->SampleDesc.Quality != 0) return E_INVALIDARG;
+  if (desc->SampleDesc.Count > 1 && FAILED(validateMultisample(*desc, initialData != nullptr))) return E_INVALIDARG;
   const UINT knownMisc = D3D10_RESOURCE_MISC_GENERATE_MIPS | D3D10_RESOURCE_MISC_TEXTURECUBE;
   if ((desc->MiscFlags & knownMisc) != desc->MiscFlags) return E_INVALIDARG;
   if ((desc->MiscFlags & D3D10_RESOURCE_MISC_TEXTURECUBE) != 0) {

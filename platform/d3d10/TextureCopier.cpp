@@ -16,7 +16,9 @@ GLvoid* bufferOffset(std::size_t offset) { return reinterpret_cast<GLvoid*>(offs
 }  // namespace
 
 TextureCopier::~TextureCopier() {
-  if (pixels_ != 0 && context_.makeCurrent()) gl(glDeleteBuffers, 1, &pixels_);
+  if (!context_.makeCurrent()) return;
+  if (pixels_ != 0) gl(glDeleteBuffers, 1, &pixels_);
+  if (framebuffers_[0] != 0) gl(glDeleteFramebuffers, 2, static_cast<const GLuint*>(framebuffers_));
 }
 
 void TextureCopier::copy(const CopyTextureCommand& copy) {
@@ -25,6 +27,8 @@ void TextureCopier::copy(const CopyTextureCommand& copy) {
   if (destination.glTexture() == 0 || !context_.makeCurrent()) return;
   if (source.isBackBuffer()) {
     blitFromWindow(copy);
+  } else if (source.shape().sampleCount > 1) {
+    copySamples(copy);
   } else if (source.glTexture() != 0 && (source.storesBlocks() || !destination.storesBlocks())) {
     // Blocks the destination holds decoded travel decoded; decoded ones cannot become blocks again.
     const bool blocks = destination.storesBlocks();
@@ -61,6 +65,55 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
      GLenum{GL_NEAREST});
   gl(glBindFramebuffer, GL_FRAMEBUFFER, state.framebuffer());
   gl(glDeleteFramebuffers, 1, static_cast<const GLuint*>(&framebuffer));
+}
+
+void TextureCopier::resolve(const ResolveTextureCommand& resolve) {
+  TextureStorage& destination = *resolve.destination;
+  TextureStorage& source = *resolve.source;
+  if (destination.glTexture() == 0 || source.glTexture() == 0 || !context_.makeCurrent()) return;
+  blit(destination, resolve.destinationSubresource, source, resolve.sourceSubresource, source.format().srgb);
+  destination.contents().bump();
+}
+
+// Copies between multisampled textures are whole subresources of one sample count.
+void TextureCopier::copySamples(const CopyTextureCommand& copy) {
+  TextureStorage& destination = *copy.destination;
+  TextureStorage& source = *copy.source;
+  if (!context_.supportsCopyImage()) {
+    blit(destination, copy.destinationSubresource, source, copy.sourceSubresource, false);
+    return;
+  }
+  const GLsizei width = GLsizei(source.shape().width), height = GLsizei(source.shape().height);
+  gl(glCopyImageSubData, source.glTexture(), source.glTarget(), 0, 0, 0, GLint(source.sliceOf(copy.sourceSubresource)),
+     destination.glTexture(), destination.glTarget(), 0, 0, 0,
+     GLint(destination.sliceOf(copy.destinationSubresource)), width, height, GLsizei{1});
+}
+
+void TextureCopier::blit(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source,
+                         UINT sourceSubresource, bool srgb) {
+  GlState& state = context_.state();
+  state.enable(GL_SCISSOR_TEST, false);
+  state.enable(GL_FRAMEBUFFER_SRGB, srgb);
+  if (framebuffers_[0] == 0) gl(glGenFramebuffers, 2, static_cast<GLuint*>(framebuffers_));
+  const TextureFormat& format = source.format();
+  const GLenum attachment = !format.depth    ? GL_COLOR_ATTACHMENT0
+                            : format.stencil ? GL_DEPTH_STENCIL_ATTACHMENT
+                                             : GL_DEPTH_ATTACHMENT;
+  const GLbitfield mask = !format.depth    ? GL_COLOR_BUFFER_BIT
+                          : format.stencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
+                                           : GL_DEPTH_BUFFER_BIT;
+  gl(glBindFramebuffer, GL_READ_FRAMEBUFFER, framebuffers_[0]);
+  gl(glBindFramebuffer, GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
+  const UINT level = source.levelOf(sourceSubresource);
+  source.attach(GL_READ_FRAMEBUFFER, attachment, level, source.sliceOf(sourceSubresource));
+  destination.attach(GL_DRAW_FRAMEBUFFER, attachment, destination.levelOf(destinationSubresource),
+                     destination.sliceOf(destinationSubresource));
+  const GLint width = GLint(source.levelWidth(level)), height = GLint(source.levelHeight(level));
+  gl(glBlitFramebuffer, 0, 0, width, height, 0, 0, width, height, mask, GLenum{GL_NEAREST});
+  // Detached again: the next blit may be of another kind of attachment, and a texture may die.
+  gl(glFramebufferTexture2D, GL_READ_FRAMEBUFFER, attachment, GLenum{GL_TEXTURE_2D}, 0u, 0);
+  gl(glFramebufferTexture2D, GL_DRAW_FRAMEBUFFER, attachment, GLenum{GL_TEXTURE_2D}, 0u, 0);
+  gl(glBindFramebuffer, GL_FRAMEBUFFER, state.framebuffer());
 }
 
 std::size_t TextureCopier::readSource(TextureStorage& source, UINT subresource, bool blocks) {

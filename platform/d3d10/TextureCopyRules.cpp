@@ -88,6 +88,27 @@ bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT
   return true;
 }
 
+bool resolves(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source,
+              UINT sourceSubresource, DXGI_FORMAT format, ResolveTextureCommand& resolve) {
+  const TextureShape& to = destination.shape();
+  const TextureShape& from = source.shape();
+  if (from.sampleCount == 1 || to.sampleCount != 1 || to.usage != D3D10_USAGE_DEFAULT) return false;
+  // The back buffer is the window's framebuffer, whose rows GL's resolving blit cannot turn over.
+  if (destination.isBackBuffer() || destination.dimension() != source.dimension()) return false;
+  if (destinationSubresource >= destination.subresourceCount() || sourceSubresource >= source.subresourceCount()) {
+    return false;
+  }
+  if (destination.mapped(destinationSubresource)) return false;
+  if (to.format != format || from.format != format) return false;
+  const TextureFormat& texels = source.format();
+  if (texels.depth || texels.integer || texels.blockBytes != 0) return false;
+  const D3D10_BOX written = destination.levelBox(destinationSubresource);
+  const D3D10_BOX read = source.levelBox(sourceSubresource);
+  if (written.right != read.right || written.bottom != read.bottom) return false;
+  resolve = ResolveTextureCommand{&destination, &source, destinationSubresource, sourceSubresource};
+  return true;
+}
+
 bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box) {
   const TextureShape& shape = destination.shape();
   if (subresource >= destination.subresourceCount() || shape.usage != D3D10_USAGE_DEFAULT) return false;

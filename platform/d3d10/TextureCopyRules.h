@@ -20,6 +20,12 @@ CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage&
 bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
                   TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy);
 
+// ResolveSubresource: true, with `resolve` filled in, for a multisampled source subresource and
+// a single-sampled destination one of the same size, both of `format`, a format that resolves:
+// not depth, not integers. The layer holds no typeless formats, so formats match exactly.
+bool resolves(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source,
+              UINT sourceSubresource, DXGI_FORMAT format, ResolveTextureCommand& resolve);
+
 // UpdateSubresource: whether `box` (null: the whole subresource) may be written.
 bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box);
 

@@ -61,6 +61,15 @@ const void* packRows(const void* source, UINT rowPitch, UINT depthPitch, UINT ti
   return packed.data();
 }
 
+// The channels GL lacks for the format, made up in how the texture reads.
+void swizzle(const TextureFormat& format, GLenum target) {
+  if (format.opaque) gl(glTexParameteri, target, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  if (format.alphaOnly) {
+    const GLint channels[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+    gl(glTexParameteriv, target, GL_TEXTURE_SWIZZLE_RGBA, channels);
+  }
+}
+
 }  // namespace
 
 TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool backBuffer)
@@ -100,17 +109,17 @@ D3D10_BOX TextureStorage::levelBox(UINT subresource) const {
 void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
   GlContext& context = device().context();
   if (!context.makeCurrent()) return;
+  if (shape_.sampleCount > 1) {
+    allocateSamples();
+    return;
+  }
   nativeBlocks_ = format_->blockBytes != 0 && (format_->srgb ? context.supportsSrgbS3tc() : context.supportsS3tc());
   gl(glGenTextures, 1, &texture_);
   const GLenum target = shape_.target;
   context.state().bindTexture(GlState::scratchUnit, target, texture_);
   gl(glTexParameteri, target, GL_TEXTURE_BASE_LEVEL, 0);
   gl(glTexParameteri, target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
-  if (format_->opaque) gl(glTexParameteri, target, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-  if (format_->alphaOnly) {
-    const GLint swizzle[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
-    gl(glTexParameteriv, target, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  }
+  swizzle(*format_, target);
   // Texture views need immutable storage; GL 3.3 has only images of one level at a time.
   if (context.supportsTextureStorage()) {
     reserveStorage();
@@ -121,6 +130,23 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
   for (UINT subresource = 0; subresource < subresourceCount(); ++subresource) {
     const D3D10_SUBRESOURCE_DATA& data = initialData[subresource];
     upload(subresource, levelBox(subresource), data.pSysMem, data.SysMemPitch, data.SysMemSlicePitch);
+  }
+}
+
+// One level of samples, with fixed positions as D3D10's patterns have; no levels to limit, since
+// multisampled textures take no level parameters.
+void TextureStorage::allocateSamples() {
+  gl(glGenTextures, 1, &texture_);
+  const GLenum target = shape_.target;
+  device().context().state().bindTexture(GlState::scratchUnit, target, texture_);
+  swizzle(*format_, target);
+  const GLsizei samples = GLsizei(shape_.sampleCount);
+  const GLsizei width = GLsizei(shape_.width), height = GLsizei(shape_.height);
+  if (target == GL_TEXTURE_2D_MULTISAMPLE) {
+    gl(glTexImage2DMultisample, target, samples, format_->internalFormat, width, height, GLboolean{GL_TRUE});
+  } else {
+    gl(glTexImage3DMultisample, target, samples, format_->internalFormat, width, height, GLsizei(shape_.arraySize),
+       GLboolean{GL_TRUE});
   }
 }
 
@@ -198,7 +224,8 @@ void TextureStorage::attach(GLenum framebuffer, GLenum attachment, UINT level, U
       gl(glFramebufferTexture1D, framebuffer, attachment, GLenum{GL_TEXTURE_1D}, glTexture(), glLevel);
       return;
     case GL_TEXTURE_2D:
-      gl(glFramebufferTexture2D, framebuffer, attachment, GLenum{GL_TEXTURE_2D}, glTexture(), glLevel);
+    case GL_TEXTURE_2D_MULTISAMPLE:
+      gl(glFramebufferTexture2D, framebuffer, attachment, shape_.target, glTexture(), glLevel);
       return;
     case GL_TEXTURE_CUBE_MAP:
       gl(glFramebufferTexture2D, framebuffer, attachment, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + layer), glTexture(),
@@ -309,7 +336,7 @@ void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* 
 }
 
 bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
-  if (level >= shape_.mipLevels || format_->depth || format_->integer) return false;
+  if (level >= shape_.mipLevels || format_->depth || format_->integer || shape_.sampleCount > 1) return false;
   device().submit();
   if (!device().context().makeCurrent()) return false;
   const UINT width = levelWidth(level), height = levelHeight(level);

@@ -25,13 +25,14 @@ class Device;
 // A texture of any kind as the layer holds it: its size, slices, levels, format and GL target,
 // and how the program may use it.
 struct TextureShape {
-  GLenum target;  // GL_TEXTURE_1D, _1D_ARRAY, _2D, _2D_ARRAY, _CUBE_MAP (six slices) or _3D
+  GLenum target;  // GL_TEXTURE_1D, _1D_ARRAY, _2D, _2D_ARRAY, _CUBE_MAP (six slices), _3D,
+                  // _2D_MULTISAMPLE or _2D_MULTISAMPLE_ARRAY
   UINT width;
   UINT height;  // 1 for 1D
   UINT depth;   // 1 but for 3D
   UINT arraySize;  // 1 for 3D
   UINT mipLevels;  // never 0
-  UINT sampleCount;
+  UINT sampleCount;  // more than 1: one level, read and written only by the GPU
   DXGI_FORMAT format;
   D3D10_USAGE usage;
   UINT bindFlags;
@@ -117,6 +118,7 @@ class TextureStorage {
 
  private:
   void reserveStorage();
+  void allocateSamples();
   void reserveLevel(UINT level);
   void upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch, UINT depthPitch);
   GLenum storedInternalFormat() const;

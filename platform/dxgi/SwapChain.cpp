@@ -60,6 +60,8 @@ HRESULT SwapChain::validate(const DXGI_SWAP_CHAIN_DESC* desc) {
   if (mode.ScanlineOrdering > DXGI_MODE_SCANLINE_ORDER_LOWER_FIELD_FIRST || mode.Scaling > DXGI_MODE_SCALING_STRETCHED) {
     return E_INVALIDARG;
   }
+  // The back buffer is the window's own framebuffer, single-sampled: a program draws into a
+  // multisampled texture and resolves it itself.
   if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
   if ((desc->BufferUsage & ~knownUsage) != 0) return E_INVALIDARG;
   if ((desc->BufferUsage & (DXGI_USAGE_RENDER_TARGET_OUTPUT | DXGI_USAGE_SHADER_INPUT)) == 0) return E_INVALIDARG;

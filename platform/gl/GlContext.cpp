@@ -49,6 +49,8 @@ void GlContext::initializeState() {
   supportsS3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
   supportsSrgbS3tc_ = supportsS3tc_ && epoxy_has_gl_extension("GL_EXT_texture_sRGB");
   const int version = epoxy_gl_version();
+  supportsFormatQuery_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_internalformat_query");
+  supportsCopyImage_ = version >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
   supportsTextureStorage_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   supportsTextureViews_ =
       supportsTextureStorage_ && (version >= 43 || epoxy_has_gl_extension("GL_ARB_texture_view"));

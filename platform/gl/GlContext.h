@@ -39,6 +39,9 @@ class GlContext {
   // another format of the same size class (glTextureView), which need that storage.
   bool supportsTextureStorage() const { return supportsTextureStorage_; }
   bool supportsTextureViews() const { return supportsTextureViews_; }
+  // glGetInternalformativ (GL 4.2) and glCopyImageSubData (GL 4.3), beyond the 3.3 the layer needs.
+  bool supportsFormatQuery() const { return supportsFormatQuery_; }
+  bool supportsCopyImage() const { return supportsCopyImage_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
 
@@ -59,6 +62,8 @@ class GlContext {
   bool supportsSrgbS3tc_ = false;
   bool supportsTextureStorage_ = false;
   bool supportsTextureViews_ = false;
+  bool supportsFormatQuery_ = false;
+  bool supportsCopyImage_ = false;
   int glslVersion_ = 330;
   GlState state_;
 };

@@ -9,7 +9,8 @@ const GLenum trackedCapabilities[] = {GL_DEPTH_TEST,   GL_STENCIL_TEST,  GL_CULL
                                       GL_SCISSOR_TEST, GL_DEPTH_CLAMP,   GL_POLYGON_OFFSET_FILL,
                                       GL_SAMPLE_ALPHA_TO_COVERAGE, GL_POLYGON_OFFSET_LINE, GL_FRAMEBUFFER_SRGB,
                                       GL_CLIP_DISTANCE0, GL_CLIP_DISTANCE1, GL_CLIP_DISTANCE2, GL_CLIP_DISTANCE3,
-                                      GL_CLIP_DISTANCE4, GL_CLIP_DISTANCE5, GL_CLIP_DISTANCE6, GL_CLIP_DISTANCE7};
+                                      GL_CLIP_DISTANCE4, GL_CLIP_DISTANCE5, GL_CLIP_DISTANCE6, GL_CLIP_DISTANCE7,
+                                      GL_MULTISAMPLE};
 
 // Where emptyTextures_ keeps the texture of each target.
 std::size_t emptyTextureIndex(GLenum target) {
@@ -41,6 +42,9 @@ bool BlendFunction::operator==(const BlendFunction& other) const {
 }
 
 void GlState::createDefaults() {
+  // GL starts with multisampling on, the shadow with every capability off; D3D10's default
+  // rasterizer state has it off too.
+  gl(glDisable, GL_MULTISAMPLE);
   // D3D10's default sampler: trilinear, clamped on every axis.
   gl(glGenSamplers, 1, &defaultSampler_);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

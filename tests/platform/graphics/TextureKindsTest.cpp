@@ -1038,6 +1038,32 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
          if (keep(view) != nullptr) device_->GenerateMips(view);
          return result;
        }},
+      {D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET, "MULTISAMPLE_RENDERTARGET",
+       [&](DXGI_FORMAT format) {
+         UINT count = 2, levels = 0;
+         while (count <= D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT &&
+                (device_->CheckMultisampleQualityLevels(format, count, &levels) != S_OK || levels == 0)) {
+           ++count;
+         }
+         if (levels == 0) return E_FAIL;
+         UINT support = 0;
+         device_->CheckFormatSupport(format, &support);
+         const bool depth = (support & D3D10_FORMAT_SUPPORT_DEPTH_STENCIL) != 0;
+         const UINT bind = depth ? D3D10_BIND_DEPTH_STENCIL : D3D10_BIND_RENDER_TARGET;
+         ID3D10Texture2D* texture =
+             texture2D(D3D10_TEXTURE2D_DESC{4, 4, 1, 1, format, {count, 0}, D3D10_USAGE_DEFAULT, bind, 0, 0});
+         if (texture == nullptr) return E_FAIL;
+         if (depth) {
+           ID3D10DepthStencilView* view = nullptr;
+           const HRESULT result = device_->CreateDepthStencilView(texture, nullptr, &view);
+           keep(view);
+           return result;
+         }
+         ID3D10RenderTargetView* view = nullptr;
+         const HRESULT result = device_->CreateRenderTargetView(texture, nullptr, &view);
+         keep(view);
+         return result;
+       }},
       {D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER, "IA_VERTEX_BUFFER",
        [&](DXGI_FORMAT format) {
          const D3D10_INPUT_ELEMENT_DESC element{"ANY", 0, format, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0};
@@ -1090,12 +1116,10 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
     }
     const UINT buffers = D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
     EXPECT_EQ((support & D3D10_FORMAT_SUPPORT_BUFFER) != 0, (support & buffers) != 0);
-    // No view here takes another format than its texture's, so nothing casts.
-    EXPECT_EQ(support & D3D10_FORMAT_SUPPORT_CAST_WITHIN_BIT_LAYOUT, 0u);
-    // Multisampling is not reported.
-    EXPECT_EQ(support & (D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE |
-                         D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD),
-              0u);
+    // Loads and resolves of samples need a multisampled target to come from.
+    if ((support & (D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD)) != 0) {
+      EXPECT_NE(support & D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET, 0u);
+    }
   }
 
   // What Direct3D 10 itself says of some formats.

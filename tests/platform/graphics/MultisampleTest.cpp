@@ -1,0 +1,598 @@
+// Multisampled textures: draws average their edges from the samples they cover, clears and
+// depth tests reach every sample, shaders load single samples, and resolves, copies, views and
+// the sample counts the device answers follow Direct3D 10's rules. Pixels are read from
+// single-sampled textures the multisampled ones were resolved into.
+#include <d3dx10.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GraphicsFixture.h"
+
+namespace graphics_test {
+namespace {
+
+using platform::testing::Frame;
+using Pixel = std::array<std::uint8_t, 4>;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr UINT size = 16;
+constexpr UINT samples = 4;
+const Pixel red{255, 0, 0, 255};
+const Pixel black{0, 0, 0, 255};
+const Pixel green{0, 255, 0, 255};
+
+const char* const effectSource = R"(
+cbuffer Paint { float4 colour; int sampleIndex; };
+Texture2DMS<float4, 4> drawn;
+float4 Place(float3 position : POSITION) : SV_Position { return float4(position, 1); }
+float4 Flat(float4 position : SV_Position) : SV_Target { return colour; }
+float4 Fetch(float4 position : SV_Position) : SV_Target { return drawn.Load(int2(position.xy), sampleIndex); }
+technique10 Draw {
+  pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetGeometryShader(NULL);
+           SetPixelShader(CompileShader(ps_4_0, Flat())); }
+}
+technique10 Read {
+  pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetGeometryShader(NULL);
+           SetPixelShader(CompileShader(ps_4_0, Fetch())); }
+}
+)";
+
+D3D10_TEXTURE2D_DESC describe(UINT count, DXGI_FORMAT format, UINT bind, UINT slices = 1) {
+  return D3D10_TEXTURE2D_DESC{size, size, 1, slices, format, {count, 0}, D3D10_USAGE_DEFAULT, bind, 0, 0};
+}
+
+// The lower-left half of the target below its diagonal from the top-left corner to the
+// bottom-right one, which splits the pixels on it.
+const std::vector<float> lowerLeft = {-1, 1, 0.5f, 1, -1, 0.5f, -1, -1, 0.5f};
+std::vector<float> rectangle(float left, float right, float z) {
+  return {left, 1, z, right, 1, z, right, -1, z, left, 1, z, right, -1, z, left, -1, z};
+}
+
+class MultisampleTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+    ID3D10Blob* errors = nullptr;
+    const HRESULT made = D3DX10CreateEffectFromMemory(effectSource, std::strlen(effectSource), "multisample.fx",
+                                                      nullptr, nullptr, "fx_4_0", 0, 0, device_, nullptr, nullptr,
+                                                      &effect_, &errors, nullptr);
+    keep(errors);
+    ASSERT_EQ(made, S_OK) << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "");
+    keep(effect_);
+    D3D10_PASS_DESC pass{};
+    ASSERT_EQ(effect_->GetTechniqueByName("Draw")->GetPassByIndex(0)->GetDesc(&pass), S_OK);
+    const D3D10_INPUT_ELEMENT_DESC element{"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0,
+                                           D3D10_INPUT_PER_VERTEX_DATA, 0};
+    ASSERT_EQ(device_->CreateInputLayout(&element, 1, pass.pIAInputSignature, pass.IAInputSignatureSize, &layout_),
+              S_OK);
+    keep(layout_);
+    const D3D10_BUFFER_DESC vertices{sizeof(float) * 18, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER,
+                                     D3D10_CPU_ACCESS_WRITE, 0};
+    ASSERT_EQ(device_->CreateBuffer(&vertices, nullptr, &vertices_), S_OK);
+    keep(vertices_);
+    const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &viewport);
+  }
+  void TearDown() override {
+    if (device_ != nullptr) device_->ClearState();
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->Release();
+    if (device_ != nullptr) device_->Release();
+    GraphicsTest::TearDown();
+  }
+  template <typename Object>
+  Object* keep(Object* object) {
+    if (object != nullptr) objects_.push_back(object);
+    return object;
+  }
+
+  ID3D10Texture2D* texture(const D3D10_TEXTURE2D_DESC& desc) {
+    ID3D10Texture2D* made = nullptr;
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), S_OK);
+    return keep(made);
+  }
+  ID3D10RenderTargetView* targetView(ID3D10Texture2D* texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc = nullptr) {
+    ID3D10RenderTargetView* view = nullptr;
+    EXPECT_EQ(device_->CreateRenderTargetView(texture, desc, &view), S_OK);
+    return keep(view);
+  }
+  ID3D10RasterizerState* rasterizer(BOOL multisample) {
+    const D3D10_RASTERIZER_DESC desc{D3D10_FILL_SOLID, D3D10_CULL_NONE, FALSE, 0, 0, 0, TRUE, FALSE, multisample,
+                                     FALSE};
+    ID3D10RasterizerState* state = nullptr;
+    EXPECT_EQ(device_->CreateRasterizerState(&desc, &state), S_OK);
+    return keep(state);
+  }
+
+  // Draws `positions` (x, y, z triples) with `technique` in `colour`.
+  void draw(const std::vector<float>& positions, const char* technique, const float colour[4], int sampleIndex = 0) {
+    void* data = nullptr;
+    ASSERT_EQ(vertices_->Map(D3D10_MAP_WRITE_DISCARD, 0, &data), S_OK);
+    std::memcpy(data, positions.data(), positions.size() * sizeof(float));
+    vertices_->Unmap();
+    const UINT stride = 12, offset = 0;
+    device_->IASetVertexBuffers(0, 1, &vertices_, &stride, &offset);
+    device_->IASetInputLayout(layout_);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    effect_->GetVariableByName("colour")->AsVector()->SetFloatVector(const_cast<float*>(colour));
+    effect_->GetVariableByName("sampleIndex")->AsScalar()->SetInt(sampleIndex);
+    ASSERT_EQ(effect_->GetTechniqueByName(technique)->GetPassByIndex(0)->Apply(0), S_OK);
+    device_->Draw(static_cast<UINT>(positions.size() / 3), 0);
+  }
+
+  // Subresource `subresource` of a multisampled texture resolved into a new RGBA8 texture.
+  Frame resolved(ID3D10Texture2D* multisampled, UINT subresource = 0) {
+    D3D10_TEXTURE2D_DESC desc{};
+    multisampled->GetDesc(&desc);
+    ID3D10Texture2D* single = texture(describe(1, desc.Format, D3D10_BIND_SHADER_RESOURCE));
+    Frame frame;
+    if (single == nullptr) return frame;
+    device_->ResolveSubresource(single, 0, multisampled, subresource, desc.Format);
+    EXPECT_TRUE(platform::testing::readTexture(single, 0, frame));
+    return frame;
+  }
+
+  ID3D10Device* device_ = nullptr;
+  ID3D10Effect* effect_ = nullptr;
+  ID3D10InputLayout* layout_ = nullptr;
+  ID3D10Buffer* vertices_ = nullptr;
+  std::vector<IUnknown*> objects_;
+};
+
+// Below the diagonal (y > x) the triangle, above it (y < x) the clear colour, on it both.
+enum class Side { Inside, Outside, Edge };
+Side sideOf(int x, int y) { return y > x ? Side::Inside : y < x ? Side::Outside : Side::Edge; }
+
+TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisamplingIsOn) {
+  struct Case {
+    const char* name;
+    BOOL multisample;
+  };
+  for (const Case& test : {Case{"multisampling on", TRUE}, Case{"multisampling off", FALSE}}) {
+    SCOPED_TRACE(test.name);
+    ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+    ASSERT_NE(colour, nullptr);
+    ID3D10RenderTargetView* view = targetView(colour);
+    const float clearColour[4] = {0, 0, 0, 1};
+    device_->ClearRenderTargetView(view, clearColour);
+    device_->OMSetRenderTargets(1, &view, nullptr);
+    device_->RSSetState(rasterizer(test.multisample));
+    const float triangle[4] = {1, 0, 0, 1};
+    draw(lowerLeft, "Draw", triangle);
+    const Frame frame = resolved(colour);
+    ASSERT_EQ(frame.width, int(size));
+    for (int y = 0; y < int(size); ++y) {
+      for (int x = 0; x < int(size); ++x) {
+        const Pixel pixel = frame.pixel(x, y);
+        SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+        if (sideOf(x, y) == Side::Inside) {
+          EXPECT_EQ(pixel, red);
+        }
+        if (sideOf(x, y) == Side::Outside) {
+          EXPECT_EQ(pixel, black);
+        }
+        if (sideOf(x, y) != Side::Edge) continue;
+        if (test.multisample) {
+          EXPECT_GT(pixel[0], 0);
+          EXPECT_LT(pixel[0], 255);
+        } else {
+          EXPECT_TRUE(pixel == red || pixel == black);
+        }
+        EXPECT_EQ(pixel[1], 0);
+        EXPECT_EQ(pixel[3], 255);
+      }
+    }
+  }
+}
+
+TEST_F(MultisampleTest, ClearsReachEverySampleOfTheirSliceAlone) {
+  ID3D10Texture2D* array = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET, 2));
+  ASSERT_NE(array, nullptr);
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, {}};
+  desc.Texture2DMSArray = {0, 1};
+  ID3D10RenderTargetView* first = targetView(array, &desc);
+  desc.Texture2DMSArray = {1, 1};
+  ID3D10RenderTargetView* second = targetView(array, &desc);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const float blue[4] = {0.2f, 0.4f, 0.6f, 1.0f};
+  const float yellow[4] = {1.0f, 1.0f, 0.0f, 1.0f};
+  device_->ClearRenderTargetView(first, blue);
+  device_->ClearRenderTargetView(second, yellow);
+  const Frame slice0 = resolved(array, 0);
+  const Frame slice1 = resolved(array, 1);
+  ASSERT_EQ(slice0.width, int(size));
+  ASSERT_EQ(slice1.width, int(size));
+  for (int y = 0; y < int(size); ++y) {
+    for (int x = 0; x < int(size); ++x) {
+      EXPECT_EQ(slice0.pixel(x, y), (Pixel{51, 102, 153, 255}));
+      EXPECT_EQ(slice1.pixel(x, y), (Pixel{255, 255, 0, 255}));
+    }
+  }
+}
+
+TEST_F(MultisampleTest, ShadersLoadSingleSamples) {
+  ID3D10Texture2D* colour =
+      texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE));
+  ID3D10Texture2D* single = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+  ASSERT_NE(colour, nullptr);
+  ASSERT_NE(single, nullptr);
+  ID3D10RenderTargetView* drawn = targetView(colour);
+  ID3D10RenderTargetView* read = targetView(single);
+  ID3D10ShaderResourceView* samplesView = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(colour, nullptr, &samplesView), S_OK);
+  keep(samplesView);
+  D3D10_SHADER_RESOURCE_VIEW_DESC described{};
+  samplesView->GetDesc(&described);
+  EXPECT_EQ(described.ViewDimension, D3D10_SRV_DIMENSION_TEXTURE2DMS);
+
+  const float clearColour[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(drawn, clearColour);
+  device_->OMSetRenderTargets(1, &drawn, nullptr);
+  device_->RSSetState(rasterizer(TRUE));
+  const float triangle[4] = {1, 0, 0, 1};
+  draw(lowerLeft, "Draw", triangle);
+
+  // Each sample read on its own is the triangle's colour or the clear colour, never between; an
+  // edge pixel has some of each.
+  device_->OMSetRenderTargets(1, &read, nullptr);
+  effect_->GetVariableByName("drawn")->AsShaderResource()->SetResource(samplesView);
+  std::vector<int> covered(size * size, 0);
+  for (int sample = 0; sample < int(samples); ++sample) {
+    SCOPED_TRACE("sample " + std::to_string(sample));
+    draw(rectangle(-1, 1, 0.5f), "Read", triangle, sample);
+    Frame frame;
+    ASSERT_TRUE(platform::testing::readTexture(single, 0, frame));
+    for (int y = 0; y < int(size); ++y) {
+      for (int x = 0; x < int(size); ++x) {
+        const Pixel pixel = frame.pixel(x, y);
+        EXPECT_TRUE(pixel == red || pixel == black) << "pixel " << x << ", " << y;
+        if (pixel == red) ++covered[y * size + x];
+      }
+    }
+  }
+  for (int y = 0; y < int(size); ++y) {
+    for (int x = 0; x < int(size); ++x) {
+      const int count = covered[y * size + x];
+      SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+      if (sideOf(x, y) == Side::Inside) {
+        EXPECT_EQ(count, int(samples));
+      }
+      if (sideOf(x, y) == Side::Outside) {
+        EXPECT_EQ(count, 0);
+      }
+      if (sideOf(x, y) == Side::Edge) {
+        EXPECT_GT(count, 0);
+        EXPECT_LT(count, int(samples));
+      }
+    }
+  }
+}
+
+TEST_F(MultisampleTest, DepthTestsRunAgainstAMultisampledDepthBuffer) {
+  ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL));
+  ASSERT_NE(colour, nullptr);
+  ASSERT_NE(depth, nullptr);
+  ID3D10RenderTargetView* target = targetView(colour);
+  const D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_DSV_DIMENSION_TEXTURE2DMS, {}};
+  ID3D10DepthStencilView* depthView = nullptr;
+  ASSERT_EQ(device_->CreateDepthStencilView(depth, &desc, &depthView), S_OK);
+  keep(depthView);
+  const float clearColour[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(target, clearColour);
+  device_->ClearDepthStencilView(depthView, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  device_->OMSetRenderTargets(1, &target, depthView);
+  device_->RSSetState(rasterizer(TRUE));
+  const float near[4] = {0, 1, 0, 1};
+  const float far[4] = {1, 0, 0, 1};
+  draw(rectangle(-1, 0, 0.25f), "Draw", near);
+  draw(rectangle(-1, 1, 0.75f), "Draw", far);
+  const Frame frame = resolved(colour);
+  ASSERT_EQ(frame.width, int(size));
+  for (int y = 0; y < int(size); ++y) {
+    for (int x = 0; x < int(size); ++x) EXPECT_EQ(frame.pixel(x, y), x < int(size) / 2 ? green : red);
+  }
+}
+
+TEST_F(MultisampleTest, QualityLevelsAnswerWhatCreationAccepts) {
+  const DXGI_FORMAT formats[] = {DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_R32G32B32A32_FLOAT, DXGI_FORMAT_R32_UINT,
+                                 DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_BC1_UNORM};
+  for (DXGI_FORMAT format : formats) {
+    for (UINT count : {1u, 2u, 4u, 8u, 16u}) {
+      SCOPED_TRACE("format " + std::to_string(format) + ", " + std::to_string(count) + " samples");
+      UINT levels = 99;
+      ASSERT_EQ(device_->CheckMultisampleQualityLevels(format, count, &levels), S_OK);
+      const bool depth = format == DXGI_FORMAT_D24_UNORM_S8_UINT || format == DXGI_FORMAT_D32_FLOAT;
+      const UINT bind = format == DXGI_FORMAT_BC1_UNORM ? D3D10_BIND_SHADER_RESOURCE
+                        : depth                         ? D3D10_BIND_DEPTH_STENCIL
+                                                        : D3D10_BIND_RENDER_TARGET;
+      if (count == 1) {
+        EXPECT_EQ(levels, 1u);
+      }
+      if (format == DXGI_FORMAT_BC1_UNORM && count > 1) {
+        EXPECT_EQ(levels, 0u);
+      }
+      D3D10_TEXTURE2D_DESC desc = describe(count, format, bind);
+      ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+      EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), levels > 0 ? S_OK : E_INVALIDARG);
+      if (levels == 0) {
+        EXPECT_EQ(made, nullptr);
+      }
+      keep(made);
+      // Quality levels run from 0 to one fewer than the answer.
+      desc.SampleDesc.Quality = levels;
+      made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+      EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), E_INVALIDARG);
+      EXPECT_EQ(made, nullptr);
+    }
+  }
+  UINT levels = 0;
+  EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, samples, &levels), S_OK);
+  EXPECT_EQ(levels, 1u) << "every other test here draws with 4 samples";
+  // The answers are remembered: asking again costs the driver nothing.
+  const unsigned long before = platform::testing::glCalls();
+  for (DXGI_FORMAT format : formats) EXPECT_EQ(device_->CheckMultisampleQualityLevels(format, 4, &levels), S_OK);
+  EXPECT_EQ(platform::testing::glCalls(), before);
+
+  levels = 7;
+  EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, 0, &levels), E_INVALIDARG);
+  EXPECT_EQ(levels, 0u);
+  EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, 33, &levels), E_INVALIDARG);
+  EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, 4, nullptr), E_INVALIDARG);
+  EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8_SNORM, 1, &levels), S_OK);
+  EXPECT_EQ(levels, 0u) << "a format the layer does not hold";
+
+  struct Support {
+    DXGI_FORMAT format;
+    UINT expected;
+  };
+  constexpr UINT all = D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE |
+                       D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD;
+  const Support supports[] = {
+      {DXGI_FORMAT_R8G8B8A8_UNORM, all},
+      {DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD},
+      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET},
+      {DXGI_FORMAT_BC1_UNORM, 0},
+  };
+  for (const Support& support : supports) {
+    UINT bits = 0;
+    EXPECT_EQ(device_->CheckFormatSupport(support.format, &bits), S_OK);
+    EXPECT_EQ(bits & all, support.expected) << "format " << support.format;
+  }
+}
+
+TEST_F(MultisampleTest, MultisampledTexturesAreOnlyDrawnResolvedCopiedAndLoaded) {
+  const D3D10_TEXTURE2D_DESC good = describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET);
+  const std::uint8_t texels[size * size * 4] = {};
+  const D3D10_SUBRESOURCE_DATA data{texels, size * 4, 0};
+  struct Case {
+    const char* name;
+    std::function<void(D3D10_TEXTURE2D_DESC&)> change;
+    bool withData;
+  };
+  const Case cases[] = {
+      {"two levels", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 2; }, false},
+      {"a full chain", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 0; }, false},
+      {"dynamic", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; }, false},
+      {"staging", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_STAGING; d.BindFlags = 0; d.CPUAccessFlags = D3D10_CPU_ACCESS_READ; }, false},
+      {"immutable", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_IMMUTABLE; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, true},
+      {"initial data", [](D3D10_TEXTURE2D_DESC&) {}, true},
+      {"generated mips", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags |= D3D10_BIND_SHADER_RESOURCE; d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS; }, false},
+      {"cube", [](D3D10_TEXTURE2D_DESC& d) { d.ArraySize = 6; d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false},
+      {"only sampled", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, false},
+      {"64 samples", [](D3D10_TEXTURE2D_DESC& d) { d.SampleDesc.Count = 64; }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    D3D10_TEXTURE2D_DESC desc = good;
+    test.change(desc);
+    ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, test.withData ? &data : nullptr, &made), E_INVALIDARG);
+    EXPECT_EQ(made, nullptr);
+  }
+
+  ID3D10Texture2D* colour = texture(good);
+  ASSERT_NE(colour, nullptr);
+  D3D10_MAPPED_TEXTURE2D mapped{static_cast<void*>(this), 1};
+  EXPECT_EQ(colour->Map(0, D3D10_MAP_READ, 0, &mapped), E_INVALIDARG);
+  EXPECT_EQ(mapped.pData, nullptr);
+}
+
+TEST_F(MultisampleTest, ViewDimensionsFollowTheSampleCount) {
+  const UINT both = D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE;
+  ID3D10Texture2D* multisampled = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both));
+  ID3D10Texture2D* array = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both, 3));
+  ID3D10Texture2D* single = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, both));
+  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+  ID3D10Texture2D* singleDepth = texture(describe(1, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+  ASSERT_TRUE(multisampled && array && single && depth && singleDepth);
+
+  struct TargetCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    D3D10_RTV_DIMENSION dimension;
+    UINT first, count;
+    HRESULT expected;
+  };
+  const TargetCase targets[] = {
+      {"multisampled", multisampled, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+      {"a slice of an array", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 2, 1, S_OK},
+      {"a slice past the end", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 3, 1, E_INVALIDARG},
+      {"several slices", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 0, 2, E_NOTIMPL},
+      {"a plain array of all", array, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+      {"single-sampled view of samples", multisampled, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
+      {"multisampled view of one sample", single, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+  };
+  for (const TargetCase& test : targets) {
+    SCOPED_TRACE(test.name);
+    D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+    desc.Texture2DMSArray = {test.first, test.count};
+    ID3D10RenderTargetView* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(view, nullptr);
+    }
+    keep(view);
+  }
+
+  struct ResourceCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    D3D10_SRV_DIMENSION dimension;
+    UINT first, count;
+    HRESULT expected;
+  };
+  const ResourceCase resources[] = {
+      {"multisampled", multisampled, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+      {"the whole array", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 0, 3, S_OK},
+      {"slices past the end", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 3, E_INVALIDARG},
+      {"part of the array", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 2, E_NOTIMPL},
+      {"single-sampled view of samples", multisampled, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, E_INVALIDARG},
+      {"multisampled view of one sample", single, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+  };
+  for (const ResourceCase& test : resources) {
+    SCOPED_TRACE(test.name);
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+    desc.Texture2DMSArray = {test.first, test.count};
+    ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(view, nullptr);
+    }
+    keep(view);
+  }
+
+  struct DepthCase {
+    const char* name;
+    ID3D10Texture2D* texture;
+    D3D10_DSV_DIMENSION dimension;
+    HRESULT expected;
+  };
+  const DepthCase depths[] = {
+      {"multisampled", depth, D3D10_DSV_DIMENSION_TEXTURE2DMS, S_OK},
+      {"single-sampled view of samples", depth, D3D10_DSV_DIMENSION_TEXTURE2D, E_INVALIDARG},
+      {"multisampled view of one sample", singleDepth, D3D10_DSV_DIMENSION_TEXTURE2DMS, E_INVALIDARG},
+  };
+  for (const DepthCase& test : depths) {
+    SCOPED_TRACE(test.name);
+    const D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+    ID3D10DepthStencilView* view = nullptr;
+    EXPECT_EQ(device_->CreateDepthStencilView(test.texture, &desc, &view), test.expected);
+    keep(view);
+  }
+}
+
+TEST_F(MultisampleTest, RefusedResolvesAndCopiesLeaveTheirDestinationAsItWas) {
+  const UINT target = D3D10_BIND_RENDER_TARGET;
+  ID3D10Texture2D* source = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+  ID3D10Texture2D* srgbSource = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, target));
+  ID3D10Texture2D* integers = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UINT, target));
+  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+  ID3D10Texture2D* otherMultisampled = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+  ID3D10Texture2D* single = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+  D3D10_TEXTURE2D_DESC smallDesc = describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target);
+  smallDesc.Width = size / 2;
+  ID3D10Texture2D* small = texture(smallDesc);
+  ASSERT_TRUE(source && srgbSource && integers && depth && otherMultisampled && single && small);
+  const float green4[4] = {0, 1, 0, 1};
+  for (ID3D10Texture2D* multisampled : {source, srgbSource, integers, small}) {
+    device_->ClearRenderTargetView(targetView(multisampled), green4);
+  }
+  const float blue4[4] = {0, 0, 1, 1};
+  device_->ClearRenderTargetView(targetView(otherMultisampled), blue4);
+
+  // The destination: two levels of a distinct pattern each.
+  Bytes level0(size * size * 4), level1(size * size);
+  for (std::size_t at = 0; at < level0.size(); ++at) level0[at] = static_cast<std::uint8_t>(at * 7 + 3);
+  for (std::size_t at = 0; at < level1.size(); ++at) level1[at] = static_cast<std::uint8_t>(at * 5 + 1);
+  const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), size * 4, 0}, {level1.data(), size * 2, 0}};
+  D3D10_TEXTURE2D_DESC destinationDesc = describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE);
+  destinationDesc.MipLevels = 2;
+  ID3D10Texture2D* destination = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&destinationDesc, data, &destination), S_OK);
+  keep(destination);
+
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  };
+  const DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
+  const Case cases[] = {
+      {"a single-sampled source", [&] { device_->ResolveSubresource(destination, 0, single, 0, rgba); }},
+      {"a multisampled destination", [&] { device_->ResolveSubresource(otherMultisampled, 0, source, 0, rgba); }},
+      {"a smaller source", [&] { device_->ResolveSubresource(destination, 0, small, 0, rgba); }},
+      {"onto the smaller level", [&] { device_->ResolveSubresource(destination, 1, source, 0, rgba); }},
+      {"another format's source", [&] { device_->ResolveSubresource(destination, 0, srgbSource, 0, rgba); }},
+      {"a format neither has", [&] { device_->ResolveSubresource(destination, 0, source, 0, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB); }},
+      {"integers", [&] { device_->ResolveSubresource(destination, 0, integers, 0, DXGI_FORMAT_R8G8B8A8_UINT); }},
+      {"depth", [&] { device_->ResolveSubresource(destination, 0, depth, 0, DXGI_FORMAT_D32_FLOAT); }},
+      {"a destination subresource past the end", [&] { device_->ResolveSubresource(destination, 2, source, 0, rgba); }},
+      {"a source subresource past the end", [&] { device_->ResolveSubresource(destination, 0, source, 1, rgba); }},
+      {"no source", [&] { device_->ResolveSubresource(destination, 0, nullptr, 0, rgba); }},
+      {"a copy of samples onto one", [&] { device_->CopyResource(destination, source); }},
+      {"a region of samples onto one", [&] { device_->CopySubresourceRegion(destination, 0, 0, 0, 0, source, 0, nullptr); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.call();
+    Frame frame;
+    ASSERT_TRUE(platform::testing::readTexture(destination, 0, frame));
+    EXPECT_EQ(frame.rgba, level0);
+    ASSERT_TRUE(platform::testing::readTexture(destination, 1, frame));
+    EXPECT_EQ(frame.rgba, level1);
+  }
+  // The other multisampled texture kept its own samples through all of it.
+  const Frame kept = resolved(otherMultisampled);
+  ASSERT_EQ(kept.width, int(size));
+  EXPECT_EQ(kept.pixel(3, 5), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(MultisampleTest, SamplesCopyWholeBetweenTexturesOfOneCount) {
+  const UINT target = D3D10_BIND_RENDER_TARGET;
+  ID3D10Texture2D* source = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target, 2));
+  ID3D10Texture2D* whole = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target, 2));
+  ID3D10Texture2D* region = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+  ASSERT_TRUE(source && whole && region);
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, {}};
+  desc.Texture2DMSArray = {0, 1};
+  ID3D10RenderTargetView* first = targetView(source, &desc);
+  desc.Texture2DMSArray = {1, 1};
+  ID3D10RenderTargetView* second = targetView(source, &desc);
+  const float blue4[4] = {0, 0, 1, 1};
+  const float green4[4] = {0, 1, 0, 1};
+  device_->ClearRenderTargetView(first, green4);
+  device_->ClearRenderTargetView(second, blue4);
+  device_->OMSetRenderTargets(1, &first, nullptr);
+  device_->RSSetState(rasterizer(TRUE));
+  const float triangle[4] = {1, 0, 0, 1};
+  draw(lowerLeft, "Draw", triangle);
+
+  device_->CopyResource(whole, source);
+  // Slice 1 of the array onto the single texture; a box or an offset is refused.
+  device_->CopySubresourceRegion(region, 0, 0, 0, 0, source, 1, nullptr);
+  const D3D10_BOX box{0, 0, 0, size / 2, size / 2, 1};
+  device_->CopySubresourceRegion(region, 0, 0, 0, 0, source, 0, &box);
+  device_->CopySubresourceRegion(region, 0, 4, 0, 0, source, 0, nullptr);
+
+  const Frame original = resolved(source, 0);
+  const Frame copied = resolved(whole, 0);
+  EXPECT_EQ(copied.rgba, original.rgba);
+  ASSERT_EQ(original.width, int(size));
+  EXPECT_NE(original.pixel(5, 5), red) << "the edge the copy keeps";
+  EXPECT_NE(original.pixel(5, 5), green);
+  for (const Frame& slice : {resolved(whole, 1), resolved(region, 0)}) {
+    ASSERT_EQ(slice.width, int(size));
+    for (int y = 0; y < int(size); ++y) {
+      for (int x = 0; x < int(size); ++x) EXPECT_EQ(slice.pixel(x, y), (Pixel{0, 0, 255, 255}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace graphics_test
