@@ -65,12 +65,16 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
     buffer->shadow_.assign(desc.ByteWidth, 0);
     if (initialData != nullptr) std::memcpy(buffer->shadow_.data(), initialData->pSysMem, desc.ByteWidth);
   }
-  if (!buffer->isConstantBuffer() && device.context().makeCurrent()) {
+  if (device.context().makeCurrent()) {
     GlState& state = device.context().state();
     gl(glGenBuffers, 1, &buffer->buffer_);
     state.bindCopyBuffer(buffer->buffer_);
-    gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc.ByteWidth),
-       initialData != nullptr ? initialData->pSysMem : nullptr, usageHint(desc.Usage));
+    // A constant buffer starts as zeros where no data is given, as its CPU copy does.
+    const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
+                           : initialData != nullptr   ? initialData->pSysMem
+                                                      : nullptr;
+    buffer->storageBytes_ = static_cast<GLsizeiptr>(desc.ByteWidth);
+    gl(glBufferData, GL_COPY_WRITE_BUFFER, buffer->storageBytes_, contents, usageHint(desc.Usage));
   }
   return buffer;
 }
@@ -135,8 +139,9 @@ void Buffer::Unmap() {
 void Buffer::upload(bool discard) {
   if (buffer_ == 0 || !device().context().makeCurrent()) return;
   device().context().state().bindCopyBuffer(buffer_);
-  if (discard) {
-    // Orphans the old storage so the driver need not wait for draws still reading it.
+  if (discard && storageBytes_ == static_cast<GLsizeiptr>(desc_.ByteWidth)) {
+    // Orphans the old storage so the driver need not wait for draws still reading it. Storage
+    // grown for a larger block keeps its zeros instead.
     gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc_.ByteWidth),
        static_cast<const void*>(shadow_.data()), usageHint(desc_.Usage));
   } else {
@@ -158,20 +163,13 @@ void Buffer::update(UINT offset, UINT size, const void* data) {
 }
 
 void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
-  if (source.buffer_ == 0) {
+  if (source.isConstantBuffer()) {
+    // Its CPU copy holds what its GL buffer does: no read back needed.
     update(offset, size, source.shadow_.data() + sourceOffset);
     return;
   }
-  if (!device().context().makeCurrent()) return;
+  if (buffer_ == 0 || source.buffer_ == 0 || !device().context().makeCurrent()) return;
   GlState& state = device().context().state();
-  if (buffer_ == 0) {
-    // A constant buffer lives in CPU memory: read the source's range straight into it.
-    state.bindCopyBuffer(source.buffer_);
-    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset), static_cast<GLsizeiptr>(size),
-       static_cast<void*>(shadow_.data() + offset));
-    contents_.bump();
-    return;
-  }
   state.bindCopyBuffer(buffer_);
   gl(glBindBuffer, GL_COPY_READ_BUFFER, source.buffer_);
   gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset),
@@ -182,6 +180,20 @@ void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size)
        static_cast<void*>(shadow_.data() + offset));
   }
   contents_.bump();
+}
+
+void Buffer::backUniformBlock(GLsizeiptr bytes) {
+  if (bytes <= storageBytes_ || buffer_ == 0) return;
+  GlState& state = device().context().state();
+  const auto width = static_cast<GLsizeiptr>(desc_.ByteWidth);
+  state.bindCopyBuffer(buffer_);
+  gl(glBufferData, GL_COPY_WRITE_BUFFER, bytes, static_cast<const void*>(nullptr), usageHint(desc_.Usage));
+  gl(glBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), width, static_cast<const void*>(shadow_.data()));
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, state.zeroUniformBuffer());
+  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLintptr>(width),
+     bytes - width);
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
+  storageBytes_ = bytes;
 }
 
 }  // namespace platform

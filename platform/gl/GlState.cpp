@@ -1,5 +1,8 @@
 #include "gl/GlState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -28,7 +31,7 @@ bool BlendFunction::operator==(const BlendFunction& other) const {
          colourEquation == other.colourEquation && alphaEquation == other.alphaEquation;
 }
 
-void GlState::createDefaults() {
+void GlState::createDefaults(GLint uniformBlockBytes) {
   // D3D10's default sampler: trilinear, clamped on every axis.
   gl(glGenSamplers, 1, &defaultSampler_);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -42,6 +45,13 @@ void GlState::createDefaults() {
   bindTexture(scratchUnit, GL_TEXTURE_2D, emptyTexture_);
   gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   gl(glTexImage2D, GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+  // No block the device lets a program keep is larger than either bound.
+  zeroUniformBufferBytes_ = std::min(uniformBlockBytes, largestConstantBuffer);
+  const std::vector<GLubyte> zeros(static_cast<std::size_t>(zeroUniformBufferBytes_), 0);
+  gl(glGenBuffers, 1, &zeroUniformBuffer_);
+  bindCopyBuffer(zeroUniformBuffer_);
+  gl(glBufferData, GL_COPY_WRITE_BUFFER, zeroUniformBufferBytes_, static_cast<const void*>(zeros.data()),
+     GL_STATIC_DRAW);
 }
 
 void GlState::destroyDefaults() {
@@ -52,6 +62,11 @@ void GlState::destroyDefaults() {
     gl(glDeleteTextures, 1, &emptyTexture_);
   }
   emptyTexture_ = 0;
+  if (zeroUniformBuffer_ != 0) {
+    forgetBuffer(zeroUniformBuffer_);
+    gl(glDeleteBuffers, 1, &zeroUniformBuffer_);
+  }
+  zeroUniformBuffer_ = 0;
 }
 
 void GlState::bindFramebuffer(GLuint framebuffer) {
@@ -266,6 +281,12 @@ void GlState::bindCopyBuffer(GLuint buffer) {
   copyBuffer_ = buffer;
 }
 
+void GlState::bindUniformBuffer(int index, GLuint buffer) {
+  if (uniformBuffers_[index] == buffer) return;
+  gl(glBindBufferBase, GL_UNIFORM_BUFFER, static_cast<GLuint>(index), buffer);
+  uniformBuffers_[index] = buffer;
+}
+
 void GlState::forgetTexture(GLuint texture) {
   for (int unit = 0; unit < maxTextureUnits; ++unit) {
     if (textures_[unit] == texture) textures_[unit] = 0;
@@ -276,6 +297,9 @@ void GlState::forgetBuffer(GLuint buffer) {
   if (arrayBuffer_ == buffer) arrayBuffer_ = 0;
   if (elementBuffer_ == buffer) elementBuffer_ = 0;
   if (copyBuffer_ == buffer) copyBuffer_ = 0;
+  for (GLuint& bound : uniformBuffers_) {
+    if (bound == buffer) bound = 0;
+  }
 }
 
 void GlState::forgetProgram(GLuint program) {

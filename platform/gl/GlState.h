@@ -39,10 +39,15 @@ class GlState {
  public:
   static constexpr int maxTextureUnits = 32;
   static constexpr int maxRenderTargets = 8;
+  // Uniform-buffer binding points the device uses: three stages of 14 constant-buffer slots.
+  static constexpr int maxUniformBuffers = 42;
+  // The largest constant buffer Direct3D 10 has: 4096 registers of 16 bytes.
+  static constexpr GLint largestConstantBuffer = 4096 * 16;
   // Uploads and read-backs bind here, a unit no shader is given.
   static constexpr int scratchUnit = maxTextureUnits - 1;
 
-  void createDefaults();
+  // `uniformBlockBytes` is the driver's GL_MAX_UNIFORM_BLOCK_SIZE.
+  void createDefaults(GLint uniformBlockBytes);
   void destroyDefaults();
 
   void bindFramebuffer(GLuint framebuffer);
@@ -80,6 +85,8 @@ class GlState {
   void bindArrayBuffer(GLuint buffer);
   void bindElementBuffer(GLuint buffer);
   void bindCopyBuffer(GLuint buffer);
+  // glBindBufferBase at uniform-buffer binding point `index`.
+  void bindUniformBuffer(int index, GLuint buffer);
 
   // Objects that disappear must not stay in the shadow: a new object may get the same name.
   void forgetTexture(GLuint texture);
@@ -92,6 +99,10 @@ class GlState {
   GLuint defaultSampler() const { return defaultSampler_; }
   // The texture a shader samples where no view is bound.
   GLuint emptyTexture() const { return emptyTexture_; }
+  // What a shader reads where no constant buffer is bound: zeros, as large as any block it
+  // may declare.
+  GLuint zeroUniformBuffer() const { return zeroUniformBuffer_; }
+  GLsizeiptr zeroUniformBufferBytes() const { return zeroUniformBufferBytes_; }
 
  private:
   int capabilityIndex(GLenum capability) const;
@@ -124,8 +135,11 @@ class GlState {
   GLuint arrayBuffer_ = 0;
   GLuint elementBuffer_ = 0;
   GLuint copyBuffer_ = 0;
+  std::array<GLuint, maxUniformBuffers> uniformBuffers_{};
   GLuint defaultSampler_ = 0;
   GLuint emptyTexture_ = 0;
+  GLuint zeroUniformBuffer_ = 0;
+  GLsizeiptr zeroUniformBufferBytes_ = 0;
 };
 
 }  // namespace platform
