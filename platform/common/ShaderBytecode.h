@@ -17,8 +17,9 @@
 // - Every texture/sampler pair the shader samples with is one GLSL sampler uniform; the
 //   device gives it a texture unit and binds the view at `textureSlot` and the sampler
 //   state at `samplerSlot` (noSampler for Load/texelFetch) to that unit.
-// - Uniform names begin with the stage ("vs_", "gs_", "ps_"): the stages of a program share one
-//   uniform namespace, and the same slot of two stages may hold different buffers.
+// - Uniform and block names begin with the stage ("vs_", "gs_", "ps_"), and so do the members of
+//   a block declared without an instance name: the stages of a program share one uniform
+//   namespace, and the same slot of two stages may hold different buffers.
 // - A vertex or geometry shader that feeds the rasterizer writes gl_ClipDistance[i] for each bit i
 //   of `clipDistanceMask`; the device enables those distances for the program.
 // - A pixel shader's gl_FragCoord has GL's origin; the device turns its y into Direct3D's.
