@@ -29,7 +29,6 @@ class Buffer final : public DeviceChild<ID3D10Buffer> {
   GLuint glBuffer() const { return buffer_; }
   bool isConstantBuffer() const { return (desc_.BindFlags & D3D10_BIND_CONSTANT_BUFFER) != 0; }
   const std::uint8_t* constants() const { return shadow_.data(); }
-  std::uint64_t version() const { return contents_.value; }
   ResourceVersion& contents() { return contents_; }
   // Where stream output into this buffer writes next: the bytes captured so far.
   UINT& streamOutEnd() { return streamOutEnd_; }
@@ -48,6 +47,8 @@ class Buffer final : public DeviceChild<ID3D10Buffer> {
   Buffer(Device& device, const D3D10_BUFFER_DESC& desc);
   ~Buffer() override;
   HRESULT checkMap(D3D10_MAP mapType, UINT mapFlags) const;
+  // Binds the GL buffer where the layer writes it; that target.
+  GLenum bindForWriting();
   void upload(bool discard);
 
   D3D10_BUFFER_DESC desc_;

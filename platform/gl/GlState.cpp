@@ -285,6 +285,13 @@ void GlState::bindUniformBuffer(int index, GLuint buffer) {
   if (uniformBuffers_[index] == buffer) return;
   gl(glBindBufferBase, GL_UNIFORM_BUFFER, static_cast<GLuint>(index), buffer);
   uniformBuffers_[index] = buffer;
+  uniformTarget_ = buffer;
+}
+
+void GlState::bindUniformTarget(GLuint buffer) {
+  if (uniformTarget_ == buffer) return;
+  gl(glBindBuffer, GL_UNIFORM_BUFFER, buffer);
+  uniformTarget_ = buffer;
 }
 
 void GlState::forgetTexture(GLuint texture) {
@@ -297,6 +304,7 @@ void GlState::forgetBuffer(GLuint buffer) {
   if (arrayBuffer_ == buffer) arrayBuffer_ = 0;
   if (elementBuffer_ == buffer) elementBuffer_ = 0;
   if (copyBuffer_ == buffer) copyBuffer_ = 0;
+  if (uniformTarget_ == buffer) uniformTarget_ = 0;
   for (GLuint& bound : uniformBuffers_) {
     if (bound == buffer) bound = 0;
   }

@@ -85,8 +85,10 @@ class GlState {
   void bindArrayBuffer(GLuint buffer);
   void bindElementBuffer(GLuint buffer);
   void bindCopyBuffer(GLuint buffer);
-  // glBindBufferBase at uniform-buffer binding point `index`.
+  // glBindBufferBase at uniform-buffer binding point `index`, which binds GL_UNIFORM_BUFFER too.
   void bindUniformBuffer(int index, GLuint buffer);
+  // GL_UNIFORM_BUFFER alone, where uniform buffers are written.
+  void bindUniformTarget(GLuint buffer);
 
   // Objects that disappear must not stay in the shadow: a new object may get the same name.
   void forgetTexture(GLuint texture);
@@ -135,6 +137,7 @@ class GlState {
   GLuint arrayBuffer_ = 0;
   GLuint elementBuffer_ = 0;
   GLuint copyBuffer_ = 0;
+  GLuint uniformTarget_ = 0;
   std::array<GLuint, maxUniformBuffers> uniformBuffers_{};
   GLuint defaultSampler_ = 0;
   GLuint emptyTexture_ = 0;

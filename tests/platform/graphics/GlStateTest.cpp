@@ -49,8 +49,9 @@ TEST_F(GlStateTest, TrackedCapabilitiesCallGlOnlyWhenTheyChange) {
   EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE);
 }
 
-// Each binding point keeps its own buffer; a buffer that goes away leaves the points it held,
-// so the next buffer, which may reuse its name, binds there again.
+// Each binding point keeps its own buffer, and binding one binds GL_UNIFORM_BUFFER as well; a
+// buffer that goes away leaves the points it held, so the next buffer, which may reuse its
+// name, binds there again.
 TEST_F(GlStateTest, UniformBufferBindingsCallGlOnlyWhenAPointChanges) {
   platform::GlState& state = context_->state();
   GLuint buffers[2] = {};
@@ -61,7 +62,10 @@ TEST_F(GlStateTest, UniformBufferBindingsCallGlOnlyWhenAPointChanges) {
   state.bindUniformBuffer(41, buffers[0]);
   state.bindUniformBuffer(41, buffers[1]);
   state.bindUniformBuffer(41, buffers[1]);
-  EXPECT_EQ(platform::testing::glCalls() - before, 3u);
+  state.bindUniformTarget(buffers[1]);
+  EXPECT_EQ(platform::testing::glCalls() - before, 3u) << "a point's binding is the target's too";
+  state.bindUniformTarget(buffers[0]);
+  EXPECT_EQ(platform::testing::glCalls() - before, 4u);
   GLint bound = 0;
   glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 3, &bound);
   EXPECT_EQ(static_cast<GLuint>(bound), buffers[0]);
