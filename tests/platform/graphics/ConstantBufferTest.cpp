@@ -37,7 +37,10 @@ std::vector<std::uint8_t> bytecode(ShaderStage stage, const std::string& glsl,
 // Four vertices of a clockwise triangle strip over the whole target, made from their index alone.
 const char* const wholeTarget =
     "#version 330\n"
-    "void main() { vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1); gl_Position = vec4(corner * 2.0 - 1.0, 0.5, 1.0); }\n";
+    "void main() {\n"
+    "  vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1);\n"
+    "  gl_Position = vec4(corner * 2.0 - 1.0, 0.5, 1.0);\n"
+    "}\n";
 
 // A strip over the left half of the target, moved right by the float in register 0's x.
 const char* const placedVertices =
@@ -189,7 +192,9 @@ std::uint32_t bits(float value) {
 const Texel leftBits{0xFFFFFFFFu, 0x7FC0BEEFu, 0x00000001u, 0x80000000u};
 const Texel rightBits{0x7F800001u, 0xFFFFFFFEu, 0x00800000u, 0u};
 
-Words placement(float offset, const Texel& colour) { return {bits(offset), 0, 0, 0, colour[0], colour[1], colour[2], colour[3]}; }
+Words placement(float offset, const Texel& colour) {
+  return {bits(offset), 0, 0, 0, colour[0], colour[1], colour[2], colour[3]};
+}
 
 TEST_F(ConstantBufferTest, OneUploadOfABufferServesBothStagesThatReadIt) {
   ID3D10Buffer* shared = buffer(placement(0.0f, leftBits));
@@ -270,7 +275,8 @@ struct EmptySlotCase {
 };
 
 TEST_F(ConstantBufferTest, AnEmptySlotBesideABoundOneReadsZeros) {
-  for (const EmptySlotCase& c : {EmptySlotCase{"never bound", false}, EmptySlotCase{"unbound since the last draw", true}}) {
+  const EmptySlotCase cases[] = {{"never bound", false}, {"unbound since the last draw", true}};
+  for (const EmptySlotCase& c : cases) {
     SCOPED_TRACE(c.name);
     device_->VSSetShader(vertexShader(wholeTarget));
     device_->PSSetShader(pixelShader(twoSlotPixels, {{"ps_First", 0, 1}, {"ps_Second", 1, 1}}));
@@ -357,7 +363,9 @@ struct LimitCase {
 
 std::vector<ShaderConstantBuffer> buffersAtSlots(UINT first, UINT count, UINT registers) {
   std::vector<ShaderConstantBuffer> buffers;
-  for (UINT slot = first; slot < first + count; ++slot) buffers.push_back({"cb" + std::to_string(slot), slot, registers});
+  for (UINT slot = first; slot < first + count; ++slot) {
+    buffers.push_back({"cb" + std::to_string(slot), slot, registers});
+  }
   return buffers;
 }
 
@@ -383,7 +391,8 @@ TEST_F(ConstantBufferTest, ADriverWithFewerUniformBuffersRefusesTheShadersItCann
   const LimitCase cases[] = {
       {"every slot of every stage on this driver", 1 << 30, 1 << 30, 1 << 30, ShaderStage::Geometry,
        buffersAtSlots(0, 14, 1), nullptr},
-      {"the pixel stage's last slot on 36 points", 36, 14, 65536, ShaderStage::Pixel, buffersAtSlots(13, 1, 1), nullptr},
+      {"the pixel stage's last slot on 36 points", 36, 14, 65536, ShaderStage::Pixel, buffersAtSlots(13, 1, 1),
+       nullptr},
       {"the geometry stage's slot 7 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(7, 1, 1),
        nullptr},
       {"the geometry stage's slot 8 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(8, 1, 1),
@@ -405,7 +414,8 @@ TEST_F(ConstantBufferTest, ADriverWithFewerUniformBuffersRefusesTheShadersItCann
     HRESULT result = E_FAIL;
     switch (c.stage) {
       case ShaderStage::Vertex:
-        result = device->CreateVertexShader(bytes.data(), bytes.size(), reinterpret_cast<ID3D10VertexShader**>(&shader));
+        result = device->CreateVertexShader(bytes.data(), bytes.size(),
+                                            reinterpret_cast<ID3D10VertexShader**>(&shader));
         break;
       case ShaderStage::Geometry:
         result = device->CreateGeometryShader(bytes.data(), bytes.size(),
