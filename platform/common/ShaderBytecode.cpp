@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <d3d10.h>
+
 namespace platform {
 namespace {
 
@@ -126,6 +128,8 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
   parsed.constantBuffers.resize(count);
   for (ShaderConstantBuffer& buffer : parsed.constantBuffers) {
     if (!in.text(buffer.glslName) || !in.u32(buffer.slot) || !in.u32(buffer.registerCount)) return false;
+    if (buffer.slot >= D3D10_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT) return false;
+    if (buffer.registerCount == 0 || buffer.registerCount > D3D10_REQ_CONSTANT_BUFFER_ELEMENT_COUNT) return false;
   }
   if (!in.count(count)) return false;
   parsed.samplers.resize(count);
@@ -136,6 +140,10 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
       return false;
     }
     sampler.dimension = static_cast<TextureDimension>(dimension);
+    if (sampler.textureSlot >= D3D10_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT) return false;
+    if (sampler.samplerSlot >= D3D10_COMMONSHADER_SAMPLER_SLOT_COUNT && sampler.samplerSlot != ShaderSampler::noSampler) {
+      return false;
+    }
   }
   if (!in.atEnd()) return false;
   shader = std::move(parsed);

@@ -8,15 +8,19 @@
 //   shaders a pass binds as they come, so outputs of one stage and inputs of the next must share
 //   names. The compiler names them by semantic (see the prefixes below); the device relies on
 //   nothing but the names being equal.
-// - Constant buffers are flattened to `uniform uvec4 <glslName>[registerCount];`: the D3D
-//   register layout, uploaded with glUniform4uiv from the buffer bound at `slot`, so every
-//   constant keeps its bits (a float's bits may not survive as an int's, a denormal or a NaN).
+// - Each constant buffer is a uniform block, `layout(std140) uniform <glslName> { uvec4
+//   <member>[registerCount]; }`: std140 strides the array 16 bytes apart, Direct3D's registers,
+//   so the device binds the buffer at `slot` as it is. Reading the bits (uintBitsToFloat, int(),
+//   != 0u for a bool) keeps every constant exact, as a float's bits might not survive as an
+//   int's, a denormal or a NaN. The device gives the block its binding point; a slot without
+//   a buffer reads zeros.
 // - Every texture/sampler pair the shader samples with is one GLSL sampler uniform; the
 //   device gives it a texture unit and binds the view at `textureSlot` and the sampler
 //   state at `samplerSlot` (noSampler for Load/texelFetch) to that unit. An empty slot gets an
 //   empty texture of the uniform's `dimension`, which reads zero.
-// - Uniform names begin with the stage ("vs_", "gs_", "ps_"): the stages of a program share one
-//   uniform namespace, and the same slot of two stages may hold different buffers.
+// - Uniform and block names begin with the stage ("vs_", "gs_", "ps_"), and so do the members of
+//   a block declared without an instance name: the stages of a program share one uniform
+//   namespace, and the same slot of two stages may hold different buffers.
 // - A vertex or geometry shader that feeds the rasterizer writes gl_ClipDistance[i] for each bit i
 //   of `clipDistanceMask`; the device enables those distances for the program.
 // - A pixel shader's gl_FragCoord has GL's origin; the device turns its y into Direct3D's.
@@ -56,9 +60,9 @@ struct ShaderInput {
 };
 
 struct ShaderConstantBuffer {
-  std::string glslName;
+  std::string glslName;  // the uniform block's name
   std::uint32_t slot = 0;
-  std::uint32_t registerCount = 0;  // 16-byte registers
+  std::uint32_t registerCount = 0;  // 16-byte registers, 1 to 4096
 };
 
 // The texture a sampler uniform reads: Other for texel buffers and multisampled textures, of

@@ -65,12 +65,14 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
     buffer->shadow_.assign(desc.ByteWidth, 0);
     if (initialData != nullptr) std::memcpy(buffer->shadow_.data(), initialData->pSysMem, desc.ByteWidth);
   }
-  if (!buffer->isConstantBuffer() && device.context().makeCurrent()) {
-    GlState& state = device.context().state();
+  if (device.context().makeCurrent()) {
     gl(glGenBuffers, 1, &buffer->buffer_);
-    state.bindCopyBuffer(buffer->buffer_);
-    gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc.ByteWidth),
-       initialData != nullptr ? initialData->pSysMem : nullptr, usageHint(desc.Usage));
+    // A constant buffer starts as zeros where no data is given, as its CPU copy does.
+    const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
+                           : initialData != nullptr   ? initialData->pSysMem
+                                                      : nullptr;
+    buffer->storageBytes_ = static_cast<GLsizeiptr>(desc.ByteWidth);
+    gl(glBufferData, buffer->bindForWriting(), buffer->storageBytes_, contents, usageHint(desc.Usage));
   }
   return buffer;
 }
@@ -132,15 +134,28 @@ void Buffer::Unmap() {
   upload(mapType_ == D3D10_MAP_WRITE_DISCARD);
 }
 
+GLenum Buffer::bindForWriting() {
+  GlState& state = device().context().state();
+  // Constant buffers are written through a target of their own, so that updating them and
+  // updating vertices in one frame do not rebind each other's target every time.
+  if (isConstantBuffer()) {
+    state.bindUniformTarget(buffer_);
+    return GL_UNIFORM_BUFFER;
+  }
+  state.bindCopyBuffer(buffer_);
+  return GL_COPY_WRITE_BUFFER;
+}
+
 void Buffer::upload(bool discard) {
   if (buffer_ == 0 || !device().context().makeCurrent()) return;
-  device().context().state().bindCopyBuffer(buffer_);
-  if (discard) {
-    // Orphans the old storage so the driver need not wait for draws still reading it.
-    gl(glBufferData, GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(desc_.ByteWidth),
-       static_cast<const void*>(shadow_.data()), usageHint(desc_.Usage));
+  const GLenum target = bindForWriting();
+  if (discard && storageBytes_ == static_cast<GLsizeiptr>(desc_.ByteWidth)) {
+    // Orphans the old storage so the driver need not wait for draws still reading it. Storage
+    // grown for a larger block keeps its zeros instead.
+    gl(glBufferData, target, static_cast<GLsizeiptr>(desc_.ByteWidth), static_cast<const void*>(shadow_.data()),
+       usageHint(desc_.Usage));
   } else {
-    gl(glBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
+    gl(glBufferSubData, target, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
        static_cast<const void*>(shadow_.data()));
   }
 }
@@ -153,35 +168,38 @@ void Buffer::update(UINT offset, UINT size, const void* data) {
   }
   contents_.bump();
   if (buffer_ == 0 || !device().context().makeCurrent()) return;
-  device().context().state().bindCopyBuffer(buffer_);
-  gl(glBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
+  gl(glBufferSubData, bindForWriting(), static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
 }
 
 void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
-  if (source.buffer_ == 0) {
+  if (source.isConstantBuffer()) {
+    // Its CPU copy holds what its GL buffer does: no read back needed.
     update(offset, size, source.shadow_.data() + sourceOffset);
     return;
   }
-  if (!device().context().makeCurrent()) return;
-  GlState& state = device().context().state();
-  if (buffer_ == 0) {
-    // A constant buffer lives in CPU memory: read the source's range straight into it.
-    state.bindCopyBuffer(source.buffer_);
-    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset), static_cast<GLsizeiptr>(size),
-       static_cast<void*>(shadow_.data() + offset));
-    contents_.bump();
-    return;
-  }
-  state.bindCopyBuffer(buffer_);
+  if (buffer_ == 0 || source.buffer_ == 0 || !device().context().makeCurrent()) return;
+  const GLenum target = bindForWriting();
   gl(glBindBuffer, GL_COPY_READ_BUFFER, source.buffer_);
-  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(sourceOffset),
+  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, static_cast<GLintptr>(sourceOffset),
      static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size));
   gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
   if (!shadow_.empty()) {
-    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
+    gl(glGetBufferSubData, target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
        static_cast<void*>(shadow_.data() + offset));
   }
   contents_.bump();
+}
+
+void Buffer::backUniformBlock(GLsizeiptr bytes) {
+  if (bytes <= storageBytes_ || buffer_ == 0) return;
+  const auto width = static_cast<GLsizeiptr>(desc_.ByteWidth);
+  const GLenum target = bindForWriting();
+  gl(glBufferData, target, bytes, static_cast<const void*>(nullptr), usageHint(desc_.Usage));
+  gl(glBufferSubData, target, GLintptr(0), width, static_cast<const void*>(shadow_.data()));
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, device().context().state().zeroUniformBuffer());
+  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, GLintptr(0), static_cast<GLintptr>(width), bytes - width);
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
+  storageBytes_ = bytes;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// ID3D10Buffer. Vertex, index and staging data live in a GL buffer object; constant buffers
-// live in CPU memory with a version the draw path compares to upload only what changed.
+// ID3D10Buffer: a GL buffer object, and a CPU copy for buffers the CPU writes (dynamic, staging)
+// and for constant buffers, whose GL buffer is what shaders read as a uniform block and whose
+// copy the command list compares by value.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,7 @@ class Buffer final : public DeviceChild<ID3D10Buffer> {
   const D3D10_BUFFER_DESC& desc() const { return desc_; }
   GLuint glBuffer() const { return buffer_; }
   bool isConstantBuffer() const { return (desc_.BindFlags & D3D10_BIND_CONSTANT_BUFFER) != 0; }
-  const GLuint* constants() const { return reinterpret_cast<const GLuint*>(shadow_.data()); }
-  std::uint64_t version() const { return contents_.value; }
+  const std::uint8_t* constants() const { return shadow_.data(); }
   ResourceVersion& contents() { return contents_; }
   // Where stream output into this buffer writes next: the bytes captured so far.
   UINT& streamOutEnd() { return streamOutEnd_; }
@@ -38,16 +38,23 @@ class Buffer final : public DeviceChild<ID3D10Buffer> {
   // CopyResource / CopySubresourceRegion: `size` bytes of `source` from `sourceOffset` to
   // `offset`; the caller has checked both ranges.
   void copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size);
+  // Before a draw reads this constant buffer as a uniform block of `bytes`: a block larger
+  // than the buffer reads zeros past its end, as Direct3D reads past a constant buffer's end,
+  // where GL wants the whole block backed by the buffer. At most the shared zero buffer's size.
+  void backUniformBlock(GLsizeiptr bytes);
 
  private:
   Buffer(Device& device, const D3D10_BUFFER_DESC& desc);
   ~Buffer() override;
   HRESULT checkMap(D3D10_MAP mapType, UINT mapFlags) const;
+  // Binds the GL buffer where the layer writes it; that target.
+  GLenum bindForWriting();
   void upload(bool discard);
 
   D3D10_BUFFER_DESC desc_;
   std::vector<std::uint8_t> shadow_;
   GLuint buffer_ = 0;
+  GLsizeiptr storageBytes_ = 0;  // the GL buffer's: ByteWidth, or more for a larger block
   ResourceVersion contents_;
   bool mapped_ = false;
   D3D10_MAP mapType_ = D3D10_MAP_READ;

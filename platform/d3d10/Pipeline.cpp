@@ -194,15 +194,17 @@ void Pipeline::applyClipDistances(const Program& program) {
   }
 }
 
-void Pipeline::uploadConstants(Program& program) {
-  for (UniformUpload& upload : program.uniforms) {
-    const Buffer* buffer = state_.stages[static_cast<int>(upload.stage)].constantBuffers[upload.slot];
-    if (buffer == nullptr) continue;
-    if (buffer == upload.lastBuffer && buffer->version() == upload.lastVersion) continue;
-    const GLsizei registers = std::min(upload.registers, static_cast<GLsizei>(buffer->desc().ByteWidth / 16));
-    gl(glUniform4uiv, upload.location, registers, buffer->constants());
-    upload.lastBuffer = buffer;
-    upload.lastVersion = buffer->version();
+void Pipeline::bindConstantBuffers(const Program& program) {
+  GlState& gl = context_.state();
+  for (const UniformBlock& block : program.blocks) {
+    Buffer* buffer = state_.stages[static_cast<int>(block.stage)].constantBuffers[block.slot];
+    // An empty slot reads zeros.
+    if (buffer == nullptr) {
+      gl.bindUniformBuffer(static_cast<int>(block.binding), gl.zeroUniformBuffer());
+      continue;
+    }
+    buffer->backUniformBlock(block.bytes);
+    gl.bindUniformBuffer(static_cast<int>(block.binding), buffer->glBuffer());
   }
 }
 
@@ -295,7 +297,7 @@ bool Pipeline::prepareDraw() {
   applyPixelPosition(*program_);
   applyClipFlip(*program_);
   applyClipDistances(*program_);
-  uploadConstants(*program_);
+  bindConstantBuffers(*program_);
   bindTextures(*program_);
   applyVertexInput();
   return true;

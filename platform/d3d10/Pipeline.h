@@ -114,7 +114,7 @@ class Pipeline {
   void applyClipFlip(Program& program);
   void applyPixelPosition(Program& program);
   void applyClipDistances(const Program& program);
-  void uploadConstants(Program& program);
+  void bindConstantBuffers(const Program& program);
   void bindTextures(Program& program);
   void applyVertexInput();
   bool besideBackBuffer(const DepthStencilView& view);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "d3d10/ConstantBufferBindings.h"
 #include "d3d10/GeometryShader.h"
 #include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"
@@ -31,16 +33,26 @@ GLenum targetOf(TextureDimension dimension) {
 }
 
 template <typename Shader>
-void collectBindings(Program& program, const Shader* shader, int& nextUnit) {
+void collectBlocks(Program& program, const Shader* shader) {
   if (shader == nullptr) return;
   const ShaderBytecode& bytecode = shader->bytecode();
   for (const ShaderConstantBuffer& buffer : bytecode.constantBuffers) {
-    const GLint location = gl(glGetUniformLocation, program.program, buffer.glslName.c_str());
-    if (location < 0) continue;
-    auto same = [&](const UniformUpload& upload) { return upload.location == location; };
-    if (std::any_of(program.uniforms.begin(), program.uniforms.end(), same)) continue;
-    program.uniforms.push_back({bytecode.stage, buffer.slot, location, static_cast<GLsizei>(buffer.registerCount)});
+    const GLuint index = gl(glGetUniformBlockIndex, program.program, buffer.glslName.c_str());
+    if (index == GL_INVALID_INDEX) continue;  // declared but never read
+    auto same = [&](const UniformBlock& block) { return block.index == index; };
+    if (std::any_of(program.blocks.begin(), program.blocks.end(), same)) continue;
+    GLint bytes = 0;
+    gl(glGetActiveUniformBlockiv, program.program, index, GL_UNIFORM_BLOCK_DATA_SIZE, &bytes);
+    const GLuint binding = uniformBinding(bytecode.stage, buffer.slot);
+    gl(glUniformBlockBinding, program.program, index, binding);
+    program.blocks.push_back({bytecode.stage, buffer.slot, binding, index, static_cast<GLsizeiptr>(bytes)});
   }
+}
+
+template <typename Shader>
+void collectSamplers(Program& program, const Shader* shader, int& nextUnit) {
+  if (shader == nullptr) return;
+  const ShaderBytecode& bytecode = shader->bytecode();
   for (const ShaderSampler& sampler : bytecode.samplers) {
     const GLint location = gl(glGetUniformLocation, program.program, sampler.glslName.c_str());
     if (location < 0 || nextUnit >= GlState::scratchUnit) continue;
@@ -49,6 +61,11 @@ void collectBindings(Program& program, const Shader* shader, int& nextUnit) {
         {bytecode.stage, sampler.textureSlot, sampler.samplerSlot, nextUnit, targetOf(sampler.dimension)});
     ++nextUnit;
   }
+}
+
+// Draws with an unlinked program draw nothing; the reason is on standard error for them.
+void refuse(const Program& program) {
+  std::fprintf(stderr, "GLSL program link failed: %s\n", program.log.c_str());
 }
 
 }  // namespace
@@ -102,8 +119,18 @@ void ProgramCache::link(Program& program, GlState& state) {
        log.data());
     program.log = log.data();
     if (program.log.empty()) program.log = "the driver refused to link the shaders without a message";
-    // Draws with an unlinked program draw nothing; the log is on standard error for them.
-    std::fprintf(stderr, "GLSL program link failed: %s\n", program.log.c_str());
+    refuse(program);
+    return;
+  }
+  collectBlocks(program, program.vertexShader);
+  collectBlocks(program, program.geometryShader);
+  collectBlocks(program, program.pixelShader);
+  // An empty slot reads the shared zero buffer, which must back the whole block.
+  for (const UniformBlock& block : program.blocks) {
+    if (block.bytes <= state.zeroUniformBufferBytes()) continue;
+    program.log = "a uniform block of " + std::to_string(block.bytes) +
+                  " bytes is larger than a Direct3D 10 constant buffer";
+    refuse(program);
     return;
   }
   program.linked = true;
@@ -114,9 +141,9 @@ void ProgramCache::link(Program& program, GlState& state) {
   program.clipDistances = program.geometryShader != nullptr ? program.geometryShader->bytecode().clipDistanceMask
                                                             : program.vertexShader->bytecode().clipDistanceMask;
   int nextUnit = 0;
-  collectBindings(program, program.vertexShader, nextUnit);
-  collectBindings(program, program.geometryShader, nextUnit);
-  collectBindings(program, program.pixelShader, nextUnit);
+  collectSamplers(program, program.vertexShader, nextUnit);
+  collectSamplers(program, program.geometryShader, nextUnit);
+  collectSamplers(program, program.pixelShader, nextUnit);
 }
 
 void ProgramCache::forget(const ID3D10DeviceChild* shader, GlState& state) {

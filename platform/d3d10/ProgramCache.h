@@ -14,16 +14,16 @@
 
 namespace platform {
 
-class Buffer;
 class GlState;
 
-struct UniformUpload {
+// A constant buffer the program reads: the stage slot whose buffer backs it, the binding
+// point it was given at link time, and its size.
+struct UniformBlock {
   ShaderStage stage;
   UINT slot;
-  GLint location;
-  GLsizei registers;
-  const Buffer* lastBuffer = nullptr;
-  std::uint64_t lastVersion = 0;
+  GLuint binding;
+  GLuint index;
+  GLsizeiptr bytes;
 };
 
 struct SamplerUnit {
@@ -41,7 +41,7 @@ struct Program {
   GLuint program = 0;
   bool linked = false;
   std::string log;  // the driver's, when the link failed
-  std::vector<UniformUpload> uniforms;
+  std::vector<UniformBlock> blocks;
   std::vector<SamplerUnit> samplers;
   GLint vertexFlip = -1;
   GLint geometryFlip = -1;

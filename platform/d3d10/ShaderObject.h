@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "d3d10/ConstantBufferBindings.h"
 #include "d3d10/Device.h"
 #include "d3d10/DeviceChild.h"
 #include "d3d10/ShaderDiagnostics.h"
@@ -86,9 +87,10 @@ class ShaderObject final : public DeviceChild<Interface> {
   static HRESULT build(Device& device, ShaderBytecode parsed, GLenum glStage, const std::string& glsl,
                        StreamOutputLayout layout, ShaderObject*& shader) {
     if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
-    std::string log;
+    std::string log = constantBufferRefusal(parsed, device.context().uniformBufferLimits());
     const GLuint compiled =
-        compileShader(glStage, withClipFlip(parsed.stage, glsl), device.context().glslVersion(), log);
+        log.empty() ? compileShader(glStage, withClipFlip(parsed.stage, glsl), device.context().glslVersion(), log)
+                    : 0;
     // The bytecode is sound but the driver cannot run it: a failure, with the driver's word
     // kept for whoever made the bytecode (see ShaderDiagnostics).
     rememberShaderCompileLog(device, log);

@@ -55,13 +55,18 @@ void GlContext::initializeState() {
   supportsTextureViews_ =
       supportsTextureStorage_ && (version >= 43 || epoxy_has_gl_extension("GL_ARB_texture_view"));
   glslVersion_ = epoxy_glsl_version();
+  gl(glGetIntegerv, GL_MAX_UNIFORM_BUFFER_BINDINGS, &uniformBufferLimits_.bindings);
+  gl(glGetIntegerv, GL_MAX_UNIFORM_BLOCK_SIZE, &uniformBufferLimits_.blockBytes);
+  gl(glGetIntegerv, GL_MAX_VERTEX_UNIFORM_BLOCKS, &uniformBufferLimits_.vertexBlocks);
+  gl(glGetIntegerv, GL_MAX_GEOMETRY_UNIFORM_BLOCKS, &uniformBufferLimits_.geometryBlocks);
+  gl(glGetIntegerv, GL_MAX_FRAGMENT_UNIFORM_BLOCKS, &uniformBufferLimits_.fragmentBlocks);
   gl(glPixelStorei, GL_UNPACK_ALIGNMENT, 1);
   gl(glPixelStorei, GL_PACK_ALIGNMENT, 1);
   gl(glGenVertexArrays, 1, &vertexArray_);
   gl(glBindVertexArray, vertexArray_);
   // D3D10 clears and draws do not dither; GL's default would.
   gl(glDisable, GL_DITHER);
-  state_.createDefaults();
+  state_.createDefaults(uniformBufferLimits_.blockBytes);
 }
 
 GlContext::~GlContext() {

@@ -13,6 +13,15 @@
 
 namespace platform {
 
+// What the driver offers uniform buffers, the device's constant buffers.
+struct UniformBufferLimits {
+  GLint bindings = 0;         // GL_MAX_UNIFORM_BUFFER_BINDINGS
+  GLint blockBytes = 0;       // GL_MAX_UNIFORM_BLOCK_SIZE
+  GLint vertexBlocks = 0;     // GL_MAX_VERTEX_UNIFORM_BLOCKS
+  GLint geometryBlocks = 0;   // GL_MAX_GEOMETRY_UNIFORM_BLOCKS
+  GLint fragmentBlocks = 0;   // GL_MAX_FRAGMENT_UNIFORM_BLOCKS
+};
+
 class GlContext {
  public:
   // `outputWindow` null: the context gets a hidden window it owns.
@@ -44,6 +53,8 @@ class GlContext {
   bool supportsCopyImage() const { return supportsCopyImage_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
+  // Writable for the test interface, which plays a driver that offers less.
+  UniformBufferLimits& uniformBufferLimits() { return uniformBufferLimits_; }
 
   // Size of the window's drawable (the default framebuffer).
   void drawableSize(int& width, int& height) const;
@@ -65,6 +76,7 @@ class GlContext {
   bool supportsFormatQuery_ = false;
   bool supportsCopyImage_ = false;
   int glslVersion_ = 330;
+  UniformBufferLimits uniformBufferLimits_;
   GlState state_;
 };
 

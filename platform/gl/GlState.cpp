@@ -1,5 +1,8 @@
 #include "gl/GlState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -41,7 +44,7 @@ bool BlendFunction::operator==(const BlendFunction& other) const {
          colourEquation == other.colourEquation && alphaEquation == other.alphaEquation;
 }
 
-void GlState::createDefaults() {
+void GlState::createDefaults(GLint uniformBlockBytes) {
   // GL starts with multisampling on, the shadow with every capability off; D3D10's default
   // rasterizer state has it off too.
   gl(glDisable, GL_MULTISAMPLE);
@@ -52,6 +55,13 @@ void GlState::createDefaults() {
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl(glSamplerParameteri, defaultSampler_, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  // No block the device lets a program keep is larger than either bound.
+  zeroUniformBufferBytes_ = std::min(uniformBlockBytes, largestConstantBuffer);
+  const std::vector<GLubyte> zeros(static_cast<std::size_t>(zeroUniformBufferBytes_), 0);
+  gl(glGenBuffers, 1, &zeroUniformBuffer_);
+  bindCopyBuffer(zeroUniformBuffer_);
+  gl(glBufferData, GL_COPY_WRITE_BUFFER, zeroUniformBufferBytes_, static_cast<const void*>(zeros.data()),
+     GL_STATIC_DRAW);
 }
 
 void GlState::destroyDefaults() {
@@ -63,6 +73,11 @@ void GlState::destroyDefaults() {
     gl(glDeleteTextures, 1, &texture);
     texture = 0;
   }
+  if (zeroUniformBuffer_ != 0) {
+    forgetBuffer(zeroUniformBuffer_);
+    gl(glDeleteBuffers, 1, &zeroUniformBuffer_);
+  }
+  zeroUniformBuffer_ = 0;
 }
 
 GLuint GlState::emptyTexture(GLenum target) {
@@ -304,6 +319,19 @@ void GlState::bindCopyBuffer(GLuint buffer) {
   copyBuffer_ = buffer;
 }
 
+void GlState::bindUniformBuffer(int index, GLuint buffer) {
+  if (uniformBuffers_[index] == buffer) return;
+  gl(glBindBufferBase, GL_UNIFORM_BUFFER, static_cast<GLuint>(index), buffer);
+  uniformBuffers_[index] = buffer;
+  uniformTarget_ = buffer;
+}
+
+void GlState::bindUniformTarget(GLuint buffer) {
+  if (uniformTarget_ == buffer) return;
+  gl(glBindBuffer, GL_UNIFORM_BUFFER, buffer);
+  uniformTarget_ = buffer;
+}
+
 void GlState::forgetTexture(GLuint texture) {
   for (int unit = 0; unit < maxTextureUnits; ++unit) {
     if (textures_[unit] == texture) textures_[unit] = 0;
@@ -314,6 +342,10 @@ void GlState::forgetBuffer(GLuint buffer) {
   if (arrayBuffer_ == buffer) arrayBuffer_ = 0;
   if (elementBuffer_ == buffer) elementBuffer_ = 0;
   if (copyBuffer_ == buffer) copyBuffer_ = 0;
+  if (uniformTarget_ == buffer) uniformTarget_ = 0;
+  for (GLuint& bound : uniformBuffers_) {
+    if (bound == buffer) bound = 0;
+  }
 }
 
 void GlState::forgetProgram(GLuint program) {

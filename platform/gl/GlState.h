@@ -39,10 +39,15 @@ class GlState {
  public:
   static constexpr int maxTextureUnits = 32;
   static constexpr int maxRenderTargets = 8;
+  // Uniform-buffer binding points the device uses: three stages of 14 constant-buffer slots.
+  static constexpr int maxUniformBuffers = 42;
+  // The largest constant buffer Direct3D 10 has: 4096 registers of 16 bytes.
+  static constexpr GLint largestConstantBuffer = 4096 * 16;
   // Uploads and read-backs bind here, a unit no shader is given.
   static constexpr int scratchUnit = maxTextureUnits - 1;
 
-  void createDefaults();
+  // `uniformBlockBytes` is the driver's GL_MAX_UNIFORM_BLOCK_SIZE.
+  void createDefaults(GLint uniformBlockBytes);
   void destroyDefaults();
 
   void bindFramebuffer(GLuint framebuffer);
@@ -80,6 +85,10 @@ class GlState {
   void bindArrayBuffer(GLuint buffer);
   void bindElementBuffer(GLuint buffer);
   void bindCopyBuffer(GLuint buffer);
+  // glBindBufferBase at uniform-buffer binding point `index`, which binds GL_UNIFORM_BUFFER too.
+  void bindUniformBuffer(int index, GLuint buffer);
+  // GL_UNIFORM_BUFFER alone, where uniform buffers are written.
+  void bindUniformTarget(GLuint buffer);
 
   // Objects that disappear must not stay in the shadow: a new object may get the same name.
   void forgetTexture(GLuint texture);
@@ -94,6 +103,10 @@ class GlState {
   // where no view is bound, made on first use: D3D10 reads zero in every channel, GL's texture
   // 0 an alpha of one.
   GLuint emptyTexture(GLenum target);
+  // What a shader reads where no constant buffer is bound: zeros, as large as any block it
+  // may declare.
+  GLuint zeroUniformBuffer() const { return zeroUniformBuffer_; }
+  GLsizeiptr zeroUniformBufferBytes() const { return zeroUniformBufferBytes_; }
 
  private:
   int capabilityIndex(GLenum capability) const;
@@ -126,8 +139,12 @@ class GlState {
   GLuint arrayBuffer_ = 0;
   GLuint elementBuffer_ = 0;
   GLuint copyBuffer_ = 0;
+  GLuint uniformTarget_ = 0;
+  std::array<GLuint, maxUniformBuffers> uniformBuffers_{};
   GLuint defaultSampler_ = 0;
   std::array<GLuint, 6> emptyTextures_{};
+  GLuint zeroUniformBuffer_ = 0;
+  GLsizeiptr zeroUniformBufferBytes_ = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/BufferTesting.h"
 
-#include <cstring>
-
 #include "d3d10/Buffer.h"
 #include "d3d10/Device.h"
 #include "gl/GlCall.h"
@@ -14,11 +12,6 @@ bool readBuffer(ID3D10Buffer* buffer, std::vector<std::uint8_t>& bytes) {
   if (ours == nullptr) return false;
   const UINT size = ours->desc().ByteWidth;
   bytes.assign(size, 0);
-  // Constant buffers live in CPU memory only.
-  if (ours->isConstantBuffer()) {
-    std::memcpy(bytes.data(), ours->constants(), size);
-    return true;
-  }
   if (ours->glBuffer() == 0 || !ours->device().context().makeCurrent()) return false;
   ours->device().context().state().bindCopyBuffer(ours->glBuffer());
   gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(size),

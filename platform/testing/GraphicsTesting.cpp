@@ -67,6 +67,15 @@ bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels) {
   return true;
 }
 
+void limitUniformBuffers(ID3D10Device* device, int bindings, int blocksPerStage, int blockBytes) {
+  UniformBufferLimits& limits = static_cast<Device*>(device)->context().uniformBufferLimits();
+  limits.bindings = std::min(limits.bindings, bindings);
+  limits.vertexBlocks = std::min(limits.vertexBlocks, blocksPerStage);
+  limits.geometryBlocks = std::min(limits.geometryBlocks, blocksPerStage);
+  limits.fragmentBlocks = std::min(limits.fragmentBlocks, blocksPerStage);
+  limits.blockBytes = std::min(limits.blockBytes, blockBytes);
+}
+
 void setDisplayModes(const std::vector<DXGI_MODE_DESC>& modes) { adapterOverrides().displayModes = modes; }
 
 void setAdapterDescription(const std::vector<WCHAR>& description) {

@@ -296,18 +296,19 @@ void unbind(CompilerGLSL& compiler, spirv_cross::ID id) {
   compiler.unset_decoration(id, spv::DecorationDescriptorSet);
 }
 
-// Each constant buffer becomes `uniform uvec4 <stage>_cb<slot>[registers]`.
-void flattenConstantBuffers(CompilerGLSL& compiler, const spirv_cross::ShaderResources& resources,
-                            const std::string& stage, const EffectSyntax& syntax, const TranslatedShader& bindings,
-                            ShaderBytecode& bytecode) {
+// Each constant buffer becomes the std140 block `<stage>_cb<slot> { uvec4 registers[count]; }`,
+// its one member the HLSL side's array of registers.
+void nameConstantBuffers(CompilerGLSL& compiler, const spirv_cross::ShaderResources& resources,
+                         const std::string& stage, const EffectSyntax& syntax, const TranslatedShader& bindings,
+                         ShaderBytecode& bytecode) {
   const std::string prefix = ShaderTranslator::bufferPrefix;
   for (const spirv_cross::Resource& block : resources.uniform_buffers) {
     const auto index = static_cast<std::uint32_t>(std::stoul(compiler.get_name(block.base_type_id).substr(prefix.size())));
     const ResourceBinding* binding = bindingOf(bindings.constantBuffers, index);
     const std::string name = stage + "_cb" + std::to_string(binding->slot);
-    compiler.set_name(block.id, name);
     compiler.set_name(block.base_type_id, name);
-    compiler.flatten_buffer_block(block.id);
+    compiler.set_member_name(block.base_type_id, 0, "registers");
+    compiler.set_name(block.id, name + "_data");
     unbind(compiler, block.id);
     ShaderConstantBuffer buffer;
     buffer.glslName = name;
@@ -650,7 +651,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
   const std::string prefix = stagePrefix(stage);
-  flattenConstantBuffers(compiler, resources, prefix, syntax_, bindings, bytecode);
+  nameConstantBuffers(compiler, resources, prefix, syntax_, bindings, bytecode);
   std::vector<InterfaceValue> interfaces;
   nameInputs(compiler, resources.stage_inputs, stage, variant, interfaces);
   if (stage != ShaderStage::Pixel) nameOutputs(compiler, resources.stage_outputs, stage, outputs, interfaces);

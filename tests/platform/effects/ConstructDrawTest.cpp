@@ -1,11 +1,13 @@
 // Constructs the HLSL compiler takes because it unrolls loops and indexes arrays of textures
 // however the index is known, drawn and read back: texel offsets made constant by unrolling,
-// arrays of textures indexed by a counted loop and by a value from a constant buffer.
+// constants read as the bits they hold, arrays of textures indexed by a counted loop and by a
+// value from a constant buffer.
 #include <gtest/gtest.h>
 
 #include <d3dx10.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,65 @@ float4 Paint(Vertex input) : SV_Target
   draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
   EXPECT_EQ(pixel(32, 32), (Pixel{255, 255, 255, 255}));
   effect->Release();
+}
+
+// What the program writes into int, uint, float and bool constants reaches an integer target as
+// the same bits, read by both stages from one buffer: -1, all ones, a NaN with a payload passed
+// on by the vertex shader, and a true whose bits are a float's negative zero.
+TEST_F(ConstructDraw, ConstantsOfEveryTypeReachAnIntegerTargetAsTheirBits) {
+  ID3D10Effect* effect = fromText(R"(
+cbuffer Bits { int minusOne; uint allOnes; float nan; bool yes; float offset; };
+struct Moved { float4 position : SV_Position; nointerpolation uint nanBits : TEXCOORD0; };
+Moved Move(float3 position : POSITION)
+{
+    Moved moved;
+    moved.position = float4(position.x + offset, position.yz, 1);
+    moved.nanBits = asuint(nan);
+    return moved;
+}
+uint4 Write(Moved input) : SV_Target { return uint4(asuint(minusOne), allOnes, input.nanBits, yes ? 7u : 3u); }
+technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Move())); SetPixelShader(CompileShader(ps_4_0, Write())); } }
+)");
+  ASSERT_NE(effect, nullptr);
+  const std::uint32_t nan = 0x7FC0BEEFu;
+  const std::uint32_t negativeZero = 0x80000000u;
+  ASSERT_EQ(effect->GetVariableByName("minusOne")->AsScalar()->SetInt(-1), S_OK);
+  ASSERT_EQ(effect->GetVariableByName("allOnes")->AsScalar()->SetInt(-1), S_OK);
+  ASSERT_EQ(effect->GetVariableByName("nan")->SetRawValue(const_cast<std::uint32_t*>(&nan), 0, 4), S_OK);
+  ASSERT_EQ(effect->GetVariableByName("yes")->SetRawValue(const_cast<std::uint32_t*>(&negativeZero), 0, 4), S_OK);
+  ASSERT_EQ(effect->GetVariableByName("offset")->AsScalar()->SetFloat(1.0f), S_OK);
+
+  const std::vector<std::uint32_t> zeros(targetSize * targetSize * 4, 0);
+  D3D10_TEXTURE2D_DESC desc{targetSize, targetSize, 1, 1, DXGI_FORMAT_R32G32B32A32_UINT, {1, 0},
+                            D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
+  const D3D10_SUBRESOURCE_DATA data{zeros.data(), targetSize * 16, 0};
+  ID3D10Texture2D* target = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, &data, &target), S_OK);
+  ID3D10RenderTargetView* view = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(target, nullptr, &view), S_OK);
+  desc.Usage = D3D10_USAGE_STAGING;
+  desc.BindFlags = 0;
+  desc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
+  ID3D10Texture2D* staging = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
+  device_->OMSetRenderTargets(1, &view, nullptr);
+  const D3D10_VIEWPORT viewport{0, 0, targetSize, targetSize, 0.0f, 1.0f};
+  device_->RSSetViewports(1, &viewport);
+  // The left half of clip space, moved right by `offset`.
+  draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 0, -1, 0.5f));
+  device_->CopyResource(staging, target);
+  D3D10_MAPPED_TEXTURE2D mapped{};
+  ASSERT_EQ(staging->Map(0, D3D10_MAP_READ, 0, &mapped), S_OK);
+  const auto texel = [&](int x, int y) {
+    std::array<std::uint32_t, 4> value{};
+    const auto* row = static_cast<const std::uint8_t*>(mapped.pData) + static_cast<std::size_t>(y) * mapped.RowPitch;
+    std::memcpy(value.data(), row + static_cast<std::size_t>(x) * sizeof value, sizeof value);
+    return value;
+  };
+  EXPECT_EQ(texel(48, 32), (std::array<std::uint32_t, 4>{0xFFFFFFFFu, 0xFFFFFFFFu, nan, 7u}));
+  EXPECT_EQ(texel(16, 32), (std::array<std::uint32_t, 4>{})) << "the vertex shader moved the rectangle";
+  staging->Unmap(0);
+  for (IUnknown* object : std::initializer_list<IUnknown*>{staging, view, target, effect}) object->Release();
 }
 
 // Six 1x1 textures of distinct colours, for the arrays of textures.

@@ -67,7 +67,9 @@ TEST(ShaderCompile, TextureEffectGivesTheDeviceGlslAndReflection) {
   ASSERT_EQ(vertex.constantBuffers.size(), 1u);
   EXPECT_EQ(vertex.constantBuffers[0].registerCount, 12u);
   EXPECT_TRUE(contains(vertex.glsl, "#version 330"));
-  EXPECT_TRUE(contains(vertex.glsl, "uniform uvec4 " + vertex.constantBuffers[0].glslName + "[12];"));
+  EXPECT_TRUE(contains(vertex.glsl, "layout(std140) uniform " + vertex.constantBuffers[0].glslName +
+                                        "\n{\n    uvec4 registers[12];\n}"))
+      << vertex.glsl;
   EXPECT_TRUE(contains(vertex.glsl, "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;"));
   EXPECT_FALSE(contains(vertex.glsl, "binding"));
   // Before a geometry shader the depth stays in Direct3D's range: the geometry shader remaps.

@@ -23,7 +23,8 @@ struct FailureCase {
 };
 
 constexpr const char* place = R"(
-float4 Place(float3 position : POSITION) : SV_Position { return float4(position, 1); }
+struct Placed { float4 position : SV_Position; float4 colour : COLOR0; };
+Placed Place(float3 position : POSITION) { Placed p; p.position = float4(position, 1); p.colour = 1; return p; }
 )";
 
 std::string effectWith(const std::string& paint) {
@@ -50,12 +51,10 @@ float4 Paint() : SV_Target
 }
 )",
        {"'Paint' (ps_4_0)", "the GL driver refused the shader's GLSL", "constant expression"}},
-      // Two buffers that each fit, but not both in one stage's uniforms.
+      // The pixel shader reads as integers what the vertex shader writes as floats: each stage
+      // compiles, GLSL does not link the two.
       {"the driver's link", R"(
-cbuffer First { float4 first[3000]; };
-cbuffer Second { float4 second[3000]; };
-int which;
-float4 Paint() : SV_Target { return first[which] + second[which]; }
+float4 Paint(nointerpolation uint4 colour : COLOR0) : SV_Target { return colour; }
 )",
        {"the GL driver could not link the pass's shaders", "'Place' (vs_4_0) with 'Paint' (ps_4_0)"}},
   };

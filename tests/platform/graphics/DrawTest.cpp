@@ -33,9 +33,9 @@ std::vector<std::uint8_t> colourShader() {
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Pixel;
   shader.glsl =
-      "#version 330\nuniform uvec4 colours[2];\nin vec2 varying0;\nout vec4 target;\n"
+      "#version 330\nlayout(std140) uniform Colours { uvec4 colours[2]; };\nin vec2 varying0;\nout vec4 target;\n"
       "void main() { target = uintBitsToFloat(colours[1]); }\n";
-  shader.constantBuffers = {{"colours", 0, 2}};
+  shader.constantBuffers = {{"Colours", 0, 2}};
   return platform::serializeShaderBytecode(shader);
 }
 
@@ -65,8 +65,8 @@ std::vector<std::uint8_t> flatShader() {
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Pixel;
   shader.glsl =
-      "#version 330\nuniform uvec4 colours[2];\nout vec4 target;\nvoid main() { target = uintBitsToFloat(colours[1]); }\n";
-  shader.constantBuffers = {{"colours", 0, 2}};
+      "#version 330\nlayout(std140) uniform Colours { uvec4 colours[2]; };\nout vec4 target;\nvoid main() { target = uintBitsToFloat(colours[1]); }\n";
+  shader.constantBuffers = {{"Colours", 0, 2}};
   return platform::serializeShaderBytecode(shader);
 }
 

@@ -49,5 +49,42 @@ TEST_F(GlStateTest, TrackedCapabilitiesCallGlOnlyWhenTheyChange) {
   EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE);
 }
 
+// Each binding point keeps its own buffer, and binding one binds GL_UNIFORM_BUFFER as well; a
+// buffer that goes away leaves the points it held, so the next buffer, which may reuse its
+// name, binds there again.
+TEST_F(GlStateTest, UniformBufferBindingsCallGlOnlyWhenAPointChanges) {
+  platform::GlState& state = context_->state();
+  GLuint buffers[2] = {};
+  glGenBuffers(2, buffers);
+  const unsigned long before = platform::testing::glCalls();
+  state.bindUniformBuffer(3, buffers[0]);
+  state.bindUniformBuffer(3, buffers[0]);
+  state.bindUniformBuffer(41, buffers[0]);
+  state.bindUniformBuffer(41, buffers[1]);
+  state.bindUniformBuffer(41, buffers[1]);
+  state.bindUniformTarget(buffers[1]);
+  EXPECT_EQ(platform::testing::glCalls() - before, 3u) << "a point's binding is the target's too";
+  state.bindUniformTarget(buffers[0]);
+  EXPECT_EQ(platform::testing::glCalls() - before, 4u);
+  GLint bound = 0;
+  glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 3, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), buffers[0]);
+  glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 41, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), buffers[1]);
+
+  state.forgetBuffer(buffers[0]);
+  glDeleteBuffers(1, &buffers[0]);
+  GLuint reused = 0;
+  glGenBuffers(1, &reused);
+  const unsigned long afterForget = platform::testing::glCalls();
+  state.bindUniformBuffer(3, reused);
+  state.bindUniformBuffer(41, buffers[1]);
+  EXPECT_EQ(platform::testing::glCalls() - afterForget, 1u) << "point 3 binds again, point 41 keeps its buffer";
+  glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 3, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), reused);
+  glDeleteBuffers(1, &reused);
+  glDeleteBuffers(1, &buffers[1]);
+}
+
 }  // namespace
 }  // namespace graphics_test

@@ -31,8 +31,10 @@ inline std::vector<std::uint8_t> positionShader() {
 inline std::vector<std::uint8_t> colourShader() {
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Pixel;
-  shader.glsl = "#version 330\nuniform uvec4 colour[1];\nout vec4 target;\nvoid main() { target = uintBitsToFloat(colour[0]); }\n";
-  shader.constantBuffers = {{"colour", 0, 1}};
+  shader.glsl =
+      "#version 330\nlayout(std140) uniform Colour { uvec4 colour[1]; };\nout vec4 target;\n"
+      "void main() { target = uintBitsToFloat(colour[0]); }\n";
+  shader.constantBuffers = {{"Colour", 0, 1}};
   return platform::serializeShaderBytecode(shader);
 }
 

@@ -34,9 +34,9 @@ std::vector<std::uint8_t> tintedTextureShader() {
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Pixel;
   shader.glsl =
-      "#version 330\nuniform uvec4 tint[1];\nuniform sampler2D image;\nin vec2 varying0;\nout vec4 target;\n"
+      "#version 330\nlayout(std140) uniform Tint { uvec4 tint[1]; };\nuniform sampler2D image;\nin vec2 varying0;\nout vec4 target;\n"
       "void main() { target = uintBitsToFloat(tint[0]) * texture(image, varying0); }\n";
-  shader.constantBuffers = {{"tint", 0, 1}};
+  shader.constantBuffers = {{"Tint", 0, 1}};
   shader.samplers = {{"image", 0, 0}};
   return platform::serializeShaderBytecode(shader);
 }

@@ -520,10 +520,10 @@ std::vector<std::uint8_t> samplingShader(const char* sampler, const char* coordi
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Pixel;
   shader.glsl = std::string("#version 330\nuniform ") + sampler +
-                " image;\nuniform uvec4 constants[1];\nin vec2 uv;\nout vec4 target;\n"
+                " image;\nlayout(std140) uniform Constants { uvec4 constants[1]; };\nin vec2 uv;\nout vec4 target;\n"
                 "void main() { float w = uintBitsToFloat(constants[0].x); target = texture(image, " +
                 coordinates + "); }\n";
-  shader.constantBuffers = {{"constants", 0, 1}};
+  shader.constantBuffers = {{"Constants", 0, 1}};
   shader.samplers = {{"image", 0, 0, dimension}};
   return platform::serializeShaderBytecode(shader);
 }

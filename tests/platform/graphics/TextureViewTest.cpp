@@ -56,11 +56,11 @@ std::vector<std::uint8_t> coverShader() {
 std::vector<std::uint8_t> sampleShader(bool array) {
   platform::ShaderBytecode bytecode;
   bytecode.stage = platform::ShaderStage::Pixel;
-  bytecode.glsl = array ? "#version 330\nuniform uvec4 slice[1];\nuniform sampler2DArray image;\nout vec4 target;\n"
+  bytecode.glsl = array ? "#version 330\nlayout(std140) uniform Slice { uvec4 slice[1]; };\nuniform sampler2DArray image;\nout vec4 target;\n"
                           "void main() { target = texture(image, vec3(0.5, 0.5, float(slice[0].x))); }\n"
                         : "#version 330\nuniform sampler2D image;\nout vec4 target;\n"
                           "void main() { target = texture(image, vec2(0.5, 0.5)); }\n";
-  if (array) bytecode.constantBuffers = {{"slice", 0, 1}};
+  if (array) bytecode.constantBuffers = {{"Slice", 0, 1}};
   bytecode.samplers = {{"image", 0, platform::ShaderSampler::noSampler}};
   return platform::serializeShaderBytecode(bytecode);
 }
@@ -71,7 +71,7 @@ std::vector<std::uint8_t> layerShader() {
   bytecode.stage = platform::ShaderStage::Geometry;
   bytecode.glsl =
       "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 18) out;\n"
-      "uniform uvec4 layers[1];\nflat out vec4 colour;\n"
+      "layout(std140) uniform Layers { uvec4 layers[1]; };\nflat out vec4 colour;\n"
       "void main() {\n"
       "  for (int layer = 0; layer < int(layers[0].x); ++layer) {\n"
       "    for (int i = 0; i < 3; ++i) {\n"
@@ -84,7 +84,7 @@ std::vector<std::uint8_t> layerShader() {
       "    EndPrimitive();\n"
       "  }\n"
       "}\n";
-  bytecode.constantBuffers = {{"layers", 0, 1}};
+  bytecode.constantBuffers = {{"Layers", 0, 1}};
   return platform::serializeShaderBytecode(bytecode);
 }
 

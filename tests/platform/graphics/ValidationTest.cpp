@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "common/ShaderBytecode.h"
 
 namespace graphics_test {
 namespace {
@@ -60,6 +63,18 @@ HRESULT createTexture(ID3D10Device* device, void** out, const D3D10_TEXTURE2D_DE
   return device->CreateTexture2D(&desc, data, reinterpret_cast<ID3D10Texture2D**>(out));
 }
 
+// A pixel shader whose reflection names `buffers` and `samplers`, slots the device must check.
+HRESULT createPixelShader(ID3D10Device* device, void** out, std::vector<platform::ShaderConstantBuffer> buffers,
+                          std::vector<platform::ShaderSampler> samplers = {}) {
+  platform::ShaderBytecode shader;
+  shader.stage = platform::ShaderStage::Pixel;
+  shader.glsl = "#version 330\nout vec4 target;\nvoid main() { target = vec4(1.0); }\n";
+  shader.constantBuffers = std::move(buffers);
+  shader.samplers = std::move(samplers);
+  const std::vector<std::uint8_t> bytes = platform::serializeShaderBytecode(shader);
+  return device->CreatePixelShader(bytes.data(), bytes.size(), reinterpret_cast<ID3D10PixelShader**>(out));
+}
+
 const unsigned char texels[64 * 4] = {};
 const D3D10_SUBRESOURCE_DATA shortRows{texels, 4, 0};
 const D3D10_SUBRESOURCE_DATA noMemory{nullptr, 16, 0};
@@ -100,6 +115,11 @@ const BadCall badCalls[] = {
     {"anisotropy 17", [](ID3D10Device* d, void** o) { auto desc = changed(sampler(), [](auto& s) { s.MaxAnisotropy = 17; }); return d->CreateSamplerState(&desc, reinterpret_cast<ID3D10SamplerState**>(o)); }},
     {"view of nothing", [](ID3D10Device* d, void** o) { return d->CreateRenderTargetView(nullptr, nullptr, reinterpret_cast<ID3D10RenderTargetView**>(o)); }},
     {"vertex shader from garbage", [](ID3D10Device* d, void** o) { return d->CreateVertexShader(texels, sizeof texels, reinterpret_cast<ID3D10VertexShader**>(o)); }},
+    {"constant buffer in slot 14", [](ID3D10Device* d, void** o) { return createPixelShader(d, o, {{"cb", 14, 1}}); }},
+    {"constant buffer of no registers", [](ID3D10Device* d, void** o) { return createPixelShader(d, o, {{"cb", 0, 0}}); }},
+    {"constant buffer of 4097 registers", [](ID3D10Device* d, void** o) { return createPixelShader(d, o, {{"cb", 0, 4097}}); }},
+    {"texture in slot 128", [](ID3D10Device* d, void** o) { return createPixelShader(d, o, {}, {{"t", 128, 0}}); }},
+    {"sampler in slot 16", [](ID3D10Device* d, void** o) { return createPixelShader(d, o, {}, {{"t", 0, 16}}); }},
     {"input layout without signature", [](ID3D10Device* d, void** o) { D3D10_INPUT_ELEMENT_DESC element{"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0}; return d->CreateInputLayout(&element, 1, nullptr, 0, reinterpret_cast<ID3D10InputLayout**>(o)); }},
 };
 

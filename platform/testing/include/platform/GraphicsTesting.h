@@ -43,6 +43,11 @@ unsigned int takeGlError(ID3D10Device* device);
 // One level of a texture as RGBA8, top row first; false for depth and integer formats.
 bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels);
 
+// Makes `device` judge the shaders made on it as a driver would that offers `bindings`
+// uniform-buffer binding points, `blocksPerStage` uniform blocks in each stage and blocks of
+// at most `blockBytes`, none of them more than the real driver offers.
+void limitUniformBuffers(ID3D10Device* device, int bindings, int blocksPerStage, int blockBytes);
+
 // What the adapter and its outputs report, until resetAdapter().
 void setDisplayModes(const std::vector<DXGI_MODE_DESC>& modes);
 // Up to 128 characters; all 128 used means no terminating NUL.
