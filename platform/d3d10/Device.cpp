@@ -253,7 +253,9 @@ HRESULT Device::CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) {
   if (pFormatSupport == nullptr) return E_INVALIDARG;
   *pFormatSupport = 0;
   if (const TextureFormat* texture = findTextureFormat(Format)) {
-    *pFormatSupport |= D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_MIP | D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
+    // A cube map is six slices of a 2D texture: any format one takes, the other does.
+    *pFormatSupport |= D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE | D3D10_FORMAT_SUPPORT_MIP |
+                       D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
     if (texture->depth) {
       *pFormatSupport |= D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
     } else {
