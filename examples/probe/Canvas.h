@@ -5,27 +5,9 @@
 #include <d3d10.h>
 
 #include <string>
-#include <vector>
 
-#include "Colour.h"
 #include "Com.h"
-
-class Pixels {
- public:
-  Colour at(UINT x, UINT y) const;
-  // How many pixels are not the clear colour, transparent black.
-  UINT drawn() const;
-  // The first of `expected` pixels that is not near its colour, or empty.
-  struct Expected {
-    UINT x, y;
-    Colour colour;
-  };
-  std::string firstMismatch(const std::vector<Expected>& expected) const;
-
- private:
-  friend class Canvas;
-  std::vector<BYTE> texels_;
-};
+#include "Pixels.h"
 
 class Canvas {
  public:
