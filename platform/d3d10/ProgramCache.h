@@ -42,7 +42,7 @@ struct Program {
   std::string log;  // the driver's, when the link failed
   std::vector<UniformUpload> uniforms;
   std::vector<SamplerUnit> samplers;
-  GLint vertexFlip = -1;
+  GLint vertexClip = -1;
   GLint geometryFlip = -1;
   float flip = 0.0f;  // the clip-space y factor last set; 0 before the first draw
   GLint pixelPosition = -1;
