@@ -23,6 +23,8 @@
 //   namespace, and the same slot of two stages may hold different buffers.
 // - A vertex or geometry shader that feeds the rasterizer writes gl_ClipDistance[i] for each bit i
 //   of `clipDistanceMask`; the device enables those distances for the program.
+// - gl_Position is in Direct3D's clip space (depth 0..w); the device moves it to GL's in the
+//   stage that feeds the rasterizer, after stream output has captured it.
 // - A pixel shader's gl_FragCoord has GL's origin; the device turns its y into Direct3D's.
 // - Names the device adds to the GLSL begin with "platform_", as no name the compiler makes does.
 #pragma once

@@ -165,12 +165,18 @@ void Pipeline::applyViewport() {
   }
 }
 
-void Pipeline::applyClipFlip(Program& program) {
+void Pipeline::applyClipSpace(Program& program) {
   const float flip = framebuffer_ != 0 ? -1.0f : 1.0f;
   if (program.flip == flip) return;
-  // The last stage before the rasterizer flips: the geometry shader when there is one.
-  if (program.vertexFlip >= 0) {
-    gl(glUniform1f, program.vertexFlip, program.geometryShader != nullptr ? 1.0f : flip);
+  // The last stage before the rasterizer moves to GL's clip space: the geometry shader when GL
+  // runs one (a vertex shader streaming its own outputs stands in for the geometry stage).
+  if (program.vertexClip >= 0) {
+    const bool vertexLast = program.geometryShader == nullptr || program.geometryShader->streamOutput().vertexStage;
+    if (vertexLast) {
+      gl(glUniform3f, program.vertexClip, flip, 2.0f, -1.0f);
+    } else {
+      gl(glUniform3f, program.vertexClip, 1.0f, 1.0f, 0.0f);
+    }
   }
   if (program.geometryFlip >= 0) gl(glUniform1f, program.geometryFlip, flip);
   program.flip = flip;
@@ -295,7 +301,7 @@ bool Pipeline::prepareDraw() {
   BlendState::apply(state_.blendState, state_.blendFactor, gl);
   gl.useProgram(program_->program);
   applyPixelPosition(*program_);
-  applyClipFlip(*program_);
+  applyClipSpace(*program_);
   applyClipDistances(*program_);
   bindConstantBuffers(*program_);
   bindTextures(*program_);

@@ -111,7 +111,7 @@ class Pipeline {
   GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
                         bool& srgb);
   void applyViewport();
-  void applyClipFlip(Program& program);
+  void applyClipSpace(Program& program);
   void applyPixelPosition(Program& program);
   void applyClipDistances(const Program& program);
   void bindConstantBuffers(const Program& program);

@@ -135,7 +135,7 @@ void ProgramCache::link(Program& program, GlState& state) {
   }
   program.linked = true;
   state.useProgram(program.program);
-  program.vertexFlip = gl(glGetUniformLocation, program.program, vertexFlipUniform);
+  program.vertexClip = gl(glGetUniformLocation, program.program, vertexClipUniform);
   program.geometryFlip = gl(glGetUniformLocation, program.program, geometryFlipUniform);
   program.pixelPosition = gl(glGetUniformLocation, program.program, pixelPositionUniform);
   program.clipDistances = program.geometryShader != nullptr ? program.geometryShader->bytecode().clipDistanceMask

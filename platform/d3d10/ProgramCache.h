@@ -43,7 +43,7 @@ struct Program {
   std::string log;  // the driver's, when the link failed
   std::vector<UniformBlock> blocks;
   std::vector<SamplerUnit> samplers;
-  GLint vertexFlip = -1;
+  GLint vertexClip = -1;
   GLint geometryFlip = -1;
   float flip = 0.0f;  // the clip-space y factor last set; 0 before the first draw
   GLint pixelPosition = -1;

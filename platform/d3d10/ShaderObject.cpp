@@ -51,21 +51,23 @@ std::string withPixelPosition(const std::string& glsl) {
 
 }  // namespace
 
-std::string withClipFlip(ShaderStage stage, const std::string& glsl) {
+std::string withGlClipSpace(ShaderStage stage, const std::string& glsl) {
   if (stage == ShaderStage::Pixel) return withPixelPosition(glsl);
-  std::string flipped = glsl;
+  std::string moved = glsl;
   if (stage == ShaderStage::Vertex) {
-    replaceAll(flipped, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_main()");
-    flipped.insert(bodyStart(flipped), std::string("uniform float ") + vertexFlipUniform + ";\n");
-    flipped += std::string("void main()\n{\n    platform_main();\n    gl_Position.y *= ") + vertexFlipUniform +
-               ";\n}\n";
-    return flipped;
+    const std::string clip = vertexClipUniform;
+    replaceAll(moved, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_main()");
+    moved.insert(bodyStart(moved), "uniform vec3 " + clip + ";\n");
+    moved += "void main()\n{\n    platform_main();\n    gl_Position.y *= " + clip + ".x;\n" +
+             "    gl_Position.z = gl_Position.z * " + clip + ".y + gl_Position.w * " + clip + ".z;\n}\n";
+    return moved;
   }
-  replaceAll(flipped, std::regex(R"(\bEmitVertex\s*\(\s*\))"), "platform_emitVertex()");
-  flipped.insert(bodyStart(flipped), std::string("uniform float ") + geometryFlipUniform +
-                            ";\nvoid platform_emitVertex()\n{\n    gl_Position.y *= " + geometryFlipUniform +
-                            ";\n    EmitVertex();\n}\n");
-  return flipped;
+  replaceAll(moved, std::regex(R"(\bEmitVertex\s*\(\s*\))"), "platform_emitVertex()");
+  const std::string flip = geometryFlipUniform;
+  moved.insert(bodyStart(moved), "uniform float " + flip + ";\nvoid platform_emitVertex()\n{\n" +
+                                     "    gl_Position.y *= " + flip + ";\n" +
+                                     "    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n    EmitVertex();\n}\n");
+  return moved;
 }
 
 namespace {

@@ -34,16 +34,21 @@ struct ShaderStageOf<ID3D10PixelShader> {
 
 // Parses `bytes` as a shader of `stage`; E_INVALIDARG when they are not one.
 HRESULT parseShader(const void* bytes, SIZE_T length, ShaderStage stage, ShaderBytecode& shader);
-// Render targets other than the window keep D3D's row order (row 0 at the top), so drawing
-// into them flips clip-space y. The vertex and geometry stages get the flip as a uniform
-// (1 or -1) the device sets at draw time; these are their names.
-inline constexpr const char* vertexFlipUniform = "platform_flipVertexY";
+// The stage that feeds the rasterizer moves positions from Direct3D's clip space to GL's: depth
+// from 0..w to -w..w, and, as render targets other than the window keep D3D's row order (row 0
+// at the top), y flipped when drawing into them. A geometry shader always feeds it and gets the
+// flip (1 or -1) as a uniform. Whether a vertex shader does depends on the program it is linked
+// into, so it gets (y factor, z factor, w's share of z): (flip, 2, -1) when it feeds the
+// rasterizer, (1, 1, 0) when a geometry shader follows. The device sets both at draw time;
+// these are their names.
+inline constexpr const char* vertexClipUniform = "platform_vertexClip";
 inline constexpr const char* geometryFlipUniform = "platform_flipGeometryY";
 // The same flip turns gl_FragCoord upside down on the window but not elsewhere; a pixel shader
 // that reads it gets Direct3D's y as `x + y * gl_FragCoord.y` through this uniform.
 inline constexpr const char* pixelPositionUniform = "platform_pixelY";
-// The stage's GLSL with the flip added, or a pixel shader's with gl_FragCoord in D3D's rows.
-std::string withClipFlip(ShaderStage stage, const std::string& glsl);
+// The stage's GLSL with the move to GL's clip space added, or a pixel shader's with
+// gl_FragCoord in D3D's rows.
+std::string withGlClipSpace(ShaderStage stage, const std::string& glsl);
 // Compiles GLSL into a new GL shader object; 0 with the driver's log in `log` when the
 // driver rejects it, or when the text wants a newer GLSL than `driverVersion`.
 GLuint compileShader(GLenum glStage, const std::string& glsl, int driverVersion, std::string& log);
@@ -89,7 +94,7 @@ class ShaderObject final : public DeviceChild<Interface> {
     if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
     std::string log = constantBufferRefusal(parsed, device.context().uniformBufferLimits());
     const GLuint compiled =
-        log.empty() ? compileShader(glStage, withClipFlip(parsed.stage, glsl), device.context().glslVersion(), log)
+        log.empty() ? compileShader(glStage, withGlClipSpace(parsed.stage, glsl), device.context().glslVersion(), log)
                     : 0;
     // The bytecode is sound but the driver cannot run it: a failure, with the driver's word
     // kept for whoever made the bytecode (see ShaderDiagnostics).

@@ -50,9 +50,11 @@ void addSkips(std::vector<std::string>& varyings, UINT components) {
   }
 }
 
+// The output layout names the primitive beside max_vertices, in either order.
 GLenum emittedPrimitive(const std::string& glsl) {
   std::smatch found;
-  if (!std::regex_search(glsl, found, std::regex(R"(layout\s*\(\s*(points|line_strip|triangle_strip)\b)"))) {
+  if (!std::regex_search(glsl, found,
+                         std::regex(R"(layout\s*\([^)]*\b(points|line_strip|triangle_strip)\b[^)]*\)\s*out\b)"))) {
     return GL_POINTS;
   }
   if (found[1] == "line_strip") return GL_LINES;

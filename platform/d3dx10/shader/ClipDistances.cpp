@@ -71,4 +71,9 @@ std::string afterVertexMain(const std::string& glsl, const std::string& statemen
          "void main()\n{\n    tv_vertexMain();\n    " + statements + "\n}\n";
 }
 
+std::string beforeEachVertex(const std::string& glsl, const std::string& statements) {
+  if (statements.empty()) return glsl;
+  return std::regex_replace(glsl, std::regex(R"(\bEmitVertex\s*\(\s*\)\s*;)"), statements + "EmitVertex();");
+}
+
 }  // namespace platform

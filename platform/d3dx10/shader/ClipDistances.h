@@ -34,5 +34,7 @@ std::string clipDistanceWrites(const std::vector<ClipDistanceOutput>& outputs, s
 
 // A vertex shader's GLSL that runs `statements` after its own main.
 std::string afterVertexMain(const std::string& glsl, const std::string& statements);
+// A geometry shader's GLSL that runs `statements` before each EmitVertex.
+std::string beforeEachVertex(const std::string& glsl, const std::string& statements);
 
 }  // namespace platform

@@ -157,26 +157,6 @@ const ResourceBinding* bindingOf(const std::vector<ResourceBinding>& bindings, s
   return nullptr;
 }
 
-// glslang's SPIR-V moves the clip-space depth at the end of main; a geometry shader emits
-// its vertices before that, so each EmitVertex gets the remap itself, and the copy of its
-// clip distances.
-std::string fixUpGeometryVertices(const std::string& glsl, const std::string& clipWrites) {
-  static const std::string call = "EmitVertex();";
-  const std::string fixed = "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w; " + clipWrites + "EmitVertex();";
-  std::string out;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t at = glsl.find(call, from);
-    if (at == std::string::npos) break;
-    const bool wordStart = at == 0 || !(std::isalnum(static_cast<unsigned char>(glsl[at - 1])) || glsl[at - 1] == '_');
-    out.append(glsl, from, at - from);
-    out += wordStart ? fixed : call;
-    from = at + call.size();
-  }
-  out.append(glsl, from, std::string::npos);
-  return out;
-}
-
 // A stage interface value as the GLSL declares it.
 struct InterfaceValue {
   std::string name;
@@ -442,12 +422,13 @@ void combineSamplers(CompilerGLSL& compiler, const spirv_cross::ShaderResources&
   }
 }
 
-CompilerGLSL::Options glslOptions(ShaderStage stage, int variant, int version) {
+// Positions stay in Direct3D's clip space: the device moves them to GL's in whichever stage
+// feeds the rasterizer, after stream output has captured them.
+CompilerGLSL::Options glslOptions(int version) {
   CompilerGLSL::Options options;
   options.version = static_cast<std::uint32_t>(version);
   options.es = false;
   options.enable_420pack_extension = false;
-  options.vertex.fixup_clipspace = stage == ShaderStage::Vertex && variant == 0;
   options.vertex.support_nonzero_base_instance = false;
   return options;
 }
@@ -656,15 +637,14 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
   nameInputs(compiler, resources.stage_inputs, stage, variant, interfaces);
   if (stage != ShaderStage::Pixel) nameOutputs(compiler, resources.stage_outputs, stage, outputs, interfaces);
   combineSamplers(compiler, resources, prefix, syntax_, bindings, bytecode);
-  compiler.set_common_options(glslOptions(stage, variant, GlslVersion::of(modules.code)));
+  compiler.set_common_options(glslOptions(GlslVersion::of(modules.code)));
   std::string source = widenInterfaces(compiler.compile(), interfaces);
   if (stage == ShaderStage::Vertex) source = splitInputRows(source, splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
   const bool feedsRasterizer = stage == ShaderStage::Geometry || (stage == ShaderStage::Vertex && variant == 0);
   if (!feedsRasterizer) return source;
   const std::string clipWrites =
       clipDistanceWrites(clipDistanceOutputs(compiler, resources.stage_outputs), bytecode.clipDistanceMask);
-  return stage == ShaderStage::Geometry ? fixUpGeometryVertices(source, clipWrites)
-                                        : afterVertexMain(source, clipWrites);
+  return stage == ShaderStage::Geometry ? beforeEachVertex(source, clipWrites) : afterVertexMain(source, clipWrites);
 }
 
 }  // namespace platform

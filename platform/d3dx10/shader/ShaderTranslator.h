@@ -1,7 +1,7 @@
 // SPIR-V to the layer's shader bytecode (GLSL 3.30, or 4.00 where GlslVersion says, and its reflection) through SPIRV-Cross:
 // constant buffers as std140 blocks of registers named by stage and slot, one sampler uniform per
 // texture and sampler pair, stage interfaces named by semantic so that the stages of a pass
-// link by name, the clip-space depth of the last vertex stage moved to OpenGL's range.
+// link by name, positions left in Direct3D's clip space for the device to move to OpenGL's.
 #pragma once
 
 #include <cstdint>

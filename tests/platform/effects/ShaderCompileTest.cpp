@@ -70,10 +70,11 @@ TEST(ShaderCompile, TextureEffectGivesTheDeviceGlslAndReflection) {
   EXPECT_TRUE(contains(vertex.glsl, "layout(std140) uniform " + vertex.constantBuffers[0].glslName +
                                         "\n{\n    uvec4 registers[12];\n}"))
       << vertex.glsl;
-  EXPECT_TRUE(contains(vertex.glsl, "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;"));
   EXPECT_FALSE(contains(vertex.glsl, "binding"));
-  // Before a geometry shader the depth stays in Direct3D's range: the geometry shader remaps.
-  EXPECT_FALSE(contains(bytecode(compiled, passProgram(compiled, 0, 0, ShaderStage::Vertex), 1).glsl, "gl_Position.z ="));
+  // Either form leaves depth in Direct3D's range: the device moves it in whichever stage feeds
+  // the rasterizer.
+  EXPECT_FALSE(contains(vertex.glsl, "gl_Position.z"));
+  EXPECT_FALSE(contains(bytecode(compiled, passProgram(compiled, 0, 0, ShaderStage::Vertex), 1).glsl, "gl_Position.z"));
 
   const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 0, 0, ShaderStage::Pixel), 0);
   ASSERT_EQ(pixel.samplers.size(), 1u);
@@ -153,12 +154,12 @@ technique10 T { pass P { SetVertexShader(CompileShader(vs_4_0, Vertex())); SetPi
   EXPECT_EQ(vertex.inputs[2].semanticIndex, 3u);
 }
 
-TEST(ShaderCompile, GeometryShadersRemapDepthAtEachVertexAndLinkByName) {
+TEST(ShaderCompile, GeometryShadersLeaveDepthToTheDeviceAndLinkByName) {
   const Compiled compiled = compileFile(dataPath("particles.fx"));
   ASSERT_TRUE(compiled.ok) << compiled.messages;
   const ShaderBytecode geometry = bytecode(compiled, passProgram(compiled, 1, 0, ShaderStage::Geometry), 0);
   EXPECT_EQ(geometry.stage, platform::ShaderStage::Geometry);
-  EXPECT_TRUE(contains(geometry.glsl, "gl_Position.z = 2.0 * gl_Position.z - gl_Position.w; EmitVertex();"));
+  EXPECT_FALSE(contains(geometry.glsl, "gl_Position.z"));
   EXPECT_TRUE(contains(geometry.glsl, "tv_v_TEXCOORD0"));
   EXPECT_TRUE(contains(geometry.glsl, "tv_g_TEXCOORD1"));
   const ShaderBytecode pixel = bytecode(compiled, passProgram(compiled, 1, 0, ShaderStage::Pixel), 1);

@@ -19,11 +19,10 @@ constexpr int size = 64;
 std::vector<std::uint8_t> vertexShader() {
   platform::ShaderBytecode shader;
   shader.stage = platform::ShaderStage::Vertex;
-  // z * 2 - w is what the compiler's clip-space fixup emits for D3D depth.
   shader.glsl =
       "#version 330\n"
       "in vec3 in_POSITION0;\nin vec2 in_TEXCOORD0;\nout vec2 varying0;\n"
-      "void main() { varying0 = in_TEXCOORD0; gl_Position = vec4(in_POSITION0.xy, in_POSITION0.z * 2.0 - 1.0, 1.0); }\n";
+      "void main() { varying0 = in_TEXCOORD0; gl_Position = vec4(in_POSITION0, 1.0); }\n";
   shader.inputs = {{"POSITION", 0, platform::ShaderComponentType::Float32, 3, 0, "in_POSITION0"},
                    {"TEXCOORD", 0, platform::ShaderComponentType::Float32, 2, 1, "in_TEXCOORD0"}};
   return platform::serializeShaderBytecode(shader);

@@ -1,10 +1,13 @@
 // Stream output: the square's triangles captured by a geometry shader (or a vertex shader) with
 // stream output, read back through a staging buffer; DrawAuto drawing what was captured; the
 // stream-output queries counting a capture that fits and one that overflows; and the checks
-// of the declaration.
+// of the declaration; and Direct3D's depth through every stage and through a capture.
 #include "QueryFixture.h"
 
+#include <d3dx10.h>
+
 #include <cstring>
+#include <functional>
 
 namespace graphics_test {
 namespace {
@@ -198,6 +201,191 @@ TEST_F(StreamOutputTest, AFullTargetOverflowsAndTheQueriesSaySo) {
   EXPECT_EQ(overflowed, FALSE);
   for (IUnknown* object : std::initializer_list<IUnknown*>{fits, overflow, statistics, small, shader}) {
     object->Release();
+  }
+}
+
+// Shaders as the effect compiler makes them: positions at depth 0.5, once with w = 1 and once
+// with w = 2, a geometry shader passing triangles through, and a vertex shader replaying
+// captured positions.
+constexpr char depthEffect[] = R"(
+struct Placed { float4 position : SV_Position; };
+Placed Place(float2 position : POSITION) { Placed placed; placed.position = float4(position, 0.5, 1); return placed; }
+Placed PlaceScaled(float2 position : POSITION) {
+  Placed placed; placed.position = float4(position * 2, 1, 2); return placed;
+}
+Placed Replay(float4 position : POSITION) { Placed placed; placed.position = position; return placed; }
+[maxvertexcount(3)]
+void Pass(triangle Placed input[3], inout TriangleStream<Placed> stream) {
+  for (int i = 0; i < 3; ++i) stream.Append(input[i]);
+}
+float4 Paint() : SV_Target { return float4(0, 1, 0, 1); }
+technique10 T {
+  pass Place { SetVertexShader(CompileShader(vs_4_0, Place())); SetGeometryShader(CompileShader(gs_4_0, Pass()));
+               SetPixelShader(CompileShader(ps_4_0, Paint())); }
+  pass Scaled { SetVertexShader(CompileShader(vs_4_0, PlaceScaled())); SetGeometryShader(NULL);
+                SetPixelShader(CompileShader(ps_4_0, Paint())); }
+  pass Replay { SetVertexShader(CompileShader(vs_4_0, Replay())); SetGeometryShader(NULL);
+                SetPixelShader(CompileShader(ps_4_0, Paint())); }
+}
+)";
+
+// Draws the square with the effect's shaders, made by the device from the bytecode the effect
+// hands out, into the window with a depth buffer and the default depth test (less).
+class StreamOutputDepthTest : public StreamOutputTest {
+ protected:
+  void SetUp() override {
+    StreamOutputTest::SetUp();
+    ID3D10Blob* errors = nullptr;
+    ASSERT_EQ(D3DX10CreateEffectFromMemory(depthEffect, sizeof depthEffect - 1, "depth.fx", nullptr, nullptr, "fx_4_0",
+                                           0, 0, device_, nullptr, nullptr, &effect_, &errors, nullptr),
+              S_OK)
+        << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "");
+    if (errors != nullptr) errors->Release();
+    const D3D10_TEXTURE2D_DESC depthDesc{size, size, 1, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, {1, 0}, D3D10_USAGE_DEFAULT,
+                                         D3D10_BIND_DEPTH_STENCIL, 0, 0};
+    ASSERT_EQ(device_->CreateTexture2D(&depthDesc, nullptr, &depth_), S_OK);
+    ASSERT_EQ(device_->CreateDepthStencilView(depth_, nullptr, &depthView_), S_OK);
+    device_->OMSetRenderTargets(1, &target_, depthView_);
+    const D3D10_EFFECT_SHADER_DESC paint = shaderDesc("Place", &ID3D10EffectPass::GetPixelShaderDesc);
+    ASSERT_EQ(device_->CreatePixelShader(paint.pBytecode, paint.BytecodeLength, &paint_), S_OK);
+    device_->PSSetShader(paint_);
+  }
+
+  void TearDown() override {
+    for (IUnknown* object : std::initializer_list<IUnknown*>{paint_, depthView_, depth_, effect_}) {
+      if (object != nullptr) object->Release();
+    }
+    StreamOutputTest::TearDown();
+  }
+
+  D3D10_EFFECT_SHADER_DESC shaderDesc(const char* pass,
+                                      HRESULT (STDMETHODCALLTYPE ID3D10EffectPass::*stage)(D3D10_PASS_SHADER_DESC*)) {
+    D3D10_PASS_SHADER_DESC passShader{};
+    D3D10_EFFECT_SHADER_DESC desc{};
+    EXPECT_EQ((effect_->GetTechniqueByIndex(0)->GetPassByName(pass)->*stage)(&passShader), S_OK);
+    EXPECT_EQ(passShader.pShaderVariable->GetShaderDesc(passShader.ShaderIndex, &desc), S_OK);
+    return desc;
+  }
+
+  static std::vector<std::uint8_t> bytes(const D3D10_EFFECT_SHADER_DESC& desc) {
+    const auto* first = static_cast<const std::uint8_t*>(desc.pBytecode);
+    return std::vector<std::uint8_t>(first, first + desc.BytecodeLength);
+  }
+
+  // The pass's vertex shader, bound with an input layout of `format` positions.
+  ID3D10VertexShader* useVertexShader(const char* pass, DXGI_FORMAT format) {
+    const D3D10_EFFECT_SHADER_DESC desc = shaderDesc(pass, &ID3D10EffectPass::GetVertexShaderDesc);
+    ID3D10VertexShader* shader = nullptr;
+    EXPECT_EQ(device_->CreateVertexShader(desc.pBytecode, desc.BytecodeLength, &shader), S_OK);
+    const D3D10_INPUT_ELEMENT_DESC element{"POSITION", 0, format, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0};
+    ID3D10InputLayout* layout = nullptr;
+    EXPECT_EQ(device_->CreateInputLayout(&element, 1, desc.pBytecode, desc.BytecodeLength, &layout), S_OK);
+    device_->IASetInputLayout(layout);
+    device_->VSSetShader(shader);
+    if (layout != nullptr) layout->Release();
+    return shader;
+  }
+
+  // Whether the square's middle pixel is drawn with the depth buffer cleared to `depth`.
+  bool drawnOver(float depth, const std::function<void()>& draw) {
+    clear();
+    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, depth, 0);
+    draw();
+    return middle() == (std::array<std::uint8_t, 4>{0, 255, 0, 255});
+  }
+
+  ID3D10Effect* effect_ = nullptr;
+  ID3D10Texture2D* depth_ = nullptr;
+  ID3D10DepthStencilView* depthView_ = nullptr;
+  ID3D10PixelShader* paint_ = nullptr;
+};
+
+// The depth a draw lands at, whichever stage is the last before the rasterizer, through the
+// viewport's depth range and depth bias: drawn over a depth buffer cleared just behind it and
+// hidden by one just in front. A capture holds the position the shader wrote, and DrawAuto
+// of it lands at depth 0.5 again.
+TEST_F(StreamOutputDepthTest, DepthIsDirect3DsThroughEveryStageAndTheCapture) {
+  enum class Geometry { none, passing, streaming, vertexStreaming };
+  struct Case {
+    const char* name;
+    const char* pass;
+    Geometry geometry;
+    float z, w;              // what the vertex shader writes besides x and y (times w)
+    float minDepth = 0.0f;   // the viewport's depth range
+    float maxDepth = 1.0f;
+    INT depthBias = 0;
+    float hiddenBy = 0.49f;  // depth buffers the draw lands behind and in front of
+    float drawnOver = 0.51f;
+  };
+  const Case cases[] = {
+      {"vertex shader", "Place", Geometry::none, 0.5f, 1.0f},
+      {"vertex shader, w 2", "Scaled", Geometry::none, 1.0f, 2.0f},
+      {"vertex and geometry shader", "Place", Geometry::passing, 0.5f, 1.0f},
+      {"geometry shader streaming", "Place", Geometry::streaming, 0.5f, 1.0f},
+      {"vertex shader streaming", "Place", Geometry::vertexStreaming, 0.5f, 1.0f},
+      {"vertex shader streaming, w 2", "Scaled", Geometry::vertexStreaming, 1.0f, 2.0f},
+      // 0.5 of the range 0.5..1.
+      {"vertex and geometry shader, depth range", "Place", Geometry::passing, 0.5f, 1.0f, 0.5f, 1.0f, 0, 0.74f, 0.76f},
+      // About 0.02 of 24-bit depth steps further.
+      {"vertex shader, depth bias", "Place", Geometry::none, 0.5f, 1.0f, 0.0f, 1.0f, 1 << 18, 0.51f, 0.55f},
+  };
+  const std::vector<D3D10_SO_DECLARATION_ENTRY> entries = {{"SV_POSITION", 0, 0, 4, 0}};
+  const std::vector<std::uint8_t> geometryBytes = bytes(shaderDesc("Place", &ID3D10EffectPass::GetGeometryShaderDesc));
+  for (const Case& draw : cases) {
+    SCOPED_TRACE(draw.name);
+    ID3D10VertexShader* vertex = useVertexShader(draw.pass, DXGI_FORMAT_R32G32_FLOAT);
+    ID3D10GeometryShader* geometry = nullptr;
+    if (draw.geometry == Geometry::passing) {
+      EXPECT_EQ(device_->CreateGeometryShader(geometryBytes.data(), geometryBytes.size(), &geometry), S_OK);
+    } else if (draw.geometry == Geometry::streaming) {
+      geometry = streamingShader(geometryBytes, entries, 0);
+    } else if (draw.geometry == Geometry::vertexStreaming) {
+      geometry = streamingShader(bytes(shaderDesc(draw.pass, &ID3D10EffectPass::GetVertexShaderDesc)), entries, 0);
+    }
+    const bool streams = draw.geometry == Geometry::streaming || draw.geometry == Geometry::vertexStreaming;
+    ID3D10Buffer* target = buffer(1024, D3D10_BIND_STREAM_OUTPUT | D3D10_BIND_VERTEX_BUFFER);
+    ASSERT_NE(target, nullptr);
+    const UINT offset = 0;
+    if (streams) device_->SOSetTargets(1, &target, &offset);
+    device_->GSSetShader(geometry);
+    const D3D10_VIEWPORT viewport{0, 0, size, size, draw.minDepth, draw.maxDepth};
+    device_->RSSetViewports(1, &viewport);
+    const D3D10_RASTERIZER_DESC biased{D3D10_FILL_SOLID, D3D10_CULL_BACK, FALSE, draw.depthBias, 0.0f, 0.0f,
+                                       TRUE,             FALSE,           FALSE, FALSE};
+    ID3D10RasterizerState* rasterizer = nullptr;
+    EXPECT_EQ(device_->CreateRasterizerState(&biased, &rasterizer), S_OK);
+    device_->RSSetState(rasterizer);
+    const auto drawSquareOnce = [&] { device_->Draw(squareVertices, 0); };
+    EXPECT_TRUE(drawnOver(draw.drawnOver, drawSquareOnce));
+    EXPECT_FALSE(drawnOver(draw.hiddenBy, drawSquareOnce));
+    device_->RSSetState(nullptr);
+    const D3D10_VIEWPORT whole{0, 0, size, size, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &whole);
+    device_->GSSetShader(nullptr);
+    device_->SOSetTargets(0, nullptr, nullptr);
+
+    if (streams) {
+      // Each draw captured the square; the second capture appended to the first.
+      const std::vector<float> expected = squarePositions(4, [](float, float, std::size_t) { return 0.0f; });
+      const std::vector<float> captured = readBack(target, 2 * expected.size());
+      for (std::size_t index = 0; index < captured.size(); ++index) {
+        const std::size_t component = index % 4;
+        const float xy = expected[index % expected.size()] * draw.w;
+        const float wrote = component == 2 ? draw.z : component == 3 ? draw.w : xy;
+        EXPECT_EQ(captured[index], wrote) << "float " << index;
+      }
+      ID3D10VertexShader* replay = useVertexShader("Replay", DXGI_FORMAT_R32G32B32A32_FLOAT);
+      const UINT stride = 4 * sizeof(float);
+      device_->IASetVertexBuffers(0, 1, &target, &stride, &offset);
+      EXPECT_TRUE(drawnOver(0.51f, [&] { device_->DrawAuto(); }));
+      EXPECT_FALSE(drawnOver(0.49f, [&] { device_->DrawAuto(); }));
+      if (replay != nullptr) replay->Release();
+      const UINT squareStride = 2 * sizeof(float);
+      device_->IASetVertexBuffers(0, 1, &vertices_, &squareStride, &offset);
+    }
+    for (IUnknown* object : std::initializer_list<IUnknown*>{rasterizer, target, geometry, vertex}) {
+      if (object != nullptr) object->Release();
+    }
   }
 }
 

@@ -1,0 +1,39 @@
+// The device's own shaders and input layouts, made from the probe's effect bytecode, and the
+// calls that bind one technique's set to draw with.
+#pragma once
+
+#include <d3d10.h>
+
+#include <string>
+
+#include "Com.h"
+#include "ProbeEffect.h"
+
+class Painter {
+ public:
+  // Makes every set; a description of the first call that failed, or empty.
+  std::string create(ID3D10Device* device, const ProbeEffect& effect);
+
+  // Each binds its input layout, vertex shader and pixel shader, no geometry shader, and a
+  // rasterizer state that culls nothing.
+  void useColoured() const { use(coloured_); }
+  void useInstanced() const { use(instanced_); }
+  void useReplayed() const { use(replayed_); }
+
+ private:
+  struct Set {
+    Com<ID3D10InputLayout> layout;
+    Com<ID3D10VertexShader> vertexShader;
+    Com<ID3D10PixelShader> pixelShader;
+  };
+
+  std::string createSet(const ProbeEffect& effect, const char* technique, const D3D10_INPUT_ELEMENT_DESC* elements,
+                        UINT count, Set& set);
+  void use(const Set& set) const;
+
+  ID3D10Device* device_ = nullptr;
+  Set coloured_;
+  Set instanced_;
+  Set replayed_;
+  Com<ID3D10RasterizerState> noCulling_;
+};
