@@ -18,7 +18,6 @@
 
 namespace platform {
 
-class GlQuery;
 class Predicate;
 
 class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
@@ -174,8 +173,8 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
     return &implementation->device() == this ? implementation : nullptr;
   }
 
-  // The bound predicate's GL side, or null.
-  GlQuery* predicateQuery() const;
+  // The bound predicate's GL side (or null) and value, for the commands recorded next.
+  Predication predication() const;
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<Pipeline> pipeline_;

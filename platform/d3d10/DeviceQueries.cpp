@@ -63,7 +63,9 @@ void Device::GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue
   if (pPredicateValue != nullptr) *pPredicateValue = predicateValue_;
 }
 
-GlQuery* Device::predicateQuery() const { return predicate_ != nullptr ? &predicate_->glQuery() : nullptr; }
+Predication Device::predication() const {
+  return Predication{predicate_ != nullptr ? &predicate_->glQuery() : nullptr, predicateValue_};
+}
 
 HRESULT Device::CreateCounter(const D3D10_COUNTER_DESC* pCounterDesc, ID3D10Counter** ppCounter) {
   nullOutPointers(ppCounter);

@@ -173,6 +173,13 @@ bool GlQuery::result(void* data, bool wait) {
   return true;
 }
 
+bool GlQuery::skips(BOOL value) {
+  if (!measured_ || !context_.makeCurrent()) return false;
+  BOOL predicate = FALSE;
+  result(&predicate, true);
+  return (predicate != FALSE) == (value != FALSE);
+}
+
 GlQuery::Condition GlQuery::beginCondition(BOOL value) {
   if (!measured_ || !context_.makeCurrent()) return Condition::Run;
   // The driver decides an occlusion predicate itself, without a read-back; the inverted
@@ -183,9 +190,7 @@ GlQuery::Condition GlQuery::beginCondition(BOOL value) {
     gl(glBeginConditionalRender, queries_[0], static_cast<GLenum>(inverted ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT));
     return Condition::RunConditionally;
   }
-  BOOL predicate = FALSE;
-  result(&predicate, true);
-  return (predicate != FALSE) == inverted ? Condition::Skip : Condition::Run;
+  return skips(value) ? Condition::Skip : Condition::Run;
 }
 
 void GlQuery::endCondition() { gl(glEndConditionalRender); }
