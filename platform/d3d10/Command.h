@@ -55,8 +55,6 @@ struct DrawCommand {
   UINT start;
   INT baseVertex;
   UINT instances;
-  GlQuery* predicate;  // skips the draw when its result equals predicateValue
-  BOOL predicateValue;
 };
 
 struct UpdateBufferCommand {
@@ -121,6 +119,13 @@ struct VersionCommand {
   std::uint64_t version;
 };
 
+// The predicate a draw, clear, upload, copy or mip generation was recorded under, if any: it is skipped
+// when the predicate's result equals `value`.
+struct Predication {
+  GlQuery* predicate;
+  BOOL value;
+};
+
 struct Command {
   static constexpr std::uint32_t noBindings = ~0u;
 
@@ -128,6 +133,7 @@ struct Command {
   std::uint32_t bindings;  // arena offset of the PipelineState a clear or draw runs with
   std::uint32_t data;      // arena offset of captured bytes
   std::uint32_t size;      // their count
+  Predication predication;
   union {
     ClearColourCommand clearColour;
     ClearDepthStencilCommand clearDepthStencil;

@@ -17,6 +17,26 @@ bool runsNothing(CommandType type) {
   return type == CommandType::Reads || type == CommandType::ReadsConstants || type == CommandType::Writes;
 }
 
+// GL's conditional rendering discards draws and clears (glClear, glClearBuffer*), but not
+// uploads, buffer and texture copies or mipmap generation.
+bool rendersConditionally(CommandType type) {
+  return type == CommandType::Draw || type == CommandType::DrawIndexed || type == CommandType::DrawAuto ||
+         type == CommandType::ClearColour || type == CommandType::ClearDepthStencil;
+}
+
+// Draws and clears leave an occlusion predicate to the driver. For the rest the predicate's
+// result is read here, waiting for it as Direct3D lets a runtime do.
+GlQuery::Condition beginCondition(const Predication& predication, CommandType type) {
+  if (predication.predicate == nullptr) return GlQuery::Condition::Run;
+  if (rendersConditionally(type)) return predication.predicate->beginCondition(predication.value);
+  return predication.predicate->skips(predication.value) ? GlQuery::Condition::Skip : GlQuery::Condition::Run;
+}
+
+bool samePredication(const Command& first, const Command& second) {
+  return first.predication.predicate == second.predication.predicate &&
+         first.predication.value == second.predication.value;
+}
+
 }  // namespace
 
 void CommandExecutor::run(CommandList& list) {
@@ -26,7 +46,11 @@ void CommandExecutor::run(CommandList& list) {
     std::size_t following = index + 1;
     while (following < commands.size() && runsNothing(commands[following].type)) ++following;
     const Command* next = following < commands.size() ? &commands[following] : nullptr;
-    if (runOne(list, commands[index], next)) index = following;
+    const GlQuery::Condition condition = beginCondition(commands[index].predication, commands[index].type);
+    if (condition == GlQuery::Condition::Skip) continue;
+    const bool ranNext = runOne(list, commands[index], next);
+    if (condition == GlQuery::Condition::RunConditionally) GlQuery::endCondition();
+    if (ranNext) index = following;
   }
   for (Command& command : commands) {
     if (command.type == CommandType::Writes) command.version.version = command.version.resource->value;
@@ -38,7 +62,7 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
     case CommandType::ClearColour: {
       const ClearColourCommand& clear = command.clearColour;
       clear.view->texture().contents().bump();
-      if (next != nullptr && next->type == CommandType::ClearDepthStencil) {
+      if (next != nullptr && next->type == CommandType::ClearDepthStencil && samePredication(command, *next)) {
         const ClearDepthStencilCommand& depth = next->clearDepthStencil;
         pipeline_.load(list.bindingsAt(next->bindings));
         if (pipeline_.clearWindow(*clear.view, clear.colour, *depth.view, depth.flags, depth.depth,
@@ -110,9 +134,6 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
 void CommandExecutor::runDraw(const CommandList& list, const Command& command) {
   pipeline_.load(list.bindingsAt(command.bindings));
   const DrawCommand& draw = command.draw;
-  const GlQuery::Condition condition =
-      draw.predicate != nullptr ? draw.predicate->beginCondition(draw.predicateValue) : GlQuery::Condition::Run;
-  if (condition == GlQuery::Condition::Skip) return;
   if (command.type == CommandType::DrawAuto) {
     // As many vertices as stream output has put into the first vertex buffer.
     const PipelineState& state = pipeline_.state();
@@ -125,7 +146,6 @@ void CommandExecutor::runDraw(const CommandList& list, const Command& command) {
   } else {
     pipeline_.drawIndexed(draw.count, draw.start, draw.baseVertex, draw.instances);
   }
-  if (condition == GlQuery::Condition::RunConditionally) GlQuery::endCondition();
   targetsChanged();
 }
 

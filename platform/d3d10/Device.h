@@ -20,7 +20,6 @@
 
 namespace platform {
 
-class GlQuery;
 class Predicate;
 struct TextureFormat;
 
@@ -43,8 +42,8 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
   void forgetShownFrame() { queue_->forgetShownFrame(); }
   // The GL queries every query of `kind` measures with, or null for a kind that needs none.
   QuerySegments* querySegments(D3D10_QUERY kind) const;
-  // The bound predicate's GL side, or null.
-  GlQuery* predicateQuery() const;
+  // The bound predicate's GL side (or null) and value, for the commands recorded next.
+  Predication predication() const;
 
   void STDMETHODCALLTYPE VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) override;
   void STDMETHODCALLTYPE PSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) override;

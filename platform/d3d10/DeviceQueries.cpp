@@ -75,7 +75,9 @@ QuerySegments* Device::querySegments(D3D10_QUERY kind) const {
   }
 }
 
-GlQuery* Device::predicateQuery() const { return predicate_ != nullptr ? &predicate_->glQuery() : nullptr; }
+Predication Device::predication() const {
+  return Predication{predicate_ != nullptr ? &predicate_->glQuery() : nullptr, predicateValue_};
+}
 
 HRESULT Device::CreateCounter(const D3D10_COUNTER_DESC* pCounterDesc, ID3D10Counter** ppCounter) {
   nullOutPointers(ppCounter);

@@ -141,6 +141,13 @@ bool GlQuery::result(void* data, bool wait) {
   return true;
 }
 
+bool GlQuery::skips(BOOL value) {
+  if (!measured_ || span_.active || !context_.makeCurrent()) return false;
+  BOOL predicate = FALSE;
+  result(&predicate, true);
+  return (predicate != FALSE) == (value != FALSE);
+}
+
 GlQuery::Condition GlQuery::beginCondition(BOOL value) {
   if (!measured_ || span_.active || !context_.makeCurrent()) return Condition::Run;
   // The driver decides an occlusion predicate of one segment itself, without a read-back; the
@@ -152,9 +159,7 @@ GlQuery::Condition GlQuery::beginCondition(BOOL value) {
     gl(glBeginConditionalRender, single, static_cast<GLenum>(inverted ? GL_QUERY_WAIT_INVERTED : GL_QUERY_WAIT));
     return Condition::RunConditionally;
   }
-  BOOL predicate = FALSE;
-  result(&predicate, true);
-  return (predicate != FALSE) == inverted ? Condition::Skip : Condition::Run;
+  return skips(value) ? Condition::Skip : Condition::Run;
 }
 
 void GlQuery::endCondition() { gl(glEndConditionalRender); }

@@ -37,10 +37,13 @@ class GlQuery {
   // Writes the result into `data` (dataSize bytes) and says true when it is ready; false, writing
   // nothing, while the driver is still at work. `wait` blocks until it is ready.
   bool result(void* data, bool wait);
+  // Whether a command predicated on this predicate and `value` is skipped, from the result,
+  // waiting for it. A predicate never measured skips nothing.
+  bool skips(BOOL value);
   enum class Condition { Skip, Run, RunConditionally };
-  // Before a draw predicated on this predicate and `value`: whether to skip it, run it, or run
-  // it inside a GL conditional render this call began (end it with endCondition). A predicate
-  // never measured, or measuring now, lets draws run.
+  // Before a draw or clear predicated on this predicate and `value`: whether to skip it, run it,
+  // or run it inside a GL conditional render this call began (end it with endCondition). A
+  // predicate never measured, or measuring now, lets them run.
   Condition beginCondition(BOOL value);
   static void endCondition();
 

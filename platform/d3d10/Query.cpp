@@ -30,7 +30,7 @@ AsyncQuery<Interface>::AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc)
 
 template <typename Interface>
 bool AsyncQuery<Interface>::predicating() {
-  return this->device().predicateQuery() == &query_;
+  return this->device().predication().predicate == &query_;
 }
 
 template <typename Interface>

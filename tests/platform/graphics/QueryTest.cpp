@@ -1,7 +1,9 @@
 // Queries, predicates and counters on a device drawing into a window: each query kind's result
 // after a known draw, queries that nest and overlap, the documented rules of Begin, End and
 // GetData, GetData's flushing and its argument checks, draws skipped by predication (read back
-// from the presented frame), and the counters a device without any declares.
+// from the presented frame), the other commands predication skips (read back through staging
+// copies), and the counters a device without any declares.
+#include "PredicatedResources.h"
 #include "QueryFixture.h"
 
 #include <cstring>
@@ -640,6 +642,121 @@ TEST_F(QueryTest, PredicatedDrawsRunOrAreSkipped) {
     inside->Release();
     occluded->Release();
   }
+}
+
+// Clears, uploads and copies are predicated as draws are: each runs when the
+// predicate's result differs from the value it was set with, and leaves its destination byte for
+// byte as it was when they are equal. Each case writes resources of its own, all kept to the end
+// so that none takes the place of another's released one.
+TEST_F(QueryTest, PredicatedCommandsRunOrAreSkipped) {
+  enum class Writes { Texture, Depth, Buffer };
+  struct Command {
+    const char* name;
+    Writes writes;
+    void (*run)(ID3D10Device* device, PredicatedResources& resources);
+  };
+  const Command commands[] = {
+      {"ClearRenderTargetView", Writes::Texture,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const FLOAT white[4] = {1, 1, 1, 1};
+         device->ClearRenderTargetView(resources.renderTarget, white);
+       }},
+      {"ClearDepthStencilView", Writes::Depth,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         device->ClearDepthStencilView(resources.depthStencil, D3D10_CLEAR_DEPTH, 1.0f, 0);
+       }},
+      {"UpdateSubresource of a buffer", Writes::Buffer,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const std::uint8_t bytes[PredicatedResources::bufferBytes] = {1, 2, 3, 4};
+         device->UpdateSubresource(resources.buffer, 0, nullptr, bytes, 0, 0);
+       }},
+      {"UpdateSubresource of part of a buffer", Writes::Buffer,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const std::uint8_t bytes[4] = {1, 2, 3, 4};
+         const D3D10_BOX box{4, 0, 0, 8, 1, 1};
+         device->UpdateSubresource(resources.buffer, 0, &box, bytes, 0, 0);
+       }},
+      {"UpdateSubresource of a texture", Writes::Texture,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const std::vector<std::uint8_t> texels(PredicatedResources::side * PredicatedResources::side * 4, 0x99);
+         device->UpdateSubresource(resources.texture, 0, nullptr, texels.data(), PredicatedResources::side * 4, 0);
+       }},
+      {"CopyResource of a buffer", Writes::Buffer,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         device->CopyResource(resources.buffer, resources.sourceBuffer);
+       }},
+      {"CopySubresourceRegion of a buffer", Writes::Buffer,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const D3D10_BOX box{0, 0, 0, 8, 1, 1};
+         device->CopySubresourceRegion(resources.buffer, 0, 8, 0, 0, resources.sourceBuffer, 0, &box);
+       }},
+      {"CopyResource of a texture", Writes::Texture,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         device->CopyResource(resources.texture, resources.sourceTexture);
+       }},
+      {"CopySubresourceRegion of a texture", Writes::Texture,
+       [](ID3D10Device* device, PredicatedResources& resources) {
+         const D3D10_BOX box{0, 0, 0, 2, 2, 1};
+         device->CopySubresourceRegion(resources.texture, 0, 1, 1, 0, resources.sourceTexture, 0, &box);
+       }},
+  };
+  ID3D10Predicate* seen = predicate(D3D10_QUERY_OCCLUSION_PREDICATE);
+  ID3D10Predicate* unseen = predicate(D3D10_QUERY_OCCLUSION_PREDICATE);
+  ASSERT_NE(seen, nullptr);
+  ASSERT_NE(unseen, nullptr);
+  clear();
+  seen->Begin();
+  drawSquare(1, 0, 0);
+  seen->End();
+  unseen->Begin();
+  unseen->End();
+  BOOL seenData = FALSE, unseenData = TRUE;
+  ASSERT_EQ(waitForData(seen, seenData), S_OK);
+  ASSERT_EQ(waitForData(unseen, unseenData), S_OK);
+  ASSERT_EQ(seenData, TRUE);
+  ASSERT_EQ(unseenData, FALSE);
+
+  struct Predication {
+    ID3D10Predicate* predicate;
+    BOOL value;
+    bool runs;
+  };
+  const Predication predications[] = {{seen, FALSE, true}, {unseen, FALSE, false}, {seen, TRUE, false},
+                                      {unseen, TRUE, true}};
+  std::vector<PredicatedResources> cases(std::size(commands) * std::size(predications));
+  auto resources = cases.begin();
+  for (const Command& command : commands) {
+    for (const Predication& predication : predications) {
+      SCOPED_TRACE(testing::Message() << command.name << " under the predicate that saw "
+                                      << (predication.predicate == seen ? "pixels" : "nothing") << ", value "
+                                      << predication.value);
+      resources->create(device_);
+      auto contents = [&] {
+        switch (command.writes) {
+          case Writes::Texture:
+            return resources->read(resources->texture);
+          case Writes::Depth:
+            return resources->read(resources->depth);
+          case Writes::Buffer:
+            return resources->read(resources->buffer);
+        }
+        return std::vector<std::uint8_t>{};
+      };
+      const std::vector<std::uint8_t> before = contents();
+      ASSERT_FALSE(before.empty());
+      device_->SetPredication(predication.predicate, predication.value);
+      command.run(device_, *resources);
+      device_->SetPredication(nullptr, FALSE);
+      if (predication.runs) {
+        EXPECT_NE(contents(), before);
+      } else {
+        EXPECT_EQ(contents(), before);
+      }
+      ++resources;
+    }
+  }
+  seen->Release();
+  unseen->Release();
 }
 
 TEST_F(QueryTest, PredicationIsBoundStateUntilClearedOrReleased) {
