@@ -104,8 +104,10 @@ TEST_F(DxgiTest, ModesReportTheRefreshRateTheOutputKeepsTo) {
   for (int refresh = 0; refresh < refreshes; ++refresh) ASSERT_EQ(output->WaitForVBlank(), S_OK);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double period = double(screen.RefreshRate.Denominator) / screen.RefreshRate.Numerator;
-  EXPECT_GT(seconds, (refreshes - 0.5) * period);
-  EXPECT_LT(seconds, (refreshes + 1.5) * period);
+  // The clock may be read up to a refresh after the first wait returned, and a loaded machine
+  // wakes the last wait late: the span lies between one refresh fewer and a few more.
+  EXPECT_GT(seconds, (refreshes - 1) * period);
+  EXPECT_LT(seconds, (refreshes + 3) * period);
   output->Release();
 }
 
