@@ -78,4 +78,13 @@ void GraphicsTest::TearDown() {
   EXPECT_EQ(platform::testing::liveObjects(), 0);
 }
 
+void KeptObjectsTest::TearDown() {
+  if (device_ != nullptr) device_->ClearState();
+  for (auto object = objects_.rbegin(); object != objects_.rend(); ++object) (*object)->Release();
+  objects_.clear();
+  if (device_ != nullptr) device_->Release();
+  device_ = nullptr;
+  GraphicsTest::TearDown();
+}
+
 }  // namespace graphics_test

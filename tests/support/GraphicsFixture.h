@@ -47,4 +47,22 @@ class GraphicsTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// A graphics test whose objects live until it ends: what it keeps is let go last made first,
+// after the device's ClearState, and then the device, so the layer's live-object check sees
+// what the test itself leaked.
+class KeptObjectsTest : public GraphicsTest {
+ protected:
+  void TearDown() override;
+  template <typename Object>
+  Object* keep(Object* object) {
+    if (object != nullptr) objects_.push_back(object);
+    return object;
+  }
+
+  ID3D10Device* device_ = nullptr;
+
+ private:
+  std::vector<IUnknown*> objects_;
+};
+
 }  // namespace graphics_test

@@ -24,7 +24,7 @@ Texel colourOf(UINT subresource) {
           static_cast<std::uint8_t>(subresource % 2 == 0 ? 200 : 20), 255};
 }
 
-class LayeredSamplingTest : public graphics_test::GraphicsTest {
+class LayeredSamplingTest : public graphics_test::KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
@@ -52,17 +52,6 @@ class LayeredSamplingTest : public graphics_test::GraphicsTest {
     const D3D10_SUBRESOURCE_DATA initial{quad.data(), 0, 0};
     ASSERT_EQ(device_->CreateBuffer(&bufferDesc, &initial, &quad_), S_OK);
     keep(quad_);
-  }
-  void TearDown() override {
-    if (device_ != nullptr) device_->ClearState();
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->Release();
-    if (device_ != nullptr) device_->Release();
-    GraphicsTest::TearDown();
-  }
-  template <typename Object>
-  Object* keep(Object* object) {
-    if (object != nullptr) objects_.push_back(object);
-    return object;
   }
 
   // Every subresource one solid colour, colourOf its index.
@@ -139,12 +128,10 @@ class LayeredSamplingTest : public graphics_test::GraphicsTest {
     return keep(made);
   }
 
-  ID3D10Device* device_ = nullptr;
   ID3D10Texture2D* colour_ = nullptr;
   ID3D10RenderTargetView* target_ = nullptr;
   ID3D10Effect* effect_ = nullptr;
   ID3D10Buffer* quad_ = nullptr;
-  std::vector<IUnknown*> objects_;
 };
 
 // One test for all: in the sanitizer build, a second compile of the same effect file in one

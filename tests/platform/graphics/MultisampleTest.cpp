@@ -53,7 +53,7 @@ std::vector<float> rectangle(float left, float right, float z) {
   return {left, 1, z, right, 1, z, right, -1, z, left, 1, z, right, -1, z, left, -1, z};
 }
 
-class MultisampleTest : public GraphicsTest {
+class MultisampleTest : public KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
@@ -78,17 +78,6 @@ class MultisampleTest : public GraphicsTest {
     keep(vertices_);
     const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};
     device_->RSSetViewports(1, &viewport);
-  }
-  void TearDown() override {
-    if (device_ != nullptr) device_->ClearState();
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->Release();
-    if (device_ != nullptr) device_->Release();
-    GraphicsTest::TearDown();
-  }
-  template <typename Object>
-  Object* keep(Object* object) {
-    if (object != nullptr) objects_.push_back(object);
-    return object;
   }
 
   ID3D10Texture2D* texture(const D3D10_TEXTURE2D_DESC& desc) {
@@ -137,11 +126,9 @@ class MultisampleTest : public GraphicsTest {
     return frame;
   }
 
-  ID3D10Device* device_ = nullptr;
   ID3D10Effect* effect_ = nullptr;
   ID3D10InputLayout* layout_ = nullptr;
   ID3D10Buffer* vertices_ = nullptr;
-  std::vector<IUnknown*> objects_;
 };
 
 // Below the diagonal (y > x) the triangle, above it (y < x) the clear colour, on it both.

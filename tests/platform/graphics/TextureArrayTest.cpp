@@ -22,21 +22,11 @@ Bytes pattern(UINT bytes, std::uint8_t seed) {
   return result;
 }
 
-class TextureArrayTest : public GraphicsTest {
+class TextureArrayTest : public KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
     ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
-  }
-  void TearDown() override {
-    for (IUnknown* object : objects_) object->Release();
-    if (device_ != nullptr) device_->Release();
-    GraphicsTest::TearDown();
-  }
-  template <typename Object>
-  Object* keep(Object* object) {
-    if (object != nullptr) objects_.push_back(object);
-    return object;
   }
 
   // RGBA8 (or `format`, 4 bytes a texel) with a pattern of its own in every subresource.
@@ -87,9 +77,6 @@ class TextureArrayTest : public GraphicsTest {
       EXPECT_EQ(read(texture, subresource), contents[subresource]) << "subresource " << subresource;
     }
   }
-
-  ID3D10Device* device_ = nullptr;
-  std::vector<IUnknown*> objects_;
 };
 
 TEST_F(TextureArrayTest, EverySubresourceKeepsItsOwnInitialData) {

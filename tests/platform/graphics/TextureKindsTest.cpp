@@ -94,22 +94,11 @@ Bytes spread(const Bytes& packed, std::size_t rowBytes, UINT rows, UINT images, 
   return spreadOut;
 }
 
-class TextureKindsTest : public GraphicsTest {
+class TextureKindsTest : public KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
     ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
-  }
-  void TearDown() override {
-    if (device_ != nullptr) device_->ClearState();
-    for (auto object = objects_.rbegin(); object != objects_.rend(); ++object) (*object)->Release();
-    if (device_ != nullptr) device_->Release();
-    GraphicsTest::TearDown();
-  }
-  template <typename Object>
-  Object* keep(Object* object) {
-    if (object != nullptr) objects_.push_back(object);
-    return object;
   }
 
   // A texture of `shape` with `contents` (one packed entry per subresource, or none) as its
@@ -203,9 +192,6 @@ class TextureKindsTest : public GraphicsTest {
       EXPECT_EQ(contents[subresource], expected[subresource]) << "subresource " << subresource;
     }
   }
-
-  ID3D10Device* device_ = nullptr;
-  std::vector<IUnknown*> objects_;
 };
 
 TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {

@@ -88,7 +88,7 @@ std::vector<std::uint8_t> layerShader() {
   return platform::serializeShaderBytecode(bytecode);
 }
 
-class TextureViewTest : public GraphicsTest {
+class TextureViewTest : public KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
@@ -109,17 +109,6 @@ class TextureViewTest : public GraphicsTest {
     ASSERT_EQ(device_->CreateRasterizerState(&rasterizer, &state), S_OK);
     keep(state);
     device_->RSSetState(state);
-  }
-  void TearDown() override {
-    if (device_ != nullptr) device_->ClearState();
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->Release();
-    if (device_ != nullptr) device_->Release();
-    GraphicsTest::TearDown();
-  }
-  template <typename Object>
-  Object* keep(Object* object) {
-    if (object != nullptr) objects_.push_back(object);
-    return object;
   }
 
   // Every subresource solid in colourOf its index, or in `texel` when one is given.
@@ -191,10 +180,8 @@ class TextureViewTest : public GraphicsTest {
     return frame.rgba.empty() ? Texel{} : frame.pixel(size / 2, size / 2);
   }
 
-  ID3D10Device* device_ = nullptr;
   ID3D10Buffer* constants_ = nullptr;
   ID3D10VertexShader* cover_ = nullptr;
-  std::vector<IUnknown*> objects_;
 };
 
 TEST_F(TextureViewTest, ResourceViewsSampleTheSlicesAndLevelsTheyShow) {
