@@ -299,6 +299,7 @@ bool Pipeline::prepareDraw() {
     gl.enable(GL_STENCIL_TEST, false);
   }
   BlendState::apply(state_.blendState, state_.blendFactor, gl);
+  gl.sampleMask(state_.sampleMask);
   gl.useProgram(program_->program);
   applyPixelPosition(*program_);
   applyClipSpace(*program_);

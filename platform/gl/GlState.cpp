@@ -13,7 +13,7 @@ const GLenum trackedCapabilities[] = {GL_DEPTH_TEST,   GL_STENCIL_TEST,  GL_CULL
                                       GL_SAMPLE_ALPHA_TO_COVERAGE, GL_POLYGON_OFFSET_LINE, GL_FRAMEBUFFER_SRGB,
                                       GL_CLIP_DISTANCE0, GL_CLIP_DISTANCE1, GL_CLIP_DISTANCE2, GL_CLIP_DISTANCE3,
                                       GL_CLIP_DISTANCE4, GL_CLIP_DISTANCE5, GL_CLIP_DISTANCE6, GL_CLIP_DISTANCE7,
-                                      GL_MULTISAMPLE};
+                                      GL_MULTISAMPLE, GL_SAMPLE_MASK};
 
 // Where emptyTextures_ keeps the texture of each target.
 std::size_t emptyTextureIndex(GLenum target) {
@@ -249,6 +249,14 @@ void GlState::blendColour(const std::array<float, 4>& colour) {
   if (blendColour_ == colour) return;
   gl(glBlendColor, colour[0], colour[1], colour[2], colour[3]);
   blendColour_ = colour;
+}
+
+void GlState::sampleMask(GLuint mask) {
+  // Every bit set writes every sample, as GL does with the mask off.
+  enable(GL_SAMPLE_MASK, mask != ~GLuint{0});
+  if (mask == ~GLuint{0} || mask == sampleMask_) return;
+  gl(glSampleMaski, 0u, mask);
+  sampleMask_ = mask;
 }
 
 void GlState::clearColour(const std::array<float, 4>& colour) {

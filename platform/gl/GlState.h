@@ -73,6 +73,8 @@ class GlState {
   void writeAllChannels();
   void blendFunction(const BlendFunction& function);
   void blendColour(const std::array<float, 4>& colour);
+  // The samples of a multisampled target a draw may write, a bit each.
+  void sampleMask(GLuint mask);
   // The values glClear writes.
   void clearColour(const std::array<float, 4>& colour);
   void clearDepth(float depth);
@@ -128,6 +130,7 @@ class GlState {
   std::array<BlendTarget, maxRenderTargets> blendTargets_{};
   BlendFunction blendFunction_;
   std::array<float, 4> blendColour_{0.0f, 0.0f, 0.0f, 0.0f};
+  GLuint sampleMask_ = ~GLuint{0};
   std::array<float, 4> clearColour_{0.0f, 0.0f, 0.0f, 0.0f};
   float clearDepth_ = 1.0f;
   GLint clearStencil_ = 0;

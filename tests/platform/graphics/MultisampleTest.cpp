@@ -177,6 +177,38 @@ TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisampling
   }
 }
 
+// A draw writes only the samples its blend state's sample mask names; the resolve averages them.
+TEST_F(MultisampleTest, TheSampleMaskChoosesTheSamplesADrawWrites) {
+  struct Case {
+    UINT mask;
+    int samplesWritten;
+  };
+  for (const Case& test : {Case{D3D10_DEFAULT_SAMPLE_MASK, 4}, Case{0x0u, 0}, Case{0x1u, 1}, Case{0x6u, 2}}) {
+    SCOPED_TRACE(::testing::Message() << "mask " << test.mask);
+    ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+    ASSERT_NE(colour, nullptr);
+    ID3D10RenderTargetView* view = targetView(colour);
+    const float clearColour[4] = {0, 0, 0, 1};
+    device_->ClearRenderTargetView(view, clearColour);
+    device_->OMSetRenderTargets(1, &view, nullptr);
+    device_->RSSetState(rasterizer(TRUE));
+    device_->OMSetBlendState(nullptr, nullptr, test.mask);
+    const float white[4] = {1, 1, 1, 1};
+    draw(rectangle(-1, 1, 0.5f), "Draw", white);
+    const Frame frame = resolved(colour);
+    ASSERT_EQ(frame.width, int(size));
+    const int expected = 255 * test.samplesWritten / int(samples);
+    for (int y = 0; y < int(size); ++y) {
+      for (int x = 0; x < int(size); ++x) {
+        const Pixel pixel = frame.pixel(x, y);
+        EXPECT_NEAR(pixel[0], expected, 1) << "at " << x << ", " << y;
+        EXPECT_EQ(pixel[3], 255);
+      }
+    }
+  }
+  device_->OMSetBlendState(nullptr, nullptr, D3D10_DEFAULT_SAMPLE_MASK);
+}
+
 TEST_F(MultisampleTest, ClearsReachEverySampleOfTheirSliceAlone) {
   ID3D10Texture2D* array = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET, 2));
   ASSERT_NE(array, nullptr);
