@@ -357,7 +357,8 @@ TEST_F(TextureArrayTest, GenerateMipsJustAfterAClearReachesTheCopiesThatFollow) 
       ID3D10Texture2D* target = make(1, 1, 0, clear.bind, targetContents, clear.format);
       ASSERT_NE(texture, nullptr);
       ASSERT_NE(target, nullptr);
-      const std::uint8_t texel[4] = {static_cast<std::uint8_t>(20 + 25 * round), 90, static_cast<std::uint8_t>(230 - 25 * round), 255};
+      const std::uint8_t texel[4] = {static_cast<std::uint8_t>(20 + 25 * round), 90,
+                                     static_cast<std::uint8_t>(230 - 25 * round), 255};
       Bytes top(size * size * 4);
       for (UINT at = 0; at < size * size; ++at) std::memcpy(top.data() + at * 4, texel, 4);
       device_->UpdateSubresource(texture, 0, nullptr, top.data(), size * 4, 0);
