@@ -171,6 +171,10 @@ void CommandExecutor::generateMips(ShaderResourceView& view) {
   if (!context_.makeCurrent()) return;
   TextureStorage& texture = view.texture();
   context_.state().bindTexture(GlState::scratchUnit, texture.glTarget(), texture.glTexture());
+  // The software driver holds clears back until it draws; levels it generates behind a held
+  // clear are not waited for by a read-back that follows, which then sees the old texels.
+  // Flushed first, the clears go their own way.
+  gl(glFlush);
   gl(glGenerateMipmap, texture.glTarget());
   texture.contents().bump();
 }

@@ -320,6 +320,57 @@ TEST_F(TextureArrayTest, GenerateMipsFillsTheLevelsOfEverySliceFromItsOwnTopLeve
   }
 }
 
+// Clears wait in the driver until something needs them; levels generated while one waits must
+// still reach the copies that follow. Each round is a new texture on the same device, its
+// level 0 one colour of its own.
+TEST_F(TextureArrayTest, GenerateMipsJustAfterAClearReachesTheCopiesThatFollow) {
+  struct Clear {
+    const char* name;
+    DXGI_FORMAT format;
+    UINT bind;
+  };
+  const Clear clears[] = {{"depth", DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL},
+                          {"colour", DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET}};
+  constexpr UINT levels = 4;
+  constexpr int rounds = 8;
+  for (const Clear& clear : clears) {
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE(testing::Message() << clear.name << " clear, round " << round);
+      std::vector<Bytes> contents;
+      ID3D10Texture2D* texture =
+          make(1, levels, D3D10_RESOURCE_MISC_GENERATE_MIPS, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET,
+               contents);
+      std::vector<Bytes> targetContents;
+      ID3D10Texture2D* target = make(1, 1, 0, clear.bind, targetContents, clear.format);
+      ASSERT_NE(texture, nullptr);
+      ASSERT_NE(target, nullptr);
+      const std::uint8_t texel[4] = {static_cast<std::uint8_t>(20 + 25 * round), 90,
+                                     static_cast<std::uint8_t>(230 - 25 * round), 255};
+      Bytes top(size * size * 4);
+      for (UINT at = 0; at < size * size; ++at) std::memcpy(top.data() + at * 4, texel, 4);
+      device_->UpdateSubresource(texture, 0, nullptr, top.data(), size * 4, 0);
+      ID3D10ShaderResourceView* view = nullptr;
+      ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
+      keep(view);
+      if (clear.bind == D3D10_BIND_DEPTH_STENCIL) {
+        ID3D10DepthStencilView* depth = nullptr;
+        ASSERT_EQ(device_->CreateDepthStencilView(target, nullptr, &depth), S_OK);
+        device_->ClearDepthStencilView(keep(depth), D3D10_CLEAR_DEPTH, 0.25f, 0);
+      } else {
+        ID3D10RenderTargetView* colour = nullptr;
+        ASSERT_EQ(device_->CreateRenderTargetView(target, nullptr, &colour), S_OK);
+        const FLOAT red[4] = {1, 0, 0, 1};
+        device_->ClearRenderTargetView(keep(colour), red);
+      }
+      device_->GenerateMips(view);
+      for (UINT level = 1; level < levels; ++level) {
+        const UINT width = levelSize(level);
+        EXPECT_EQ(read(texture, level), Bytes(top.begin(), top.begin() + width * width * 4)) << "level " << level;
+      }
+    }
+  }
+}
+
 TEST_F(TextureArrayTest, CubeMapsAreSquareWithSixFaces) {
   struct CubeCase {
     const char* name;
