@@ -77,6 +77,7 @@ class Compilation {
     resolveStates();
     resolvePasses();
     if (messages_.hasErrors()) return false;
+    if (!request_.shaderFunction.empty()) standaloneShader(rootFile);
     collectShaders();
     if (messages_.hasErrors()) return false;
     compilePrograms();
@@ -131,6 +132,16 @@ class Compilation {
         }
       }
     }
+  }
+
+  // Named at the start of the caller's file: no place in it calls the function.
+  void standaloneShader(std::uint32_t rootFile) {
+    ShaderExpression shader;
+    shader.form = ShaderExpression::Form::Compile;
+    shader.where = SourceLocation{rootFile, 1, 1};
+    shader.profile = request_.shaderProfile;
+    shader.entry = request_.shaderFunction;
+    program(shader);
   }
 
   void collectShaders() {
