@@ -100,6 +100,7 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
   out.u32(formatVersion);
   out.u32(static_cast<std::uint32_t>(shader.stage));
   out.text(shader.glsl);
+  out.text(shader.glslAfterGeometry);
   out.u32(shader.clipDistanceMask);
   out.u32(static_cast<std::uint32_t>(shader.inputs.size()));
   for (const ShaderInput& input : shader.inputs) {
@@ -139,7 +140,7 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
   if (!in.u32(stage) || stage > static_cast<std::uint32_t>(ShaderStage::Pixel)) return false;
   ShaderBytecode parsed;
   parsed.stage = static_cast<ShaderStage>(stage);
-  if (!in.text(parsed.glsl) || !in.u32(parsed.clipDistanceMask) || parsed.clipDistanceMask > 0xFFu) return false;
+  if (!in.text(parsed.glsl) || !in.text(parsed.glslAfterGeometry) || !in.u32(parsed.clipDistanceMask) || parsed.clipDistanceMask > 0xFFu) return false;
 
   std::uint32_t count = 0;
   if (!in.count(count)) return false;

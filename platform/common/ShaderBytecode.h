@@ -103,6 +103,10 @@ struct ShaderSignatureElement {
 struct ShaderBytecode {
   ShaderStage stage = ShaderStage::Vertex;
   std::string glsl;
+  // A pixel shader compiled on its own, which may follow a vertex or a geometry shader: glsl
+  // reads what a vertex shader writes, this what a geometry shader writes. Empty where the
+  // compiler made one form for each (an effect's passes).
+  std::string glslAfterGeometry;
   std::uint32_t clipDistanceMask = 0;  // 8 bits
   std::vector<ShaderInput> inputs;  // vertex stage: its input signature
   std::vector<ShaderSignatureElement> inputSignature;

@@ -2,8 +2,9 @@
 // shader profile by the effect compiler, as though a pass of the source named it, with the
 // caller's macros, include handler and flags. The shader blob is the layer's bytecode in the
 // form a pass without a geometry shader binds: a vertex shader that feeds the rasterizer, a
-// pixel shader that reads a vertex shader. Without a thread pump, as here, every call is done
-// when it returns.
+// pixel shader that reads a vertex shader, which carries the GLSL that reads a geometry
+// shader beside it, as nothing says yet which one it will follow. Without a thread pump, as
+// here, every call is done when it returns.
 #include <d3dx10.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "common/FaultPoint.h"
 #include "common/OutPointer.h"
+#include "common/ShaderBytecode.h"
 #include "common/Utf8.h"
 #include "d3dx10/Blob.h"
 #include "d3dx10/EffectCreation.h"
@@ -41,6 +43,24 @@ bool validArguments(const void* source, LPCSTR function, LPCSTR profile, ID3D10B
   return source != nullptr && function != nullptr && *function != '\0' && profile != nullptr && shader != nullptr;
 }
 
+// False only if the compiler's forms do not parse, which they always do.
+bool shaderBytes(const TranslatedShader& shader, std::vector<std::uint8_t>& bytes) {
+  if (shader.stage != ShaderStage::Pixel) {
+    bytes = shader.forms.front();
+    return true;
+  }
+  ShaderBytecode afterVertex, afterGeometry;
+  const std::vector<std::uint8_t>& first = shader.forms[0];
+  const std::vector<std::uint8_t>& second = shader.forms[1];
+  if (!parseShaderBytecode(first.data(), first.size(), afterVertex) ||
+      !parseShaderBytecode(second.data(), second.size(), afterGeometry)) {
+    return false;
+  }
+  afterVertex.glslAfterGeometry = std::move(afterGeometry.glsl);
+  bytes = serializeShaderBytecode(afterVertex);
+  return true;
+}
+
 // `request` holds the source. May throw std::bad_alloc.
 HRESULT compileShader(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
                       LPCSTR function, LPCSTR profile, UINT flags, ID3D10Blob** shader, ID3D10Blob** errors) {
@@ -51,7 +71,8 @@ HRESULT compileShader(EffectCompileRequest& request, const D3D10_SHADER_MACRO* d
   CompiledEffect compiled;
   const HRESULT result = compileEffectSource(request, defines, include, compiled, errors);
   if (FAILED(result)) return result;
-  const std::vector<std::uint8_t>& bytes = compiled.programs.front().shader.forms.front();
+  std::vector<std::uint8_t> bytes;
+  if (!shaderBytes(compiled.programs.front().shader, bytes)) return E_FAIL;
   const HRESULT made = Blob::create(bytes.size(), shader);
   if (SUCCEEDED(made)) std::memcpy((*shader)->GetBufferPointer(), bytes.data(), bytes.size());
   return made;

@@ -134,7 +134,8 @@ class Compilation {
     }
   }
 
-  // Named at the start of the caller's file: no place in it calls the function.
+  // Told at the start of the caller's file where a fault has no line of its own (an entry
+  // point not found): no place in the source calls the function.
   void standaloneShader(std::uint32_t rootFile) {
     ShaderExpression shader;
     shader.form = ShaderExpression::Form::Compile;

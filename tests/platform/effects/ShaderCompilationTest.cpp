@@ -1,5 +1,5 @@
 // Shaders compiled one function at a time, outside any effect: each stage of one source made
-// into the device's shader, a draw with shaders and an input layout made that way, the
+// into the device's shader, draws with shaders and an input layout made that way, the
 // caller's macros and include handler, the messages of a source that does not compile, and
 // the arguments refused.
 #include <d3dx10.h>
@@ -144,13 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 // White vertices tinted by the palette, whose green the caller's macro turns off: magenta
-// over the whole target.
+// over the whole target, with no geometry shader and with one, as a pixel shader compiled on
+// its own may follow either.
 TEST_F(ShaderCompilationTest, ShadersAndAnInputLayoutMadeFromTheirBytecodeDraw) {
   const D3D10_SHADER_MACRO defines[] = {{"TINT_GREEN", "0"}, {nullptr, nullptr}};
   ID3D10Blob* vertexCode = nullptr;
+  ID3D10Blob* geometryCode = nullptr;
   ID3D10Blob* pixelCode = nullptr;
   std::string messages;
   ASSERT_EQ(compile("Place", D3D10GetVertexShaderProfile(device_), &vertexCode, messages, defines), S_OK) << messages;
+  ASSERT_EQ(compile("Repeat", D3D10GetGeometryShaderProfile(device_), &geometryCode, messages, defines), S_OK)
+      << messages;
   ASSERT_EQ(compile("Paint", D3D10GetPixelShaderProfile(device_), &pixelCode, messages, defines), S_OK) << messages;
   ASSERT_FALSE(palette_.opened.empty());
   EXPECT_EQ(palette_.opened.front().first, paletteName);
@@ -168,10 +172,15 @@ TEST_F(ShaderCompilationTest, ShadersAndAnInputLayoutMadeFromTheirBytecodeDraw) 
             S_OK);
   keep(layout);
   ID3D10VertexShader* vertexShader = nullptr;
+  ID3D10GeometryShader* geometryShader = nullptr;
   ID3D10PixelShader* pixelShader = nullptr;
   ASSERT_EQ(device_->CreateVertexShader(vertexCode->GetBufferPointer(), vertexCode->GetBufferSize(), &vertexShader),
             S_OK);
   keep(vertexShader);
+  ASSERT_EQ(device_->CreateGeometryShader(geometryCode->GetBufferPointer(), geometryCode->GetBufferSize(),
+                                          &geometryShader),
+            S_OK);
+  keep(geometryShader);
   ASSERT_EQ(device_->CreatePixelShader(pixelCode->GetBufferPointer(), pixelCode->GetBufferSize(), &pixelShader), S_OK);
   keep(pixelShader);
 
@@ -193,21 +202,24 @@ TEST_F(ShaderCompilationTest, ShadersAndAnInputLayoutMadeFromTheirBytecodeDraw) 
   device_->OMSetRenderTargets(1, &target, nullptr);
   const D3D10_VIEWPORT viewport{0, 0, targetSize, targetSize, 0.0f, 1.0f};
   device_->RSSetViewports(1, &viewport);
-  const FLOAT black[4] = {0, 0, 0, 1};
-  device_->ClearRenderTargetView(target, black);
   const UINT stride = 6 * sizeof(float), offset = 0;
   device_->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
   device_->IASetInputLayout(layout);
   device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
   device_->VSSetShader(vertexShader);
   device_->PSSetShader(pixelShader);
-  device_->Draw(3, 0);
-
-  platform::testing::Frame frame;
-  ASSERT_TRUE(platform::testing::readTexture(colour, 0, frame));
   const std::array<std::uint8_t, 4> magenta = {255, 0, 255, 255};
-  for (int y = 0; y < static_cast<int>(targetSize); ++y) {
-    for (int x = 0; x < static_cast<int>(targetSize); ++x) ASSERT_EQ(frame.pixel(x, y), magenta) << x << "," << y;
+  for (ID3D10GeometryShader* geometry : {static_cast<ID3D10GeometryShader*>(nullptr), geometryShader}) {
+    SCOPED_TRACE(geometry != nullptr ? "with a geometry shader" : "without a geometry shader");
+    const FLOAT black[4] = {0, 0, 0, 1};
+    device_->ClearRenderTargetView(target, black);
+    device_->GSSetShader(geometry);
+    device_->Draw(3, 0);
+    platform::testing::Frame frame;
+    ASSERT_TRUE(platform::testing::readTexture(colour, 0, frame));
+    for (int y = 0; y < static_cast<int>(targetSize); ++y) {
+      for (int x = 0; x < static_cast<int>(targetSize); ++x) ASSERT_EQ(frame.pixel(x, y), magenta) << x << "," << y;
+    }
   }
 }
 
