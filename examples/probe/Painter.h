@@ -1,5 +1,6 @@
-// The device's own shaders and input layouts, made from the probe's effect bytecode, and the
-// calls that bind one technique's set to draw with.
+// The device's own shaders and input layouts, and the calls that bind one set to draw with.
+// The coloured set is compiled function by function with D3D10CompileShader, its input layout
+// made from D3D10GetInputSignatureBlob; the others come from the probe's effect bytecode.
 #pragma once
 
 #include <d3d10.h>
@@ -29,6 +30,8 @@ class Painter {
 
   std::string createSet(const ProbeEffect& effect, const char* technique, const D3D10_INPUT_ELEMENT_DESC* elements,
                         UINT count, Set& set);
+  std::string createCompiledSet(const char* vertexFunction, const char* pixelFunction,
+                                const D3D10_INPUT_ELEMENT_DESC* elements, UINT count, Set& set);
   void use(const Set& set) const;
 
   ID3D10Device* device_ = nullptr;

@@ -6,7 +6,7 @@ namespace {
 
 // Positions arrive in clip space. A point's copy moves a quarter of clip space (two pixels of
 // the probe's 16x16 target) to the right and swaps its colour's red and blue.
-const char source[] = R"hlsl(
+const char hlsl[] = R"hlsl(
 cbuffer Instancing : register(b0)
 {
     float Green;
@@ -123,8 +123,10 @@ std::string blobText(ID3D10Blob* blob) {
 
 }  // namespace
 
+const char* ProbeEffect::source() { return hlsl; }
+
 std::string ProbeEffect::create(ID3D10Device* device) {
-  std::string text = source;
+  std::string text = hlsl;
   Com<ID3D10Blob> compiled, errors;
   const HRESULT compiledResult = D3D10CompileEffectFromMemory(text.data(), text.size(), "probe.fx", nullptr, nullptr, 0,
                                                               0, compiled.put(), errors.put());

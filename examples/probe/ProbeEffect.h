@@ -1,6 +1,7 @@
 // The probe's shaders, written in HLSL in the program and compiled as one effect. Its
 // techniques are never applied: the probe takes each shader's bytecode and the input signature
-// of each pass and makes the device's own objects from them.
+// of each pass and makes the device's own objects from them. The painter compiles some of the
+// same functions on their own too.
 #pragma once
 
 #include <d3d10.h>
@@ -21,6 +22,9 @@ class ProbeEffect {
   static constexpr const char* instanced = "Instanced";  // a corner moved by its instance's offset
   static constexpr const char* replayed = "Replayed";    // what stream output captured
   static constexpr const char* streamed = "Streamed";    // points split in two by a geometry shader
+
+  // The HLSL source, whose functions are named after what they do ("Place", "Paint").
+  static const char* source();
 
   // Compiles the source and makes the effect; a description of what failed otherwise.
   std::string create(ID3D10Device* device);

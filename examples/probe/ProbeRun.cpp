@@ -46,7 +46,7 @@ void runChecks(ID3D10Device* device, Report& report) {
 
   std::string shaders = effect.create(device);
   if (shaders.empty()) shaders = painter.create(device, effect);
-  report.record("shaders_from_effect_bytecode", shaders);
+  report.record("shaders_from_effect_and_compiled_bytecode", shaders);
   if (shaders.empty()) {
     checkDraws(probe);
     checkQueries(probe);

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 constexpr char magic[4] = {'T', 'V', 'S', 'H'};
-constexpr std::uint32_t formatVersion = 3;
+constexpr std::uint32_t formatVersion = 4;
 // Guards against absurd counts in corrupt data before anything is allocated for them.
 constexpr std::uint32_t maxEntries = 4096;
 
@@ -64,6 +64,34 @@ class Reader {
   std::size_t left_;
 };
 
+void writeSignature(Writer& out, const std::vector<ShaderSignatureElement>& signature) {
+  out.u32(static_cast<std::uint32_t>(signature.size()));
+  for (const ShaderSignatureElement& element : signature) {
+    out.text(element.semanticName);
+    out.u32(element.semanticIndex);
+    out.u32(element.registerIndex);
+    out.u32(element.systemValue);
+    out.u32(static_cast<std::uint32_t>(element.componentType));
+    out.u32(element.mask);
+  }
+}
+
+bool readSignature(Reader& in, std::vector<ShaderSignatureElement>& signature) {
+  std::uint32_t count = 0;
+  if (!in.count(count)) return false;
+  signature.resize(count);
+  for (ShaderSignatureElement& element : signature) {
+    std::uint32_t type = 0;
+    if (!in.text(element.semanticName) || !in.u32(element.semanticIndex) || !in.u32(element.registerIndex) ||
+        !in.u32(element.systemValue) || !in.u32(type) || !in.u32(element.mask)) {
+      return false;
+    }
+    if (type > static_cast<std::uint32_t>(ShaderComponentType::Float32) || element.mask > 0xFu) return false;
+    element.componentType = static_cast<ShaderComponentType>(type);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) {
@@ -72,6 +100,7 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
   out.u32(formatVersion);
   out.u32(static_cast<std::uint32_t>(shader.stage));
   out.text(shader.glsl);
+  out.text(shader.glslAfterGeometry);
   out.u32(shader.clipDistanceMask);
   out.u32(static_cast<std::uint32_t>(shader.inputs.size()));
   for (const ShaderInput& input : shader.inputs) {
@@ -95,6 +124,8 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
     out.u32(sampler.samplerSlot);
     out.u32(static_cast<std::uint32_t>(sampler.dimension));
   }
+  writeSignature(out, shader.inputSignature);
+  writeSignature(out, shader.outputSignature);
   return out.take();
 }
 
@@ -109,7 +140,7 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
   if (!in.u32(stage) || stage > static_cast<std::uint32_t>(ShaderStage::Pixel)) return false;
   ShaderBytecode parsed;
   parsed.stage = static_cast<ShaderStage>(stage);
-  if (!in.text(parsed.glsl) || !in.u32(parsed.clipDistanceMask) || parsed.clipDistanceMask > 0xFFu) return false;
+  if (!in.text(parsed.glsl) || !in.text(parsed.glslAfterGeometry) || !in.u32(parsed.clipDistanceMask) || parsed.clipDistanceMask > 0xFFu) return false;
 
   std::uint32_t count = 0;
   if (!in.count(count)) return false;
@@ -145,6 +176,7 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
       return false;
     }
   }
+  if (!readSignature(in, parsed.inputSignature) || !readSignature(in, parsed.outputSignature)) return false;
   if (!in.atEnd()) return false;
   shader = std::move(parsed);
   return true;

@@ -87,11 +87,30 @@ struct ShaderSampler {
   TextureDimension dimension = TextureDimension::Texture2D;
 };
 
+// One value of a stage's input or output signature, as D3D10_SIGNATURE_PARAMETER_DESC has it;
+// what D3D10GetInputSignatureBlob and D3D10GetOutputSignatureBlob hand out.
+struct ShaderSignatureElement {
+  std::string semanticName;
+  std::uint32_t semanticIndex = 0;
+  std::uint32_t registerIndex = 0;
+  std::uint32_t systemValue = 0;  // D3D10_NAME
+  ShaderComponentType componentType = ShaderComponentType::Float32;
+  std::uint32_t mask = 0xF;  // 4 bits
+};
+
+// A signature blob is a ShaderBytecode without GLSL: CreateInputLayout reads a vertex shader's
+// `inputs` from it as from the shader itself.
 struct ShaderBytecode {
   ShaderStage stage = ShaderStage::Vertex;
   std::string glsl;
+  // A pixel shader compiled on its own, which may follow a vertex or a geometry shader: glsl
+  // reads what a vertex shader writes, this what a geometry shader writes. Empty where the
+  // compiler made one form for each (an effect's passes).
+  std::string glslAfterGeometry;
   std::uint32_t clipDistanceMask = 0;  // 8 bits
   std::vector<ShaderInput> inputs;  // vertex stage: its input signature
+  std::vector<ShaderSignatureElement> inputSignature;
+  std::vector<ShaderSignatureElement> outputSignature;
   std::vector<ShaderConstantBuffer> constantBuffers;
   std::vector<ShaderSampler> samplers;
 };

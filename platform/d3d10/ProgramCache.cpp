@@ -16,8 +16,8 @@ namespace platform {
 namespace {
 
 template <typename Shader>
-void attach(GLuint program, const Shader* shader) {
-  if (shader != nullptr) gl(glAttachShader, program, shader->glShader());
+void attach(GLuint program, const Shader* shader, bool afterGeometry = false) {
+  if (shader != nullptr) gl(glAttachShader, program, shader->glShader(afterGeometry));
 }
 
 // Texel buffers and multisampled textures have no views here: a 2D texture stands in for them.
@@ -92,13 +92,14 @@ void ProgramCache::link(Program& program, GlState& state) {
   program.program = gl(glCreateProgram);
   // A vertex shader made to stream its outputs stands in for the bound one.
   const StreamOutputLayout* stream = program.geometryShader != nullptr ? &program.geometryShader->streamOutput() : nullptr;
-  if (stream != nullptr && stream->vertexStage) {
+  const bool streamingVertexShader = stream != nullptr && stream->vertexStage;
+  if (streamingVertexShader) {
     attach(program.program, program.geometryShader);
   } else {
     attach(program.program, program.vertexShader);
     attach(program.program, program.geometryShader);
   }
-  attach(program.program, program.pixelShader);
+  attach(program.program, program.pixelShader, program.geometryShader != nullptr && !streamingVertexShader);
   if (stream != nullptr && stream->streams) {
     std::vector<const GLchar*> names;
     for (const std::string& name : stream->varyings) names.push_back(name.c_str());

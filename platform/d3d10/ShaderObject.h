@@ -85,7 +85,11 @@ class ShaderObject final : public DeviceChild<Interface> {
   }
 
   const ShaderBytecode& bytecode() const { return bytecode_; }
-  GLuint glShader() const { return shader_; }
+  // The GL shader to link after a geometry shader or not; a pixel shader compiled on its own
+  // has one for each.
+  GLuint glShader(bool afterGeometry = false) const {
+    return afterGeometry && afterGeometry_ != 0 ? afterGeometry_ : shader_;
+  }
   const StreamOutputLayout& streamOutput() const { return streamOutput_; }
 
  private:
@@ -93,28 +97,41 @@ class ShaderObject final : public DeviceChild<Interface> {
                        StreamOutputLayout layout, ShaderObject*& shader) {
     if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
     std::string log = constantBufferRefusal(parsed, device.context().uniformBufferLimits());
-    const GLuint compiled =
-        log.empty() ? compileShader(glStage, withGlClipSpace(parsed.stage, glsl), device.context().glslVersion(), log)
-                    : 0;
+    const GLuint compiled = log.empty() ? compileStage(device, glStage, parsed.stage, glsl, log) : 0;
+    const GLuint afterGeometry = compiled != 0 && !parsed.glslAfterGeometry.empty()
+                                     ? compileStage(device, glStage, parsed.stage, parsed.glslAfterGeometry, log)
+                                     : 0;
     // The bytecode is sound but the driver cannot run it: a failure, with the driver's word
     // kept for whoever made the bytecode (see ShaderDiagnostics).
     rememberShaderCompileLog(device, log);
-    if (compiled == 0) return E_FAIL;
-    shader = new ShaderObject(device, std::move(parsed), compiled, std::move(layout));
+    if (compiled == 0 || (afterGeometry == 0 && !parsed.glslAfterGeometry.empty())) {
+      if (compiled != 0) deleteShader(compiled);
+      return E_FAIL;
+    }
+    shader = new ShaderObject(device, std::move(parsed), compiled, afterGeometry, std::move(layout));
     return S_OK;
   }
 
-  ShaderObject(Device& device, ShaderBytecode bytecode, GLuint shader, StreamOutputLayout layout)
+  static GLuint compileStage(Device& device, GLenum glStage, ShaderStage stage, const std::string& glsl,
+                             std::string& log) {
+    return compileShader(glStage, withGlClipSpace(stage, glsl), device.context().glslVersion(), log);
+  }
+
+  ShaderObject(Device& device, ShaderBytecode bytecode, GLuint shader, GLuint afterGeometry, StreamOutputLayout layout)
       : DeviceChild<Interface>(device),
         bytecode_(std::move(bytecode)),
         shader_(shader),
+        afterGeometry_(afterGeometry),
         streamOutput_(std::move(layout)) {}
   ~ShaderObject() override {
-    if (this->device().context().makeCurrent()) deleteShader(shader_);
+    if (!this->device().context().makeCurrent()) return;
+    deleteShader(shader_);
+    if (afterGeometry_ != 0) deleteShader(afterGeometry_);
   }
 
   ShaderBytecode bytecode_;
   GLuint shader_;
+  GLuint afterGeometry_;
   StreamOutputLayout streamOutput_;
 };
 

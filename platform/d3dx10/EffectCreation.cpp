@@ -23,17 +23,6 @@
 namespace platform {
 namespace {
 
-HRESULT readResult(FileReadResult result) {
-  switch (result) {
-    case FileReadResult::Ok: return S_OK;
-    case FileReadResult::NotFound: return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-    case FileReadResult::PathNotFound: return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-    case FileReadResult::AccessDenied: return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
-    case FileReadResult::TooLarge: return HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY);
-  }
-  return E_FAIL;
-}
-
 void giveMessages(const CompileMessages& messages, ID3D10Blob** errors) {
   if (errors != nullptr && !messages.empty()) Blob::fromText(messages.text(), errors);
 }
@@ -126,7 +115,7 @@ HRESULT createFromFile(const std::string& fileName, const void* nameArgument, co
     EffectCompileRequest request;
     request.source.name = fileName;
     request.source.path = fileName;
-    const HRESULT read = readResult(SourceFileReader::read(fileName, request.source.text));
+    const HRESULT read = readSourceFile(fileName, request.source.text);
     if (FAILED(read)) return read;
     request.profile = profile;
     request.hlslFlags = hlslFlags;
@@ -162,6 +151,17 @@ HRESULT wideName(LPCWSTR fileName, std::string& name) {
 }
 
 }  // namespace
+
+HRESULT readSourceFile(const std::string& path, std::string& text) {
+  switch (SourceFileReader::read(path, text)) {
+    case FileReadResult::Ok: return S_OK;
+    case FileReadResult::NotFound: return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    case FileReadResult::PathNotFound: return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+    case FileReadResult::AccessDenied: return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
+    case FileReadResult::TooLarge: return HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY);
+  }
+  return E_FAIL;
+}
 
 HRESULT compileEffectSource(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
                             CompiledEffect& compiled, ID3D10Blob** errors) {

@@ -58,3 +58,27 @@ typedef struct _D3D10_SIGNATURE_PARAMETER_DESC {
   BYTE Mask;
   BYTE ReadWriteMask;
 } D3D10_SIGNATURE_PARAMETER_DESC;
+
+// Shaders compiled on their own, outside any effect. This layer's bytecode is its own; the
+// device's Create*Shader take it, and CreateInputLayout takes a vertex shader's input
+// signature blob as it takes the shader.
+extern "C" {
+
+HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
+                                  const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude, LPCSTR pFunctionName,
+                                  LPCSTR pProfile, UINT Flags, ID3D10Blob** ppShader, ID3D10Blob** ppErrorMsgs);
+
+HRESULT WINAPI D3D10GetInputSignatureBlob(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                          ID3D10Blob** ppSignatureBlob);
+HRESULT WINAPI D3D10GetOutputSignatureBlob(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                           ID3D10Blob** ppSignatureBlob);
+HRESULT WINAPI D3D10GetInputAndOutputSignatureBlob(const void* pShaderBytecode, SIZE_T BytecodeLength,
+                                                   ID3D10Blob** ppSignatureBlob);
+
+// The best profile of each stage the device runs: "vs_4_0", "ps_4_0", "gs_4_0"; NULL without
+// a device.
+LPCSTR WINAPI D3D10GetVertexShaderProfile(ID3D10Device* pDevice);
+LPCSTR WINAPI D3D10GetPixelShaderProfile(ID3D10Device* pDevice);
+LPCSTR WINAPI D3D10GetGeometryShaderProfile(ID3D10Device* pDevice);
+
+}  // extern "C"

@@ -1,6 +1,6 @@
-// D3DX10 effect and effect pool creation from a file or from memory. Without a thread pump
-// every call completes before it returns; pHResult then receives the same result as the
-// return value.
+// D3DX10 shader compilation, and effect and effect pool creation, from a file or from memory.
+// Without a thread pump every call completes before it returns; pHResult then receives the
+// same result as the return value.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,24 @@
 #include "d3dx10core.h"
 
 extern "C" {
+
+// The function pFunctionName compiled for a shader profile as D3D10CompileShader compiles it;
+// Flags2 is not used. Effects are compiled by D3D10CompileEffectFromMemory.
+HRESULT WINAPI D3DX10CompileFromMemory(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
+                                       const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude,
+                                       LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT Flags2,
+                                       ID3DX10ThreadPump* pPump, ID3D10Blob** ppShader, ID3D10Blob** ppErrorMsgs,
+                                       HRESULT* pHResult);
+
+HRESULT WINAPI D3DX10CompileFromFileA(LPCSTR pSrcFile, const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude,
+                                      LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT Flags2,
+                                      ID3DX10ThreadPump* pPump, ID3D10Blob** ppShader, ID3D10Blob** ppErrorMsgs,
+                                      HRESULT* pHResult);
+
+HRESULT WINAPI D3DX10CompileFromFileW(LPCWSTR pSrcFile, const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude,
+                                      LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT Flags2,
+                                      ID3DX10ThreadPump* pPump, ID3D10Blob** ppShader, ID3D10Blob** ppErrorMsgs,
+                                      HRESULT* pHResult);
 
 HRESULT WINAPI D3DX10CreateEffectFromFileA(LPCSTR pFileName, const D3D10_SHADER_MACRO* pDefines,
                                            ID3D10Include* pInclude, LPCSTR pProfile, UINT HLSLFlags, UINT FXFlags,
@@ -49,9 +67,11 @@ HRESULT WINAPI D3DX10CreateEffectPoolFromMemory(LPCVOID pData, SIZE_T DataLength
 }  // extern "C"
 
 #ifdef UNICODE
+#define D3DX10CompileFromFile D3DX10CompileFromFileW
 #define D3DX10CreateEffectFromFile D3DX10CreateEffectFromFileW
 #define D3DX10CreateEffectPoolFromFile D3DX10CreateEffectPoolFromFileW
 #else
+#define D3DX10CompileFromFile D3DX10CompileFromFileA
 #define D3DX10CreateEffectFromFile D3DX10CreateEffectFromFileA
 #define D3DX10CreateEffectPoolFromFile D3DX10CreateEffectPoolFromFileA
 #endif

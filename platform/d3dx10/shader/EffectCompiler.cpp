@@ -77,6 +77,7 @@ class Compilation {
     resolveStates();
     resolvePasses();
     if (messages_.hasErrors()) return false;
+    if (!request_.shaderFunction.empty()) standaloneShader(rootFile);
     collectShaders();
     if (messages_.hasErrors()) return false;
     compilePrograms();
@@ -131,6 +132,17 @@ class Compilation {
         }
       }
     }
+  }
+
+  // Told at the start of the caller's file where a fault has no line of its own (an entry
+  // point not found): no place in the source calls the function.
+  void standaloneShader(std::uint32_t rootFile) {
+    ShaderExpression shader;
+    shader.form = ShaderExpression::Form::Compile;
+    shader.where = SourceLocation{rootFile, 1, 1};
+    shader.profile = request_.shaderProfile;
+    shader.entry = request_.shaderFunction;
+    program(shader);
   }
 
   void collectShaders() {

@@ -21,6 +21,10 @@ struct EffectCompileRequest {
   std::string profile = "fx_4_0";
   unsigned hlslFlags = 0;
   unsigned fxFlags = 0;
+  // Set for a shader compiled on its own: the function compiled for shaderProfile as though a
+  // pass named it, which becomes programs[0]; the source needs no technique.
+  std::string shaderFunction;
+  std::string shaderProfile;
 };
 
 class EffectCompiler {

@@ -433,6 +433,16 @@ CompilerGLSL::Options glslOptions(int version) {
   return options;
 }
 
+std::vector<ShaderSignatureElement> signatureOf(const std::vector<SignatureElement>& elements) {
+  std::vector<ShaderSignatureElement> signature;
+  for (const SignatureElement& element : elements) {
+    signature.push_back({element.semanticName, element.semanticIndex, element.registerIndex,
+                         static_cast<std::uint32_t>(element.systemValue),
+                         static_cast<ShaderComponentType>(element.componentType), element.mask});
+  }
+  return signature;
+}
+
 }  // namespace
 
 bool ShaderTranslator::translate(const SpirvModules& modules, ShaderStage stage, const SourceLocation& where,
@@ -484,6 +494,8 @@ std::vector<std::uint8_t> ShaderTranslator::form(const SpirvModules& modules, Sh
   ShaderBytecode bytecode;
   bytecode.stage = stage;
   if (stage == ShaderStage::Vertex) vertexInputs(modules, SourceLocation{}, bindings.entry, bytecode.inputs);
+  bytecode.inputSignature = signatureOf(bindings.inputSignature);
+  bytecode.outputSignature = signatureOf(bindings.outputSignature);
   bytecode.glsl = glsl(modules, stage, variant, bindings, outputs, bytecode);
   return serializeShaderBytecode(bytecode);
 }
