@@ -94,6 +94,15 @@ bool readSignature(Reader& in, std::vector<ShaderSignatureElement>& signature) {
 
 }  // namespace
 
+const char* shaderStageName(ShaderStage stage) {
+  switch (stage) {
+    case ShaderStage::Vertex: return "vertex";
+    case ShaderStage::Geometry: return "geometry";
+    case ShaderStage::Pixel: return "pixel";
+  }
+  return "vertex";
+}
+
 std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) {
   Writer out;
   out.raw(magic, sizeof magic);

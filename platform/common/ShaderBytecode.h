@@ -37,6 +37,9 @@ namespace platform {
 
 enum class ShaderStage : std::uint32_t { Vertex = 0, Geometry = 1, Pixel = 2 };
 
+// "vertex", "geometry" or "pixel", for messages.
+const char* shaderStageName(ShaderStage stage);
+
 // The names the effect compiler gives stage interfaces. A vertex input is vertexInputPrefix and
 // its location ("tv_in0"). Any other interface value is the prefix of the stage that writes it
 // and its semantic, upper case, with its index ("tv_v_TEXCOORD0"), or "loc" and its location

@@ -18,15 +18,6 @@ UINT stageRank(ShaderStage stage) {
   return 0;
 }
 
-const char* stageName(ShaderStage stage) {
-  switch (stage) {
-    case ShaderStage::Vertex: return "vertex";
-    case ShaderStage::Geometry: return "geometry";
-    case ShaderStage::Pixel: return "pixel";
-  }
-  return "vertex";
-}
-
 GLint blocksPerStage(ShaderStage stage, const UniformBufferLimits& limits) {
   switch (stage) {
     case ShaderStage::Vertex: return limits.vertexBlocks;
@@ -41,7 +32,7 @@ GLint blocksPerStage(ShaderStage stage, const UniformBufferLimits& limits) {
 GLuint uniformBinding(ShaderStage stage, UINT slot) { return stageRank(stage) * slotsPerStage + slot; }
 
 std::string constantBufferRefusal(const ShaderBytecode& shader, const UniformBufferLimits& limits) {
-  const std::string stage = stageName(shader.stage);
+  const std::string stage = shaderStageName(shader.stage);
   const GLint blocks = blocksPerStage(shader.stage, limits);
   if (shader.constantBuffers.size() > static_cast<std::size_t>(blocks)) {
     return "the shader reads " + std::to_string(shader.constantBuffers.size()) +

@@ -34,15 +34,6 @@ constexpr Profile profiles[] = {
     {"ps_4_0_level_9_1", ShaderStage::Pixel},  {"ps_4_0_level_9_3", ShaderStage::Pixel},
 };
 
-const char* stageName(ShaderStage stage) {
-  switch (stage) {
-    case ShaderStage::Vertex: return "vertex";
-    case ShaderStage::Geometry: return "geometry";
-    case ShaderStage::Pixel: return "pixel";
-  }
-  return "vertex";
-}
-
 std::string named(const CompiledProgram& program) { return "'" + program.entry + "' (" + program.profile + ")"; }
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
@@ -181,7 +172,7 @@ class Compilation {
     // Stream output over a shader variable is an object of its own, made from the variable's program.
     if (shader.streamOutput) return programObject(shader, stage, static_cast<std::int32_t>(named.program));
     if (named.stage != stage) {
-      messages_.error(shader.where, "'" + shader.variable + "' is not a " + stageName(stage) + " shader");
+      messages_.error(shader.where, "'" + shader.variable + "' is not a " + shaderStageName(stage) + " shader");
       return -1;
     }
     return object;
@@ -214,8 +205,8 @@ class Compilation {
         return -1;
       }
     } else if (kind != stage) {
-      messages_.error(shader.where, std::string("a ") + stageName(kind) + " shader profile where a " +
-                                        stageName(stage) + " shader is expected");
+      messages_.error(shader.where, std::string("a ") + shaderStageName(kind) + " shader profile where a " +
+                                        shaderStageName(stage) + " shader is expected");
       return -1;
     }
     CompiledShaderObject object;
