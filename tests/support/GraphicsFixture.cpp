@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace graphics_test {
@@ -85,6 +86,32 @@ void KeptObjectsTest::TearDown() {
   if (device_ != nullptr) device_->Release();
   device_ = nullptr;
   GraphicsTest::TearDown();
+}
+
+std::vector<std::uint8_t> KeptObjectsTest::readTexels(ID3D10Texture2D* texture, UINT subresource) {
+  D3D10_TEXTURE2D_DESC desc{};
+  texture->GetDesc(&desc);
+  desc.Usage = D3D10_USAGE_STAGING;
+  desc.BindFlags = 0;
+  desc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
+  desc.MiscFlags &= D3D10_RESOURCE_MISC_TEXTURECUBE;
+  ID3D10Texture2D* staging = nullptr;
+  EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
+  if (keep(staging) == nullptr) return {};
+  device_->CopyResource(staging, texture);
+  D3D10_MAPPED_TEXTURE2D mapped{};
+  EXPECT_EQ(staging->Map(subresource, D3D10_MAP_READ, 0, &mapped), S_OK);
+  if (mapped.pData == nullptr) return {};
+  const UINT level = subresource % desc.MipLevels;
+  const UINT width = std::max(1u, desc.Width >> level);
+  const UINT height = std::max(1u, desc.Height >> level);
+  std::vector<std::uint8_t> texels;
+  for (UINT row = 0; row < height; ++row) {
+    const auto* start = static_cast<const std::uint8_t*>(mapped.pData) + row * mapped.RowPitch;
+    texels.insert(texels.end(), start, start + width * 4);
+  }
+  staging->Unmap(subresource);
+  return texels;
 }
 
 }  // namespace graphics_test

@@ -58,6 +58,9 @@ class KeptObjectsTest : public GraphicsTest {
     if (object != nullptr) objects_.push_back(object);
     return object;
   }
+  // A subresource of a 4-byte-texel texture, rows packed tightly, read back through a
+  // staging copy of the whole texture; empty when the copy cannot be made or mapped.
+  std::vector<std::uint8_t> readTexels(ID3D10Texture2D* texture, UINT subresource);
 
   ID3D10Device* device_ = nullptr;
 

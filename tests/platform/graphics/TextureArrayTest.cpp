@@ -48,33 +48,9 @@ class TextureArrayTest : public KeptObjectsTest {
     return keep(texture);
   }
 
-  Bytes read(ID3D10Texture2D* texture, UINT subresource) {
-    D3D10_TEXTURE2D_DESC desc{};
-    texture->GetDesc(&desc);
-    desc.Usage = D3D10_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
-    desc.MiscFlags &= D3D10_RESOURCE_MISC_TEXTURECUBE;
-    ID3D10Texture2D* staging = nullptr;
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
-    if (keep(staging) == nullptr) return {};
-    device_->CopyResource(staging, texture);
-    D3D10_MAPPED_TEXTURE2D mapped{};
-    EXPECT_EQ(staging->Map(subresource, D3D10_MAP_READ, 0, &mapped), S_OK);
-    if (mapped.pData == nullptr) return {};
-    const UINT width = levelSize(subresource % desc.MipLevels);
-    Bytes bytes;
-    for (UINT row = 0; row < width; ++row) {
-      const auto* start = static_cast<const std::uint8_t*>(mapped.pData) + row * mapped.RowPitch;
-      bytes.insert(bytes.end(), start, start + width * 4);
-    }
-    staging->Unmap(subresource);
-    return bytes;
-  }
-
   void expectContents(ID3D10Texture2D* texture, const std::vector<Bytes>& contents) {
     for (UINT subresource = 0; subresource < contents.size(); ++subresource) {
-      EXPECT_EQ(read(texture, subresource), contents[subresource]) << "subresource " << subresource;
+      EXPECT_EQ(readTexels(texture, subresource), contents[subresource]) << "subresource " << subresource;
     }
   }
 };
@@ -314,7 +290,7 @@ TEST_F(TextureArrayTest, GenerateMipsFillsTheLevelsOfEverySliceFromItsOwnTopLeve
     for (UINT subresource = 0; subresource < contents.size(); ++subresource) {
       const Bytes& top = contents[subresource - subresource % levels];
       const UINT width = levelSize(subresource % levels);
-      EXPECT_EQ(read(texture, subresource), Bytes(top.begin(), top.begin() + width * width * 4))
+      EXPECT_EQ(readTexels(texture, subresource), Bytes(top.begin(), top.begin() + width * width * 4))
           << "subresource " << subresource;
     }
   }
@@ -365,7 +341,7 @@ TEST_F(TextureArrayTest, GenerateMipsJustAfterAClearReachesTheCopiesThatFollow) 
       device_->GenerateMips(view);
       for (UINT level = 1; level < levels; ++level) {
         const UINT width = levelSize(level);
-        EXPECT_EQ(read(texture, level), Bytes(top.begin(), top.begin() + width * width * 4)) << "level " << level;
+        EXPECT_EQ(readTexels(texture, level), Bytes(top.begin(), top.begin() + width * width * 4)) << "level " << level;
       }
     }
   }

@@ -135,31 +135,6 @@ class TextureViewTest : public KeptObjectsTest {
     return keep(view);
   }
 
-  // A subresource's bytes, 4 a texel, read back through a staging copy.
-  Bytes read(ID3D10Texture2D* texture, UINT subresource) {
-    D3D10_TEXTURE2D_DESC desc{};
-    texture->GetDesc(&desc);
-    desc.Usage = D3D10_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
-    desc.MiscFlags &= D3D10_RESOURCE_MISC_TEXTURECUBE;
-    ID3D10Texture2D* staging = nullptr;
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
-    if (keep(staging) == nullptr) return {};
-    device_->CopyResource(staging, texture);
-    D3D10_MAPPED_TEXTURE2D mapped{};
-    EXPECT_EQ(staging->Map(subresource, D3D10_MAP_READ, 0, &mapped), S_OK);
-    if (mapped.pData == nullptr) return {};
-    const UINT width = size >> (subresource % desc.MipLevels);
-    Bytes bytes;
-    for (UINT row = 0; row < width; ++row) {
-      const auto* start = static_cast<const std::uint8_t*>(mapped.pData) + row * mapped.RowPitch;
-      bytes.insert(bytes.end(), start, start + width * 4);
-    }
-    staging->Unmap(subresource);
-    return bytes;
-  }
-
   // What a draw sampling `view` at `slice` puts in a plain target.
   Texel sampled(ID3D10ShaderResourceView* view, bool array, UINT slice) {
     ID3D10Texture2D* colour = make(1, 1, 0, D3D10_BIND_RENDER_TARGET);
@@ -330,9 +305,9 @@ TEST_F(TextureViewTest, ClearsOfTargetViewsOfSeveralSlicesReachThoseSlicesAlone)
     device_->ClearRenderTargetView(view, clear);
     for (UINT slice = 0; slice < test.slices; ++slice) {
       const bool inView = slice >= test.firstSlice && slice < test.firstSlice + test.count;
-      EXPECT_EQ(read(texture, slice * 2), solid(inView ? test.cleared : colourOf(slice * 2), size))
+      EXPECT_EQ(readTexels(texture, slice * 2), solid(inView ? test.cleared : colourOf(slice * 2), size))
           << "slice " << slice;
-      EXPECT_EQ(read(texture, slice * 2 + 1), solid(colourOf(slice * 2 + 1), size / 2)) << "level 1 of " << slice;
+      EXPECT_EQ(readTexels(texture, slice * 2 + 1), solid(colourOf(slice * 2 + 1), size / 2)) << "level 1 of " << slice;
     }
   }
 
@@ -354,7 +329,7 @@ TEST_F(TextureViewTest, ClearsOfTargetViewsOfSeveralSlicesReachThoseSlicesAlone)
     const float expected = slice == 1 || slice == 2 ? 0.25f : 0.75f;
     Bytes bytes(size * size * 4);
     for (std::size_t at = 0; at < bytes.size(); at += 4) std::memcpy(bytes.data() + at, &expected, 4);
-    EXPECT_EQ(read(depth, slice), bytes) << "depth slice " << slice;
+    EXPECT_EQ(readTexels(depth, slice), bytes) << "depth slice " << slice;
   }
 }
 
@@ -396,7 +371,9 @@ TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
     device_->Draw(3, 0);
     // Layer n of the view is slice firstSlice + n, and takes the colour of n.
     for (UINT layer = 0; layer < test.count; ++layer) expected[test.firstSlice + layer] = solid(colourOf(layer), size);
-    for (UINT slice = 0; slice < 4; ++slice) EXPECT_EQ(read(texture, slice), expected[slice]) << "slice " << slice;
+    for (UINT slice = 0; slice < 4; ++slice) {
+      EXPECT_EQ(readTexels(texture, slice), expected[slice]) << "slice " << slice;
+    }
   }
 }
 
