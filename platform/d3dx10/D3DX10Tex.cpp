@@ -8,6 +8,7 @@
 #include "common/FaultPoint.h"
 #include "common/OutPointer.h"
 #include "common/Utf8.h"
+#include "d3dx10/LoaderResult.h"
 #include "d3dx10/image/ImageDecoder.h"
 #include "d3dx10/image/ImageFile.h"
 #include "d3dx10/image/TextureLoader.h"
@@ -15,11 +16,6 @@
 namespace {
 
 using platform::ByteSpan;
-
-HRESULT reported(HRESULT* pHResult, HRESULT result) {
-  if (pHResult != nullptr) *pHResult = result;
-  return result;
-}
 
 ByteSpan spanOf(LPCVOID data, SIZE_T size) { return {static_cast<const std::uint8_t*>(data), size}; }
 ByteSpan spanOf(const std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }
@@ -143,18 +139,18 @@ HRESULT createTextureFromMemory(ID3D10Device* device, LPCVOID data, SIZE_T size,
 
 HRESULT WINAPI D3DX10GetImageInfoFromFileA(LPCSTR pSrcFile, ID3DX10ThreadPump* pPump,
                                            D3DX10_IMAGE_INFO* pSrcInfo, HRESULT* pHResult) {
-  return reported(pHResult, getImageInfoFromFileA(pSrcFile, pPump, pSrcInfo));
+  return platform::reported(pHResult, getImageInfoFromFileA(pSrcFile, pPump, pSrcInfo));
 }
 
 HRESULT WINAPI D3DX10GetImageInfoFromFileW(LPCWSTR pSrcFile, ID3DX10ThreadPump* pPump,
                                            D3DX10_IMAGE_INFO* pSrcInfo, HRESULT* pHResult) {
-  return reported(pHResult, getImageInfoFromFileW(pSrcFile, pPump, pSrcInfo));
+  return platform::reported(pHResult, getImageInfoFromFileW(pSrcFile, pPump, pSrcInfo));
 }
 
 HRESULT WINAPI D3DX10GetImageInfoFromMemory(LPCVOID pSrcData, SIZE_T SrcDataSize,
                                             ID3DX10ThreadPump* pPump, D3DX10_IMAGE_INFO* pSrcInfo,
                                             HRESULT* pHResult) {
-  return reported(pHResult, getImageInfoFromMemory(pSrcData, SrcDataSize, pPump, pSrcInfo));
+  return platform::reported(pHResult, getImageInfoFromMemory(pSrcData, SrcDataSize, pPump, pSrcInfo));
 }
 
 HRESULT WINAPI D3DX10CreateShaderResourceViewFromFileA(ID3D10Device* pDevice, LPCSTR pSrcFile,
@@ -163,7 +159,7 @@ HRESULT WINAPI D3DX10CreateShaderResourceViewFromFileA(ID3D10Device* pDevice, LP
                                                        ID3D10ShaderResourceView** ppShaderResourceView,
                                                        HRESULT* pHResult) {
   platform::nullOutPointers(ppShaderResourceView);
-  return reported(pHResult, createViewFromFileA(pDevice, pSrcFile, pLoadInfo, pPump, ppShaderResourceView));
+  return platform::reported(pHResult, createViewFromFileA(pDevice, pSrcFile, pLoadInfo, pPump, ppShaderResourceView));
 }
 
 HRESULT WINAPI D3DX10CreateShaderResourceViewFromFileW(ID3D10Device* pDevice, LPCWSTR pSrcFile,
@@ -172,7 +168,7 @@ HRESULT WINAPI D3DX10CreateShaderResourceViewFromFileW(ID3D10Device* pDevice, LP
                                                        ID3D10ShaderResourceView** ppShaderResourceView,
                                                        HRESULT* pHResult) {
   platform::nullOutPointers(ppShaderResourceView);
-  return reported(pHResult, createViewFromFileW(pDevice, pSrcFile, pLoadInfo, pPump, ppShaderResourceView));
+  return platform::reported(pHResult, createViewFromFileW(pDevice, pSrcFile, pLoadInfo, pPump, ppShaderResourceView));
 }
 
 HRESULT WINAPI D3DX10CreateShaderResourceViewFromMemory(ID3D10Device* pDevice, LPCVOID pSrcData,
@@ -182,8 +178,8 @@ HRESULT WINAPI D3DX10CreateShaderResourceViewFromMemory(ID3D10Device* pDevice, L
                                                         ID3D10ShaderResourceView** ppShaderResourceView,
                                                         HRESULT* pHResult) {
   platform::nullOutPointers(ppShaderResourceView);
-  return reported(pHResult, createViewFromMemory(pDevice, pSrcData, SrcDataSize, pLoadInfo, pPump,
-                                                 ppShaderResourceView));
+  return platform::reported(
+      pHResult, createViewFromMemory(pDevice, pSrcData, SrcDataSize, pLoadInfo, pPump, ppShaderResourceView));
 }
 
 HRESULT WINAPI D3DX10CreateTextureFromFileA(ID3D10Device* pDevice, LPCSTR pSrcFile,
@@ -191,7 +187,7 @@ HRESULT WINAPI D3DX10CreateTextureFromFileA(ID3D10Device* pDevice, LPCSTR pSrcFi
                                             ID3DX10ThreadPump* pPump, ID3D10Resource** ppTexture,
                                             HRESULT* pHResult) {
   platform::nullOutPointers(ppTexture);
-  return reported(pHResult, createTextureFromFileA(pDevice, pSrcFile, pLoadInfo, pPump, ppTexture));
+  return platform::reported(pHResult, createTextureFromFileA(pDevice, pSrcFile, pLoadInfo, pPump, ppTexture));
 }
 
 HRESULT WINAPI D3DX10CreateTextureFromFileW(ID3D10Device* pDevice, LPCWSTR pSrcFile,
@@ -199,7 +195,7 @@ HRESULT WINAPI D3DX10CreateTextureFromFileW(ID3D10Device* pDevice, LPCWSTR pSrcF
                                             ID3DX10ThreadPump* pPump, ID3D10Resource** ppTexture,
                                             HRESULT* pHResult) {
   platform::nullOutPointers(ppTexture);
-  return reported(pHResult, createTextureFromFileW(pDevice, pSrcFile, pLoadInfo, pPump, ppTexture));
+  return platform::reported(pHResult, createTextureFromFileW(pDevice, pSrcFile, pLoadInfo, pPump, ppTexture));
 }
 
 HRESULT WINAPI D3DX10CreateTextureFromMemory(ID3D10Device* pDevice, LPCVOID pSrcData,
@@ -207,6 +203,6 @@ HRESULT WINAPI D3DX10CreateTextureFromMemory(ID3D10Device* pDevice, LPCVOID pSrc
                                              ID3DX10ThreadPump* pPump, ID3D10Resource** ppTexture,
                                              HRESULT* pHResult) {
   platform::nullOutPointers(ppTexture);
-  return reported(pHResult, createTextureFromMemory(pDevice, pSrcData, SrcDataSize, pLoadInfo, pPump,
-                                                    ppTexture));
+  return platform::reported(pHResult,
+                            createTextureFromMemory(pDevice, pSrcData, SrcDataSize, pLoadInfo, pPump, ppTexture));
 }

@@ -16,6 +16,7 @@
 #include "d3dx10/effect/EffectPool.h"
 #include "d3dx10/shader/EffectCompiler.h"
 #include "d3dx10/EffectCreation.h"
+#include "d3dx10/LoaderResult.h"
 #include "d3dx10/hlsl/FileIncludeResolver.h"
 #include "d3dx10/hlsl/HandlerIncludeResolver.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
@@ -67,11 +68,6 @@ Product poolProduct(ID3D10EffectPool** pool) { return Product{nullptr, nullptr, 
 HRESULT make(ID3D10Device* device, CompiledEffect compiled, const Product& product, CompileMessages& messages) {
   if (product.newPool != nullptr) return EffectPool::create(device, std::move(compiled), product.newPool);
   return Effect::create(device, std::move(compiled), product.pool, messages, product.effect);
-}
-
-HRESULT finish(HRESULT result, HRESULT* pHResult) {
-  if (pHResult != nullptr) *pHResult = result;
-  return result;
 }
 
 HRESULT compileAndCreate(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
@@ -196,7 +192,7 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectFromFileW(LPCWSTR pFileName, const D
     result = platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags, pDevice,
                                       platform::effectProduct(pEffectPool, ppEffect), ppErrors);
   }
-  return platform::finish(result, pHResult);
+  return platform::reported(pHResult, result);
 }
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectFromFileA(LPCSTR pFileName, const D3D10_SHADER_MACRO* pDefines,
@@ -208,9 +204,9 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectFromFileA(LPCSTR pFileName, const D3
   platform::nullOutPointers(ppEffect, ppErrors);
   PLATFORM_FAULT_POINT("D3DX10CreateEffectFromFileA");
   const std::string name = pFileName != nullptr ? std::string(pFileName) : std::string();
-  return platform::finish(platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags,
-                                                   pDevice, platform::effectProduct(pEffectPool, ppEffect), ppErrors),
-                          pHResult);
+  return platform::reported(
+      pHResult, platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags, pDevice,
+                                         platform::effectProduct(pEffectPool, ppEffect), ppErrors));
 }
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectFromMemory(LPCVOID pData, SIZE_T DataLength, LPCSTR pSrcFileName,
@@ -221,10 +217,9 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectFromMemory(LPCVOID pData, SIZE_T Dat
                                                        ID3D10Blob** ppErrors, HRESULT* pHResult) {
   platform::nullOutPointers(ppEffect, ppErrors);
   PLATFORM_FAULT_POINT("D3DX10CreateEffectFromMemory");
-  return platform::finish(platform::createFromMemory(pData, DataLength, pSrcFileName, pDefines, pInclude, pProfile,
-                                                     HLSLFlags, FXFlags, pDevice,
-                                                     platform::effectProduct(pEffectPool, ppEffect), ppErrors),
-                          pHResult);
+  return platform::reported(
+      pHResult, platform::createFromMemory(pData, DataLength, pSrcFileName, pDefines, pInclude, pProfile, HLSLFlags,
+                                           FXFlags, pDevice, platform::effectProduct(pEffectPool, ppEffect), ppErrors));
 }
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromFileW(LPCWSTR pFileName, const D3D10_SHADER_MACRO* pDefines,
@@ -240,7 +235,7 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromFileW(LPCWSTR pFileName, con
     result = platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags, pDevice,
                                       platform::poolProduct(ppEffectPool), ppErrors);
   }
-  return platform::finish(result, pHResult);
+  return platform::reported(pHResult, result);
 }
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromFileA(LPCSTR pFileName, const D3D10_SHADER_MACRO* pDefines,
@@ -251,9 +246,9 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromFileA(LPCSTR pFileName, cons
   platform::nullOutPointers(ppEffectPool, ppErrors);
   PLATFORM_FAULT_POINT("D3DX10CreateEffectPoolFromFileA");
   const std::string name = pFileName != nullptr ? std::string(pFileName) : std::string();
-  return platform::finish(platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags,
-                                                   pDevice, platform::poolProduct(ppEffectPool), ppErrors),
-                          pHResult);
+  return platform::reported(
+      pHResult, platform::createFromFile(name, pFileName, pDefines, pInclude, pProfile, HLSLFlags, FXFlags, pDevice,
+                                         platform::poolProduct(ppEffectPool), ppErrors));
 }
 
 extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromMemory(LPCVOID pData, SIZE_T DataLength, LPCSTR pSrcFileName,
@@ -264,8 +259,7 @@ extern "C" HRESULT WINAPI D3DX10CreateEffectPoolFromMemory(LPCVOID pData, SIZE_T
                                                            HRESULT* pHResult) {
   platform::nullOutPointers(ppEffectPool, ppErrors);
   PLATFORM_FAULT_POINT("D3DX10CreateEffectPoolFromMemory");
-  return platform::finish(platform::createFromMemory(pData, DataLength, pSrcFileName, pDefines, pInclude, pProfile,
-                                                     HLSLFlags, FXFlags, pDevice, platform::poolProduct(ppEffectPool),
-                                                     ppErrors),
-                          pHResult);
+  return platform::reported(
+      pHResult, platform::createFromMemory(pData, DataLength, pSrcFileName, pDefines, pInclude, pProfile, HLSLFlags,
+                                           FXFlags, pDevice, platform::poolProduct(ppEffectPool), ppErrors));
 }

@@ -16,6 +16,7 @@
 #include "common/Utf8.h"
 #include "d3dx10/Blob.h"
 #include "d3dx10/EffectCreation.h"
+#include "d3dx10/LoaderResult.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
 
 namespace platform {
@@ -112,11 +113,6 @@ HRESULT compileFromFile(const std::string& fileName, const void* nameArgument, c
   }
 }
 
-HRESULT finish(HRESULT result, HRESULT* pHResult) {
-  if (pHResult != nullptr) *pHResult = result;
-  return result;
-}
-
 }  // namespace
 }  // namespace platform
 
@@ -138,9 +134,9 @@ extern "C" HRESULT WINAPI D3DX10CompileFromMemory(LPCSTR pSrcData, SIZE_T SrcDat
                                                   HRESULT* pHResult) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromMemory");
-  return platform::finish(platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude,
-                                                      pFunctionName, pProfile, Flags1, ppShader, ppErrorMsgs),
-                          pHResult);
+  return platform::reported(
+      pHResult, platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude, pFunctionName,
+                                            pProfile, Flags1, ppShader, ppErrorMsgs));
 }
 
 extern "C" HRESULT WINAPI D3DX10CompileFromFileA(LPCSTR pSrcFile, const D3D10_SHADER_MACRO* pDefines,
@@ -150,9 +146,8 @@ extern "C" HRESULT WINAPI D3DX10CompileFromFileA(LPCSTR pSrcFile, const D3D10_SH
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileA");
   const std::string name = pSrcFile != nullptr ? std::string(pSrcFile) : std::string();
-  return platform::finish(platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName, pProfile,
-                                                    Flags1, ppShader, ppErrorMsgs),
-                          pHResult);
+  return platform::reported(pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName,
+                                                                pProfile, Flags1, ppShader, ppErrorMsgs));
 }
 
 // A name that is no path is refused as the effect loaders refuse it.
@@ -163,8 +158,7 @@ extern "C" HRESULT WINAPI D3DX10CompileFromFileW(LPCWSTR pSrcFile, const D3D10_S
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileW");
   std::string name;
-  if (pSrcFile != nullptr && !platform::pathToUtf8(pSrcFile, name)) return platform::finish(E_INVALIDARG, pHResult);
-  return platform::finish(platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName, pProfile,
-                                                    Flags1, ppShader, ppErrorMsgs),
-                          pHResult);
+  if (pSrcFile != nullptr && !platform::pathToUtf8(pSrcFile, name)) return platform::reported(pHResult, E_INVALIDARG);
+  return platform::reported(pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName,
+                                                                pProfile, Flags1, ppShader, ppErrorMsgs));
 }
