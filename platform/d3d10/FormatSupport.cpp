@@ -8,14 +8,19 @@ namespace {
 constexpr UINT lastFormat = DXGI_FORMAT_B8G8R8X8_UNORM_SRGB;
 
 UINT textureSupport(const TextureFormat& format) {
+  // No texture is of these formats: they are how views of depth textures sample them.
+  if (format.readsDepth) {
+    return D3D10_FORMAT_SUPPORT_SHADER_LOAD | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE |
+           D3D10_FORMAT_SUPPORT_SHADER_SAMPLE_COMPARISON;
+  }
   UINT support = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE | D3D10_FORMAT_SUPPORT_MIP |
                  D3D10_FORMAT_SUPPORT_CPU_LOCKABLE;
-  // Blocks are 4x4 texels: never a row; and GL holds no 3D textures of them.
+  // Blocks are 4x4 texels: never a row; and GL holds no 3D textures of them, nor of depth.
   if (format.blockBytes == 0) support |= D3D10_FORMAT_SUPPORT_TEXTURE1D;
   if (format.blockBytes == 0 && !format.depth) support |= D3D10_FORMAT_SUPPORT_TEXTURE3D;
-  if (format.depth) return support | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
   // A typeless texture is sampled and drawn only through typed views, which report their own.
   if (format.typeless) return support;
+  if (format.depth) return support | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL;
   support |= D3D10_FORMAT_SUPPORT_SHADER_LOAD;
   // Integer texels are read whole; filtering, blending and averaging levels take fractions.
   if (!format.integer) support |= D3D10_FORMAT_SUPPORT_SHADER_SAMPLE;

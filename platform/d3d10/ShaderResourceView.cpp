@@ -111,7 +111,11 @@ HRESULT rangeOf(const TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_
     return E_INVALIDARG;
   }
   range.format = viewFormatOf(texture, desc.Format);
-  return range.format != nullptr ? S_OK : E_INVALIDARG;
+  if (range.format == nullptr) return E_INVALIDARG;
+  // Depth is sampled as the red of a member such as R24_UNORM_X8_TYPELESS or R32_FLOAT, never
+  // in a depth format, and never as integers.
+  if (range.format->depth || (texture.format().depth && range.format->integer)) return E_INVALIDARG;
+  return S_OK;
 }
 
 // The texture's own GL object shows any of its level ranges, but only all its slices, as its

@@ -61,6 +61,31 @@ const void* packRows(const void* source, UINT rowPitch, UINT depthPitch, UINT ti
   return packed.data();
 }
 
+// Direct3D keeps a D24S8 texel's depth in its low 24 bits and its stencil in the top 8; GL's
+// UNSIGNED_INT_24_8 has them the other way round.
+bool swapsDepthAndStencil(const TextureFormat& format) { return format.uploadType == GL_UNSIGNED_INT_24_8; }
+
+void toDirect3DDepthStencil(std::uint8_t* texels, std::size_t bytes) {
+  for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
+    std::uint32_t texel = 0;
+    std::memcpy(&texel, texels + at, 4);
+    texel = texel >> 8 | texel << 24;
+    std::memcpy(texels + at, &texel, 4);
+  }
+}
+
+const void* toGlDepthStencil(const void* texels, std::size_t bytes, std::vector<std::uint8_t>& swapped) {
+  const auto* source = static_cast<const std::uint8_t*>(texels);
+  swapped.resize(bytes);
+  for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
+    std::uint32_t texel = 0;
+    std::memcpy(&texel, source + at, 4);
+    texel = texel << 8 | texel >> 24;
+    std::memcpy(swapped.data() + at, &texel, 4);
+  }
+  return swapped.data();
+}
+
 // The channels GL lacks for the format, made up in how the texture reads.
 void swizzle(const TextureFormat& format, GLenum target) {
   if (format.opaque) gl(glTexParameteri, target, GL_TEXTURE_SWIZZLE_A, GL_ONE);
@@ -73,7 +98,7 @@ void swizzle(const TextureFormat& format, GLenum target) {
 }  // namespace
 
 TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool backBuffer)
-    : device_(&device), shape_(shape), format_(findTextureFormat(shape.format)), backBuffer_(backBuffer) {
+    : device_(&device), shape_(shape), format_(storageFormat(shape)), backBuffer_(backBuffer) {
   maxLevel_ = shape_.mipLevels - 1;
   mapShadows_.resize(subresourceCount());
   mapTypes_.assign(subresourceCount(), D3D10_MAP_READ);
@@ -271,8 +296,11 @@ void TextureStorage::upload(UINT subresource, const D3D10_BOX& box, const void* 
   const UINT width = box.right - box.left, height = box.bottom - box.top;
   const UINT tightPitch = tightRowPitch(*format_, width);
   const UINT rows = rowCount(*format_, height);
+  const UINT images = box.back - box.front;
   std::vector<std::uint8_t> packed;
-  data = packRows(data, rowPitch, depthPitch, tightPitch, rows, box.back - box.front, packed);
+  data = packRows(data, rowPitch, depthPitch, tightPitch, rows, images, packed);
+  std::vector<std::uint8_t> swapped;
+  if (swapsDepthAndStencil(*format_)) data = toGlDepthStencil(data, std::size_t(tightPitch) * rows * images, swapped);
   if (nativeBlocks_) {
     writeBlocks(subresource, box, static_cast<GLsizei>(tightPitch * rows), data);
     return;
@@ -399,6 +427,7 @@ HRESULT TextureStorage::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, 
   if (reads && readable && glTexture() != 0 && device().context().makeCurrent()) {
     readSubresource(subresource, format_->uploadFormat, format_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
                     shadow.data());
+    if (swapsDepthAndStencil(*format_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
   }
   mapped_[subresource] = true;
   mapTypes_[subresource] = mapType;

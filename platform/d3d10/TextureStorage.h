@@ -40,6 +40,12 @@ struct TextureShape {
   UINT miscFlags;
 };
 
+// How a texture of `shape` keeps its texels: a typeless group with depth and colour members
+// holds depth only where the texture is bound as a depth-stencil.
+inline const TextureFormat* storageFormat(const TextureShape& shape) {
+  return findStorageFormat(shape.format, (shape.bindFlags & D3D10_BIND_DEPTH_STENCIL) != 0);
+}
+
 // A size of level 0 at `level`: halved per level, down to 1.
 inline UINT levelSize(UINT size, UINT level) { return size >> level > 0 ? size >> level : 1; }
 

@@ -30,8 +30,13 @@ HRESULT validateUsage(const TextureShape& shape, const TextureFormat& format, bo
 HRESULT validateBinding(const TextureShape& shape, UINT knownBindFlags, const TextureFormat& format, UINT support) {
   if ((shape.bindFlags & ~knownBindFlags) != 0) return E_INVALIDARG;
   const bool depthBinding = (shape.bindFlags & D3D10_BIND_DEPTH_STENCIL) != 0;
-  if (depthBinding != format.depth && shape.usage != D3D10_USAGE_STAGING) return E_INVALIDARG;
-  if (depthBinding && (shape.bindFlags & (D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE)) != 0) {
+  if (depthBinding && !format.depth) return E_INVALIDARG;
+  if (!depthBinding && format.depth && !format.typeless && shape.usage != D3D10_USAGE_STAGING) return E_INVALIDARG;
+  if (depthBinding && (shape.bindFlags & D3D10_BIND_RENDER_TARGET) != 0) return E_INVALIDARG;
+  // Only a typeless depth texture is also sampled, through a view of a typed member that reads
+  // its depth; samples of depth are never read.
+  if (depthBinding && (shape.bindFlags & D3D10_BIND_SHADER_RESOURCE) != 0 &&
+      (!format.typeless || shape.sampleCount > 1)) {
     return E_INVALIDARG;
   }
   if ((shape.bindFlags & D3D10_BIND_RENDER_TARGET) != 0 && (support & D3D10_FORMAT_SUPPORT_RENDER_TARGET) == 0) {
@@ -48,7 +53,7 @@ HRESULT validateBinding(const TextureShape& shape, UINT knownBindFlags, const Te
 
 HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT kind, bool hasData) {
   const UINT support = formatSupport(shape.format);
-  const TextureFormat* format = findTextureFormat(shape.format);
+  const TextureFormat* format = storageFormat(shape);
   if (format == nullptr || (support & kind) == 0) return E_INVALIDARG;
   if ((shape.cpuAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
   const HRESULT binding = validateBinding(shape, knownBindFlags, *format, bindingSupport(shape.format));
@@ -58,7 +63,7 @@ HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT 
 
 HRESULT validateInitialData(const TextureShape& shape, const D3D10_SUBRESOURCE_DATA* data) {
   if (data == nullptr) return S_OK;
-  const TextureFormat& format = *findTextureFormat(shape.format);
+  const TextureFormat& format = *storageFormat(shape);
   const bool rows = shape.target != GL_TEXTURE_1D && shape.target != GL_TEXTURE_1D_ARRAY;
   for (UINT subresource = 0; subresource < shape.mipLevels * shape.arraySize; ++subresource) {
     const D3D10_SUBRESOURCE_DATA& entry = data[subresource];

@@ -33,12 +33,32 @@ constexpr TextureFormat typeless(DXGI_FORMAT format, GLenum internal, GLenum upl
   return {format, internal, upload, type, bytes, 0, false, false, false, false, true, false, false, true};
 }
 
+// Kept as the group's depth member is, so that its depth-stencil views draw into it and its
+// other views sample the depth.
+constexpr TextureFormat depthTypeless(DXGI_FORMAT format, GLenum internal, GLenum upload, GLenum type, UINT bytes,
+                                      bool stencil) {
+  return {format, internal, upload, type, bytes, 0, true, stencil, false, false, true, false, false, true};
+}
+
+constexpr TextureFormat sampledDepth(DXGI_FORMAT format, GLenum internal, GLenum upload, GLenum type, UINT bytes) {
+  return {format, internal, upload, type, bytes, 0, false, false, false, false, false, false, false, false, true};
+}
+
 const TextureFormat textureFormats[] = {
+    depthTypeless(DXGI_FORMAT_R32G8X24_TYPELESS, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL,
+                  GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8, true),
+    depthFormat(DXGI_FORMAT_D32_FLOAT_S8X24_UINT, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL,
+                GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8, true),
+    sampledDepth(DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL,
+                 GL_FLOAT_32_UNSIGNED_INT_24_8_REV, 8),
     typeless(DXGI_FORMAT_R16G16B16A16_TYPELESS, GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT, 8),
     typeless(DXGI_FORMAT_R10G10B10A2_TYPELESS, GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4),
     typeless(DXGI_FORMAT_R8G8B8A8_TYPELESS, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4),
     typeless(DXGI_FORMAT_R16G16_TYPELESS, GL_RG16, GL_RG, GL_UNSIGNED_SHORT, 4),
+    typeless(DXGI_FORMAT_R32_TYPELESS, GL_R32F, GL_RED, GL_FLOAT, 4),
+    depthTypeless(DXGI_FORMAT_R24G8_TYPELESS, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4, true),
     typeless(DXGI_FORMAT_R8G8_TYPELESS, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2),
+    typeless(DXGI_FORMAT_R16_TYPELESS, GL_R16, GL_RED, GL_UNSIGNED_SHORT, 2),
     typeless(DXGI_FORMAT_R8_TYPELESS, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1),
     typeless(DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4),
     colour(DXGI_FORMAT_R32G32B32A32_FLOAT, GL_RGBA32F, GL_RGBA, GL_FLOAT, 16),
@@ -60,6 +80,7 @@ const TextureFormat textureFormats[] = {
     integerColour(DXGI_FORMAT_R32_UINT, GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT, 4),
     integerColour(DXGI_FORMAT_R32_SINT, GL_R32I, GL_RED_INTEGER, GL_INT, 4),
     depthFormat(DXGI_FORMAT_D24_UNORM_S8_UINT, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4, true),
+    sampledDepth(DXGI_FORMAT_R24_UNORM_X8_TYPELESS, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4),
     colour(DXGI_FORMAT_R8G8_UNORM, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2),
     colour(DXGI_FORMAT_R16_FLOAT, GL_R16F, GL_RED, GL_HALF_FLOAT, 2),
     depthFormat(DXGI_FORMAT_D16_UNORM, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, 2, false),
@@ -76,6 +97,12 @@ const TextureFormat textureFormats[] = {
     opaqueColour(DXGI_FORMAT_B8G8R8X8_UNORM, GL_RGBA8, false),
     colour(DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, GL_SRGB8_ALPHA8, GL_BGRA, GL_UNSIGNED_BYTE, 4, true, true),
     opaqueColour(DXGI_FORMAT_B8G8R8X8_UNORM_SRGB, GL_SRGB8_ALPHA8, true),
+};
+
+// The groups that hold colour or depth by how a texture of them is bound, as depth.
+const TextureFormat depthBoundFormats[] = {
+    depthTypeless(DXGI_FORMAT_R32_TYPELESS, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, 4, false),
+    depthTypeless(DXGI_FORMAT_R16_TYPELESS, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, 2, false),
 };
 
 constexpr VertexFormat floats(DXGI_FORMAT format, GLint components) {
@@ -170,6 +197,15 @@ const TextureFormat* findTextureFormat(DXGI_FORMAT format) {
   auto found = std::find_if(std::begin(textureFormats), std::end(textureFormats),
                             [&](const TextureFormat& entry) { return entry.format == format; });
   return found == std::end(textureFormats) ? nullptr : &*found;
+}
+
+const TextureFormat* findStorageFormat(DXGI_FORMAT format, bool depthBound) {
+  if (depthBound) {
+    for (const TextureFormat& entry : depthBoundFormats) {
+      if (entry.format == format) return &entry;
+    }
+  }
+  return findTextureFormat(format);
 }
 
 UINT tightRowPitch(const TextureFormat& format, UINT width) {

@@ -28,10 +28,18 @@ struct TextureFormat {
   // A TYPELESS format holds the bits of its family; only a view in one of the family's typed
   // formats samples or renders them.
   bool typeless = false;
+  // Only a view of a depth texture takes it (R24_UNORM_X8_TYPELESS and the like): it samples
+  // the depth.
+  bool readsDepth = false;
 };
 
 // Null for formats the layer cannot hold in a texture.
 const TextureFormat* findTextureFormat(DXGI_FORMAT format);
+
+// How a texture of `format` keeps its texels: as depth where it is bound as a depth-stencil
+// and its typeless group has a depth member beside colour ones (R32_TYPELESS, R16_TYPELESS),
+// else as findTextureFormat says.
+const TextureFormat* findStorageFormat(DXGI_FORMAT format, bool depthBound);
 
 // True when both formats belong to one typeless group, whose members copy into each other
 // bit for bit and view each other's texels.

@@ -92,7 +92,22 @@ TEST(Formats, BlockFormatsCountRowsOfBlocksAndMipChainsReachOne) {
   EXPECT_EQ(platform::fullMipCount(256, 256), 9u);
   EXPECT_EQ(platform::fullMipCount(256, 1), 9u);
   EXPECT_EQ(platform::fullMipCount(1, 1), 1u);
-  EXPECT_EQ(platform::findTextureFormat(DXGI_FORMAT_R32G8X24_TYPELESS), nullptr);
+  EXPECT_EQ(platform::findTextureFormat(DXGI_FORMAT_R1_UNORM), nullptr);
+}
+
+TEST(Formats, TypelessGroupsWithDepthAndColourHoldDepthOnlyWhenBoundAsDepth) {
+  for (const DXGI_FORMAT format : {DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_R16_TYPELESS}) {
+    SCOPED_TRACE(format);
+    EXPECT_TRUE(platform::findStorageFormat(format, true)->depth);
+    EXPECT_FALSE(platform::findStorageFormat(format, false)->depth);
+  }
+  for (const DXGI_FORMAT format : {DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_R32G8X24_TYPELESS}) {
+    SCOPED_TRACE(format);
+    EXPECT_TRUE(platform::findStorageFormat(format, true)->depth);
+    EXPECT_TRUE(platform::findStorageFormat(format, false)->depth);
+  }
+  EXPECT_EQ(platform::findStorageFormat(DXGI_FORMAT_R8G8B8A8_UNORM, true),
+            platform::findTextureFormat(DXGI_FORMAT_R8G8B8A8_UNORM));
 }
 
 }  // namespace

@@ -821,6 +821,7 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
       {"immutable with data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, true, S_OK},
       {"a depth row", [](auto& d) { d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; d.BindFlags = D3D10_BIND_DEPTH_STENCIL; },
        false, S_OK},
+      {"a typeless depth row to sample", [](auto& d) { d.Format = DXGI_FORMAT_R24G8_TYPELESS; }, false, S_OK},
       {"no width", [](auto& d) { d.Width = 0; }, false, E_INVALIDARG},
       {"too wide", [](auto& d) { d.Width = D3D10_REQ_TEXTURE1D_U_DIMENSION + 1; }, false, E_INVALIDARG},
       {"no slices", [](auto& d) { d.ArraySize = 0; }, false, E_INVALIDARG},
@@ -830,7 +831,6 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
       {"a cube of rows", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false, E_INVALIDARG},
       {"an unknown miscellaneous flag", [](auto& d) { d.MiscFlags = 0x100; }, false, E_INVALIDARG},
       {"a row of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; }, false, E_INVALIDARG},
-      {"a typeless depth format", [](auto& d) { d.Format = DXGI_FORMAT_R24G8_TYPELESS; }, false, E_INVALIDARG},
       {"a depth row to sample",
        [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags |= D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
       {"a colour row as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
@@ -1079,6 +1079,8 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
       DXGI_FORMAT_D32_FLOAT,           DXGI_FORMAT_D24_UNORM_S8_UINT,   DXGI_FORMAT_D16_UNORM,
       DXGI_FORMAT_BC1_UNORM,           DXGI_FORMAT_BC3_UNORM_SRGB,      DXGI_FORMAT_R32G32B32_FLOAT,
       DXGI_FORMAT_R16G16B16A16_SNORM,  DXGI_FORMAT_R16_UINT,            DXGI_FORMAT_R8G8B8A8_TYPELESS,
+      DXGI_FORMAT_R32_TYPELESS,        DXGI_FORMAT_R24G8_TYPELESS,      DXGI_FORMAT_R16_TYPELESS,
+      DXGI_FORMAT_R32G8X24_TYPELESS,   DXGI_FORMAT_D32_FLOAT_S8X24_UINT,
   };
   for (const DXGI_FORMAT format : formats) {
     SCOPED_TRACE(::testing::Message() << "format " << format);
@@ -1130,6 +1132,11 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
       {DXGI_FORMAT_BC1_UNORM, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE,
        D3D10_FORMAT_SUPPORT_TEXTURE1D | D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_BUFFER},
       {DXGI_FORMAT_R16_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER, D3D10_FORMAT_SUPPORT_TEXTURE2D},
+      {DXGI_FORMAT_R24G8_TYPELESS, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE,
+       D3D10_FORMAT_SUPPORT_TEXTURE3D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE},
+      {DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
+       D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE_COMPARISON,
+       D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_RENDER_TARGET},
   };
   for (const Known& format : known) {
     SCOPED_TRACE(::testing::Message() << "format " << format.format);
