@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <d3dx10.h>
 #include <gtest/gtest.h>
 
 #include "d3dx10/shader/EffectCompiler.h"
@@ -56,6 +57,17 @@ std::string readFile(const std::string& path) {
 }
 
 std::string dataPath(const std::string& name) { return std::string(TAVRIN_EFFECT_DATA) + "/" + name; }
+
+ID3D10Effect* loadEffectFile(ID3D10Device* device, const std::string& path) {
+  ID3D10Effect* effect = nullptr;
+  ID3D10Blob* errors = nullptr;
+  const HRESULT result = D3DX10CreateEffectFromFileW(std::wstring(path.begin(), path.end()).c_str(), nullptr, nullptr,
+                                                     "fx_4_0", 0, 0, device, nullptr, nullptr, &effect, &errors,
+                                                     nullptr);
+  EXPECT_EQ(result, S_OK) << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : path);
+  if (errors != nullptr) errors->Release();
+  return effect;
+}
 
 std::string textureEffectPath() { return TAVRIN_TEXTURE_EFFECT; }
 

@@ -1,5 +1,5 @@
 // What the effect tests share: compiling effect text without a device, reading the test
-// effects, and an in-memory include handler.
+// effects and making them on a device, and an in-memory include handler.
 #pragma once
 
 #include <d3d10.h>
@@ -37,6 +37,9 @@ Compiled compileFile(const std::string& path, CompileOptions options = CompileOp
 
 std::string readFile(const std::string& path);
 std::string dataPath(const std::string& name);
+// The effect of the file at `path` on `device`; null, after a test failure that gives the
+// compiler's messages, when it cannot be made.
+ID3D10Effect* loadEffectFile(ID3D10Device* device, const std::string& path);
 std::string textureEffectPath();
 
 // The "file(line,column): error" messages of a compile, one per entry.

@@ -19,8 +19,6 @@ using Pixel = std::array<std::uint8_t, 4>;
 
 constexpr int size = 64;
 
-std::wstring widePath(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 enum class Target { Window, Texture };
 
 class EffectTargetDraw : public graphics_test::GraphicsTest, public ::testing::WithParamInterface<Target> {
@@ -57,11 +55,7 @@ class EffectTargetDraw : public graphics_test::GraphicsTest, public ::testing::W
   }
 
   ID3D10Effect* load(const char* name) {
-    ID3D10Blob* errors = nullptr;
-    const HRESULT result = D3DX10CreateEffectFromFileW(widePath(dataPath(name)).c_str(), nullptr, nullptr, "fx_4_0", 0, 0,
-                                                       device_, nullptr, nullptr, &effect_, &errors, nullptr);
-    EXPECT_EQ(result, S_OK) << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : name);
-    if (errors != nullptr) errors->Release();
+    effect_ = loadEffectFile(device_, dataPath(name));
     return effect_;
   }
 

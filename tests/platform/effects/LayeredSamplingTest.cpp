@@ -38,14 +38,8 @@ class LayeredSamplingTest : public graphics_test::KeptObjectsTest {
     device_->OMSetRenderTargets(1, &target_, nullptr);
     const D3D10_VIEWPORT viewport{0, 0, targetSize, targetSize, 0.0f, 1.0f};
     device_->RSSetViewports(1, &viewport);
-    ID3D10Blob* errors = nullptr;
-    const std::string path = dataPath("layered_sampling.fx");
-    const HRESULT loaded =
-        D3DX10CreateEffectFromFileW(std::wstring(path.begin(), path.end()).c_str(), nullptr, nullptr, "fx_4_0", 0, 0,
-                                    device_, nullptr, nullptr, &effect_, &errors, nullptr);
-    keep(errors);
-    keep(effect_);
-    ASSERT_EQ(loaded, S_OK) << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "");
+    effect_ = keep(loadEffectFile(device_, dataPath("layered_sampling.fx")));
+    ASSERT_NE(effect_, nullptr);
     const std::vector<float> quad = {-1, 1, 0, 1, -1, 0, -1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0};
     const D3D10_BUFFER_DESC bufferDesc{static_cast<UINT>(quad.size() * sizeof(float)), D3D10_USAGE_DEFAULT,
                                        D3D10_BIND_VERTEX_BUFFER, 0, 0};

@@ -3,8 +3,7 @@
 // member that reads depth, for each typeless group with a depth member.
 #include <d3dx10.h>
 
-#include <string>
-
+#include "DepthFamilies.h"
 #include "EffectSources.h"
 #include "GraphicsFixture.h"
 
@@ -12,12 +11,6 @@ namespace effects::test {
 namespace {
 
 constexpr UINT size = 8;
-
-struct DepthFamily {
-  DXGI_FORMAT typeless;
-  DXGI_FORMAT depth;
-  DXGI_FORMAT sampled;
-};
 
 class ShadowMapTest : public graphics_test::KeptObjectsTest {
  protected:
@@ -32,14 +25,8 @@ class ShadowMapTest : public graphics_test::KeptObjectsTest {
     keep(target_);
     const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};
     device_->RSSetViewports(1, &viewport);
-    ID3D10Blob* errors = nullptr;
-    const std::string path = dataPath("shadow_map.fx");
-    const HRESULT loaded =
-        D3DX10CreateEffectFromFileW(std::wstring(path.begin(), path.end()).c_str(), nullptr, nullptr, "fx_4_0", 0, 0,
-                                    device_, nullptr, nullptr, &effect_, &errors, nullptr);
-    keep(errors);
-    keep(effect_);
-    ASSERT_EQ(loaded, S_OK) << (errors != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "");
+    effect_ = keep(loadEffectFile(device_, dataPath("shadow_map.fx")));
+    ASSERT_NE(effect_, nullptr);
     const float quad[] = {-1, 1, 0, 1, -1, 0, -1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0};
     const D3D10_BUFFER_DESC bufferDesc{sizeof(quad), D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0, 0};
     const D3D10_SUBRESOURCE_DATA initial{quad, 0, 0};
@@ -84,13 +71,7 @@ class ShadowMapTest : public graphics_test::KeptObjectsTest {
 // One test for all: in the sanitizer build, a second compile of the same effect file in one
 // process does not finish.
 TEST_F(ShadowMapTest, DepthCastIntoATypelessMapIsSampledPlainlyAndByComparison) {
-  const DepthFamily families[] = {
-      {DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_R24_UNORM_X8_TYPELESS},
-      {DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R32_FLOAT},
-      {DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_D16_UNORM, DXGI_FORMAT_R16_UNORM},
-      {DXGI_FORMAT_R32G8X24_TYPELESS, DXGI_FORMAT_D32_FLOAT_S8X24_UINT, DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS},
-  };
-  for (const DepthFamily& family : families) {
+  for (const graphics_test::DepthFamily& family : graphics_test::depthFamilies) {
     SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
     const D3D10_TEXTURE2D_DESC desc{size, size, 1, 1, family.typeless, {1, 0}, D3D10_USAGE_DEFAULT,
                                     D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE, 0, 0};

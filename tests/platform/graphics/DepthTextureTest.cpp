@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DepthFamilies.h"
 #include "GraphicsFixture.h"
 #include "common/ShaderBytecode.h"
 
@@ -53,22 +54,6 @@ std::vector<std::uint8_t> comparingShader() {
                 "}\n",
                 {{"image", 0, 0}});
 }
-
-// A typeless group with a depth member, the member a depth-stencil view takes and the one a
-// shader-resource view samples the depth through.
-struct DepthFamily {
-  DXGI_FORMAT typeless;
-  DXGI_FORMAT depth;
-  DXGI_FORMAT sampled;
-  UINT texelBytes;
-};
-
-const DepthFamily families[] = {
-    {DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_R24_UNORM_X8_TYPELESS, 4},
-    {DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R32_FLOAT, 4},
-    {DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_D16_UNORM, DXGI_FORMAT_R16_UNORM, 2},
-    {DXGI_FORMAT_R32G8X24_TYPELESS, DXGI_FORMAT_D32_FLOAT_S8X24_UINT, DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS, 8},
-};
 
 class DepthTextureTest : public KeptObjectsTest {
  protected:
@@ -151,7 +136,7 @@ TEST_F(DepthTextureTest, DepthDrawnThroughTheDepthMemberIsSampledThroughTheReadi
   ID3D10SamplerState* point = sampler(D3D10_FILTER_MIN_MAG_MIP_POINT, D3D10_COMPARISON_NEVER);
   ID3D10SamplerState* lessEqual =
       sampler(D3D10_FILTER_COMPARISON_MIN_MAG_MIP_POINT, D3D10_COMPARISON_LESS_EQUAL);
-  for (const DepthFamily& family : families) {
+  for (const DepthFamily& family : depthFamilies) {
     SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
     ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
     ASSERT_NE(shadow, nullptr);
@@ -179,7 +164,7 @@ TEST_F(DepthTextureTest, DepthDrawnThroughTheDepthMemberIsSampledThroughTheReadi
 }
 
 TEST_F(DepthTextureTest, ViewsDirect3DRefusesOfDepthTexturesAreRefused) {
-  for (const DepthFamily& family : families) {
+  for (const DepthFamily& family : depthFamilies) {
     SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
     ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
     ASSERT_NE(shadow, nullptr);
@@ -217,7 +202,7 @@ TEST_F(DepthTextureTest, ViewsDirect3DRefusesOfDepthTexturesAreRefused) {
 // A cleared depth copied into a staging texture of the group and read back holds the clear's
 // bits, as a typed depth texture's copy does.
 TEST_F(DepthTextureTest, CopiesOfTypelessDepthKeepTheDepthBits) {
-  for (const DepthFamily& family : families) {
+  for (const DepthFamily& family : depthFamilies) {
     SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
     ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL);
     ID3D10Texture2D* typed = texture(family.depth, D3D10_BIND_DEPTH_STENCIL);
