@@ -3,14 +3,15 @@
 // it again. Nothing the compiler or the device throws gets out.
 #include <d3d10.h>
 
-#include <cstring>
 #include <new>
+#include <string>
 
 #include "common/FaultPoint.h"
 #include "common/OutPointer.h"
-#include "d3dx10/Blob.h"
 #include "d3dx10/EffectCreation.h"
 #include "d3dx10/EffectPackage.h"
+#include "d3dx10/EffectPackageCompilation.h"
+#include "d3dx10/IncludeRecording.h"
 #include "d3dx10/effect/Effect.h"
 #include "d3dx10/effect/EffectPool.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
@@ -18,48 +19,14 @@
 namespace platform {
 namespace {
 
-HRESULT compilePackage(const EffectPackage& package, ID3D10Include* include, CompiledEffect& compiled,
-                       ID3D10Blob** errors) {
-  EffectCompileRequest request;
-  request.source.name = package.name;
-  request.source.text = package.text;
-  request.defines = package.defines;
-  request.hlslFlags = package.hlslFlags;
-  request.fxFlags = package.fxFlags;
-  return compileEffectSource(request, nullptr, include, compiled, errors);
-}
-
-HRESULT compileFromMemory(void* data, SIZE_T length, LPCSTR sourceName, const D3D10_SHADER_MACRO* defines,
-                          ID3D10Include* include, UINT hlslFlags, UINT fxFlags, ID3D10Blob** compiledEffect,
-                          ID3D10Blob** errors) {
-  EffectPackage package;
-  package.name = sourceName != nullptr ? sourceName : "memory";
-  package.text.assign(static_cast<const char*>(data), length);
-  for (const D3D10_SHADER_MACRO* macro = defines; macro != nullptr && macro->Name != nullptr; ++macro) {
-    package.defines.emplace_back(macro->Name, macro->Definition != nullptr ? macro->Definition : "1");
-  }
-  package.hlslFlags = hlslFlags;
-  package.fxFlags = fxFlags;
-  // Without a handler of the caller's, the recording has nothing to give: includes fail as
-  // they do for any effect from memory.
-  IncludeRecording recording(include);
-  CompiledEffect compiled;
-  HRESULT result = compilePackage(package, &recording, compiled, errors);
-  if (FAILED(result)) return result;
-  package.includes = recording.files();
-  const std::vector<std::uint8_t> bytes = package.write();
-  result = Blob::create(bytes.size(), compiledEffect);
-  if (SUCCEEDED(result)) std::memcpy((*compiledEffect)->GetBufferPointer(), bytes.data(), bytes.size());
-  return result;
-}
-
 // Reads and compiles a package again; `child` says whether it makes a child effect.
 HRESULT compiledPackage(const void* data, SIZE_T length, UINT fxFlags, CompiledEffect& compiled, bool& child) {
   EffectPackage package;
   if (!EffectPackage::read(data, length, package)) return E_INVALIDARG;
   child = ((package.fxFlags | fxFlags) & D3D10_EFFECT_COMPILE_CHILD_EFFECT) != 0;
   IncludeRecording kept(std::move(package.includes));
-  return compilePackage(package, &kept, compiled, nullptr);
+  EffectCompileRequest request = packageRequest(package);
+  return compileEffectSource(request, nullptr, &kept, compiled, nullptr);
 }
 
 HRESULT createEffect(void* data, SIZE_T length, UINT fxFlags, ID3D10Device* device, ID3D10EffectPool* pool,
@@ -97,8 +64,9 @@ extern "C" HRESULT WINAPI D3D10CompileEffectFromMemory(void* pData, SIZE_T DataL
     return E_INVALIDARG;
   }
   try {
-    return platform::compileFromMemory(pData, DataLength, pSrcFileName, pDefines, pInclude, HLSLFlags, FXFlags,
-                                       ppCompiledEffect, ppErrors);
+    return platform::compileEffectPackage(pSrcFileName != nullptr ? pSrcFileName : "memory",
+                                          std::string(static_cast<const char*>(pData), DataLength), pDefines,
+                                          pInclude, HLSLFlags, FXFlags, ppCompiledEffect, ppErrors);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }

@@ -1,5 +1,6 @@
 // The D3DX10 effect and effect pool loaders: read the source, compile it, make the effect or
-// the pool on the device. Every failure is a result code; a failed compile, or a child whose
+// the pool on the device. From memory they take a compiled effect as well, which they compile
+// again from what it keeps. Every failure is a result code; a failed compile, or a child whose
 // shared variables its pool lacks, also gives its messages as a blob, a file that cannot be
 // read gives none. A compile that succeeds with warnings gives them as a blob too.
 // Nothing the compiler or the device throws gets out.
@@ -16,6 +17,9 @@
 #include "d3dx10/effect/EffectPool.h"
 #include "d3dx10/shader/EffectCompiler.h"
 #include "d3dx10/EffectCreation.h"
+#include "d3dx10/EffectPackage.h"
+#include "d3dx10/EffectPackageCompilation.h"
+#include "d3dx10/IncludeRecording.h"
 #include "d3dx10/LoaderResult.h"
 #include "d3dx10/hlsl/FileIncludeResolver.h"
 #include "d3dx10/hlsl/HandlerIncludeResolver.h"
@@ -122,7 +126,7 @@ HRESULT createFromFile(const std::string& fileName, const void* nameArgument, co
   }
 }
 
-HRESULT createFromMemory(LPCVOID data, SIZE_T length, LPCSTR sourceName, const D3D10_SHADER_MACRO* defines,
+HRESULT createFromSource(LPCVOID data, SIZE_T length, LPCSTR sourceName, const D3D10_SHADER_MACRO* defines,
                          ID3D10Include* include, LPCSTR profile, UINT hlslFlags, UINT fxFlags, ID3D10Device* device,
                          Product product, ID3D10Blob** errors) {
   HRESULT result = checkArguments(data, profile, device, fxFlags, product);
@@ -139,6 +143,34 @@ HRESULT createFromMemory(LPCVOID data, SIZE_T length, LPCSTR sourceName, const D
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
+}
+
+// A compiled effect is compiled again from what it keeps: the macros, includes and HLSL flags
+// it was compiled with stand for the caller's, and its effect flags join the caller's. May
+// throw std::bad_alloc.
+HRESULT createFromPackage(EffectPackage& package, LPCSTR profile, UINT fxFlags, ID3D10Device* device, Product product,
+                          ID3D10Blob** errors) {
+  const HRESULT valid = checkArguments(&package, profile, device, package.fxFlags | fxFlags, product);
+  if (FAILED(valid)) return valid;
+  IncludeRecording kept(std::move(package.includes));
+  EffectCompileRequest request = packageRequest(package);
+  return compileAndCreate(request, nullptr, &kept, device, product, errors);
+}
+
+// `data` is source, or a compiled effect of D3D10CompileEffectFromMemory or D3DX10's compilers.
+HRESULT createFromMemory(LPCVOID data, SIZE_T length, LPCSTR sourceName, const D3D10_SHADER_MACRO* defines,
+                         ID3D10Include* include, LPCSTR profile, UINT hlslFlags, UINT fxFlags, ID3D10Device* device,
+                         Product product, ID3D10Blob** errors) {
+  try {
+    EffectPackage package;
+    if (data != nullptr && EffectPackage::read(data, length, package)) {
+      return createFromPackage(package, profile, fxFlags, device, product, errors);
+    }
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  return createFromSource(data, length, sourceName, defines, include, profile, hlslFlags, fxFlags, device, product,
+                          errors);
 }
 
 // A name that is no path is refused as the image loaders refuse it.

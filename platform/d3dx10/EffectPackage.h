@@ -1,7 +1,7 @@
-// The layer's compiled effect, as D3D10CompileEffectFromMemory hands it out: the source with
-// every file it included, its macros and flags. Effects are made from it by compiling it
-// again, which gives the same effect the first compile checked, since nothing it reads
-// remains outside it.
+// The layer's compiled effect, as D3D10CompileEffectFromMemory and D3DX10's compilers with an
+// fx profile hand it out: the source with every file it included, its macros and flags.
+// Effects are made from it by compiling it again, which gives the same effect the first
+// compile checked, since nothing it reads remains outside it.
 #pragma once
 
 #include <cstddef>

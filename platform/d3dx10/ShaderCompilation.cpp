@@ -3,12 +3,18 @@
 // caller's macros, include handler and flags. The shader blob is the layer's bytecode in the
 // form a pass without a geometry shader binds: a vertex shader that feeds the rasterizer, a
 // pixel shader that reads a vertex shader, which carries the GLSL that reads a geometry
-// shader beside it, as nothing says yet which one it will follow. Without a thread pump, as
-// here, every call is done when it returns.
+// shader beside it, as nothing says yet which one it will follow. Given an fx profile,
+// D3DX10's compilers compile the whole source as an effect instead and hand out the compiled
+// effect D3D10CompileEffectFromMemory makes. Without a thread pump, as here, every call is
+// done when it returns.
 #include <d3dx10.h>
 
+#include <cstddef>
 #include <cstring>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/FaultPoint.h"
 #include "common/OutPointer.h"
@@ -16,6 +22,8 @@
 #include "common/Utf8.h"
 #include "d3dx10/Blob.h"
 #include "d3dx10/EffectCreation.h"
+#include "d3dx10/EffectPackageCompilation.h"
+#include "d3dx10/FileInclude.h"
 #include "d3dx10/LoaderResult.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
 
@@ -23,25 +31,44 @@ namespace platform {
 namespace {
 
 constexpr const char* shaderProfiles[] = {"vs_4_0", "vs_4_1", "ps_4_0", "ps_4_1", "gs_4_0", "gs_4_1"};
+constexpr const char* effectProfiles[] = {"fx_4_0", "fx_4_1"};
 
-bool isShaderProfile(const char* profile) {
-  for (const char* name : shaderProfiles) {
+// What a call compiles: one function for a shader profile, or, where effects may be built, the
+// whole source for an effect profile, which ignores the function.
+struct Target {
+  LPCSTR function;
+  LPCSTR profile;
+  UINT hlslFlags;
+  UINT fxFlags;
+  bool buildsEffects;  // D3DX10's compilers do; D3D10CompileShader builds shaders only
+};
+
+template <std::size_t count>
+bool listed(const char* profile, const char* const (&names)[count]) {
+  for (const char* name : names) {
     if (std::strcmp(profile, name) == 0) return true;
   }
   return false;
 }
 
-HRESULT refuseProfile(const std::string& sourceName, const char* profile, ID3D10Blob** errors) {
+bool isEffectProfile(const Target& target) { return target.buildsEffects && listed(target.profile, effectProfiles); }
+
+HRESULT refuseProfile(const std::string& sourceName, const Target& target, ID3D10Blob** errors) {
+  std::string built;
+  for (const char* name : shaderProfiles) built += std::string(built.empty() ? "" : ", ") + name;
+  if (target.buildsEffects) {
+    for (const char* name : effectProfiles) built += std::string(", ") + name;
+  }
   CompileMessages messages;
   messages.addFile(sourceName);
-  messages.error(std::string("'") + profile +
-                 "' is not a shader profile this compiler builds (vs_4_0, vs_4_1, ps_4_0, ps_4_1, gs_4_0, gs_4_1)");
+  messages.error(std::string("'") + target.profile + "' is not a profile this compiler builds (" + built + ")");
   if (errors != nullptr) Blob::fromText(messages.text(), errors);
   return E_FAIL;
 }
 
-bool validArguments(const void* source, LPCSTR function, LPCSTR profile, ID3D10Blob** shader) {
-  return source != nullptr && function != nullptr && *function != '\0' && profile != nullptr && shader != nullptr;
+bool validArguments(const void* source, const Target& target, ID3D10Blob** shader) {
+  if (source == nullptr || target.profile == nullptr || shader == nullptr) return false;
+  return isEffectProfile(target) || (target.function != nullptr && *target.function != '\0');
 }
 
 // False only if the compiler's forms do not parse, which they always do.
@@ -62,13 +89,24 @@ bool shaderBytes(const TranslatedShader& shader, std::vector<std::uint8_t>& byte
   return true;
 }
 
+// The whole source as an effect. Without a handler, a file's includes are read beside it
+// through one, so that the compiled effect keeps them as it keeps a handler's.
+HRESULT compileEffect(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
+                      const Target& target, ID3D10Blob** effect, ID3D10Blob** errors) {
+  FileInclude besideFile(request.source.path);
+  if (include == nullptr && !request.source.path.empty()) include = &besideFile;
+  return compileEffectPackage(request.source.name, std::move(request.source.text), defines, include,
+                              target.hlslFlags, target.fxFlags, effect, errors);
+}
+
 // `request` holds the source. May throw std::bad_alloc.
-HRESULT compileShader(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
-                      LPCSTR function, LPCSTR profile, UINT flags, ID3D10Blob** shader, ID3D10Blob** errors) {
-  if (!isShaderProfile(profile)) return refuseProfile(request.source.name, profile, errors);
-  request.shaderFunction = function;
-  request.shaderProfile = profile;
-  request.hlslFlags = flags;
+HRESULT compile(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
+                const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+  if (isEffectProfile(target)) return compileEffect(request, defines, include, target, shader, errors);
+  if (!listed(target.profile, shaderProfiles)) return refuseProfile(request.source.name, target, errors);
+  request.shaderFunction = target.function;
+  request.shaderProfile = target.profile;
+  request.hlslFlags = target.hlslFlags;
   CompiledEffect compiled;
   const HRESULT result = compileEffectSource(request, defines, include, compiled, errors);
   if (FAILED(result)) return result;
@@ -80,17 +118,15 @@ HRESULT compileShader(EffectCompileRequest& request, const D3D10_SHADER_MACRO* d
 }
 
 HRESULT compileFromMemory(LPCSTR data, SIZE_T length, LPCSTR fileName, const D3D10_SHADER_MACRO* defines,
-                          ID3D10Include* include, LPCSTR function, LPCSTR profile, UINT flags, ID3D10Blob** shader,
-                          ID3D10Blob** errors) {
-  if (!validArguments(data, function, profile, shader) ||
-      length > static_cast<SIZE_T>(SourceFileReader::maxFileSize)) {
+                          ID3D10Include* include, const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+  if (!validArguments(data, target, shader) || length > static_cast<SIZE_T>(SourceFileReader::maxFileSize)) {
     return E_INVALIDARG;
   }
   try {
     EffectCompileRequest request;
     request.source.name = fileName != nullptr ? fileName : "memory";
     request.source.text.assign(data, length);
-    return compileShader(request, defines, include, function, profile, flags, shader, errors);
+    return compile(request, defines, include, target, shader, errors);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
@@ -98,16 +134,15 @@ HRESULT compileFromMemory(LPCSTR data, SIZE_T length, LPCSTR fileName, const D3D
 
 // Includes without a handler resolve next to the file.
 HRESULT compileFromFile(const std::string& fileName, const void* nameArgument, const D3D10_SHADER_MACRO* defines,
-                        ID3D10Include* include, LPCSTR function, LPCSTR profile, UINT flags, ID3D10Blob** shader,
-                        ID3D10Blob** errors) {
-  if (!validArguments(nameArgument, function, profile, shader)) return E_INVALIDARG;
+                        ID3D10Include* include, const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+  if (!validArguments(nameArgument, target, shader)) return E_INVALIDARG;
   try {
     EffectCompileRequest request;
     request.source.name = fileName;
     request.source.path = fileName;
     const HRESULT read = readSourceFile(fileName, request.source.text);
     if (FAILED(read)) return read;
-    return compileShader(request, defines, include, function, profile, flags, shader, errors);
+    return compile(request, defines, include, target, shader, errors);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
@@ -122,43 +157,46 @@ extern "C" HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen,
                                              ID3D10Blob** ppErrorMsgs) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3D10CompileShader");
-  return platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude, pFunctionName, pProfile,
-                                     Flags, ppShader, ppErrorMsgs);
+  const platform::Target target{pFunctionName, pProfile, Flags, 0, false};
+  return platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude, target, ppShader,
+                                     ppErrorMsgs);
 }
 
-// Flags2, the effect flags, mean nothing to a shader.
+// Flags2, the effect flags, mean nothing to a shader; an effect is compiled with them.
 extern "C" HRESULT WINAPI D3DX10CompileFromMemory(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
                                                   const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude,
-                                                  LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT,
+                                                  LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT Flags2,
                                                   ID3DX10ThreadPump*, ID3D10Blob** ppShader, ID3D10Blob** ppErrorMsgs,
                                                   HRESULT* pHResult) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromMemory");
-  return platform::reported(
-      pHResult, platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude, pFunctionName,
-                                            pProfile, Flags1, ppShader, ppErrorMsgs));
+  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  return platform::reported(pHResult, platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude,
+                                                                  target, ppShader, ppErrorMsgs));
 }
 
 extern "C" HRESULT WINAPI D3DX10CompileFromFileA(LPCSTR pSrcFile, const D3D10_SHADER_MACRO* pDefines,
                                                  LPD3D10INCLUDE pInclude, LPCSTR pFunctionName, LPCSTR pProfile,
-                                                 UINT Flags1, UINT, ID3DX10ThreadPump*, ID3D10Blob** ppShader,
+                                                 UINT Flags1, UINT Flags2, ID3DX10ThreadPump*, ID3D10Blob** ppShader,
                                                  ID3D10Blob** ppErrorMsgs, HRESULT* pHResult) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileA");
   const std::string name = pSrcFile != nullptr ? std::string(pSrcFile) : std::string();
-  return platform::reported(pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName,
-                                                                pProfile, Flags1, ppShader, ppErrorMsgs));
+  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  return platform::reported(
+      pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, target, ppShader, ppErrorMsgs));
 }
 
 // A name that is no path is refused as the effect loaders refuse it.
 extern "C" HRESULT WINAPI D3DX10CompileFromFileW(LPCWSTR pSrcFile, const D3D10_SHADER_MACRO* pDefines,
                                                  LPD3D10INCLUDE pInclude, LPCSTR pFunctionName, LPCSTR pProfile,
-                                                 UINT Flags1, UINT, ID3DX10ThreadPump*, ID3D10Blob** ppShader,
+                                                 UINT Flags1, UINT Flags2, ID3DX10ThreadPump*, ID3D10Blob** ppShader,
                                                  ID3D10Blob** ppErrorMsgs, HRESULT* pHResult) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileW");
   std::string name;
   if (pSrcFile != nullptr && !platform::pathToUtf8(pSrcFile, name)) return platform::reported(pHResult, E_INVALIDARG);
-  return platform::reported(pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, pFunctionName,
-                                                                pProfile, Flags1, ppShader, ppErrorMsgs));
+  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  return platform::reported(
+      pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, target, ppShader, ppErrorMsgs));
 }

@@ -10,8 +10,10 @@
 
 extern "C" {
 
-// The function pFunctionName compiled for a shader profile as D3D10CompileShader compiles it;
-// Flags2 is not used. Effects are compiled by D3D10CompileEffectFromMemory.
+// The function pFunctionName compiled for a shader profile as D3D10CompileShader compiles it,
+// Flags2 not used; or, for fx_4_0 and fx_4_1, the whole source compiled as an effect with the
+// HLSL flags Flags1 and the effect flags Flags2, pFunctionName ignored, into the compiled
+// effect D3D10CompileEffectFromMemory gives.
 HRESULT WINAPI D3DX10CompileFromMemory(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
                                        const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude,
                                        LPCSTR pFunctionName, LPCSTR pProfile, UINT Flags1, UINT Flags2,
@@ -40,6 +42,8 @@ HRESULT WINAPI D3DX10CreateEffectFromFileW(LPCWSTR pFileName, const D3D10_SHADER
                                            ID3DX10ThreadPump* pPump, ID3D10Effect** ppEffect,
                                            ID3D10Blob** ppErrors, HRESULT* pHResult);
 
+// pData is effect source or a compiled effect; a compiled one brings its own macros, includes
+// and HLSL flags. So for D3DX10CreateEffectPoolFromMemory.
 HRESULT WINAPI D3DX10CreateEffectFromMemory(LPCVOID pData, SIZE_T DataLength, LPCSTR pSrcFileName,
                                             const D3D10_SHADER_MACRO* pDefines, ID3D10Include* pInclude,
                                             LPCSTR pProfile, UINT HLSLFlags, UINT FXFlags, ID3D10Device* pDevice,
