@@ -89,9 +89,11 @@ Pipeline::~Pipeline() {
   }
 }
 
+GLuint Pipeline::windowFramebuffer() const { return context_.windowSamples().framebuffer(); }
+
 void Pipeline::defaultFramebufferResized(int height) {
   defaultHeight_ = height;
-  if (framebuffer_ == 0) framebufferHeight_ = height;
+  if (onWindow()) framebufferHeight_ = height;
 }
 
 GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
@@ -101,7 +103,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     // The back buffer is the window's own framebuffer, and a depth buffer beside it is the
     // window's own depth-stencil.
     height = defaultHeight_;
-    return 0;
+    return windowFramebuffer();
   }
   height = targetHeight(colour, count, depth);
   for (Framebuffer& entry : framebuffers_) {
@@ -153,7 +155,7 @@ void Pipeline::applyViewport() {
   if (state_.viewportCount == 0) return;
   // D3D counts rows from the top, GL from the bottom; other targets keep D3D's row order.
   const D3D10_VIEWPORT& viewport = state_.viewports[0];
-  const bool window = framebuffer_ == 0;
+  const bool window = onWindow();
   const GLint y = window ? framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height))
                          : viewport.TopLeftY;
   gl.viewport(viewport.TopLeftX, y, static_cast<GLsizei>(viewport.Width), static_cast<GLsizei>(viewport.Height));
@@ -166,7 +168,7 @@ void Pipeline::applyViewport() {
 }
 
 void Pipeline::applyClipSpace(Program& program) {
-  const float flip = framebuffer_ != 0 ? -1.0f : 1.0f;
+  const float flip = onWindow() ? 1.0f : -1.0f;
   if (program.flip == flip) return;
   // The last stage before the rasterizer moves to GL's clip space: the geometry shader when GL
   // runs one (a vertex shader streaming its own outputs stands in for the geometry stage).
@@ -185,7 +187,7 @@ void Pipeline::applyClipSpace(Program& program) {
 void Pipeline::applyPixelPosition(Program& program) {
   // The window's rows run from the bottom; other targets are drawn upside down, in D3D's rows
   // already, whatever their height.
-  const bool window = framebuffer_ == 0;
+  const bool window = onWindow();
   const float origin = window ? static_cast<float>(framebufferHeight_) : 0.0f;
   if (program.pixelPosition < 0 || (program.pixelOrigin == origin && program.pixelWindow == window)) return;
   gl(glUniform2f, program.pixelPosition, origin, window ? -1.0f : 1.0f);
@@ -286,10 +288,10 @@ bool Pipeline::prepareDraw() {
   if (targets) resolveFramebuffer();
   gl.bindFramebuffer(targets ? framebuffer_ : 0);
   gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
-  RasterizerState::apply(state_.rasterizerState, framebuffer_ != 0, gl);
+  RasterizerState::apply(state_.rasterizerState, !onWindow(), gl);
   applyViewport();
   DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
-  if (framebuffer_ == 0 && state_.depthStencilView != nullptr &&
+  if (onWindow() && state_.depthStencilView != nullptr &&
       DepthStencilState::writesStencil(state_.depthStencilState)) {
     windowStencilUniform_ = false;
   }
@@ -355,7 +357,7 @@ void Pipeline::clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]) 
 
 bool Pipeline::besideBackBuffer(const DepthStencilView& view) {
   resolveFramebuffer();
-  return state_.depthStencilView == &view && framebuffer_ == 0;
+  return state_.depthStencilView == &view && onWindow();
 }
 
 bool Pipeline::windowStencilClear(UINT flags, const DepthStencilView& view, UINT8 stencil, GLint& value) {
@@ -382,7 +384,7 @@ void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth
   // Beside the back buffer, the depth buffer is the window's own.
   const bool window = besideBackBuffer(view);
   bool srgb = false;
-  gl.bindFramebuffer(window ? 0 : framebufferFor(nullptr, 0, &view, height, srgb));
+  gl.bindFramebuffer(window ? windowFramebuffer() : framebufferFor(nullptr, 0, &view, height, srgb));
   gl.enable(GL_SCISSOR_TEST, false);
   const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
   GLint stencilValue = stencil;
@@ -403,7 +405,7 @@ bool Pipeline::clearWindow(RenderTargetView& colourView, const FLOAT colour[4], 
                            UINT flags, FLOAT depth, UINT8 stencil) {
   if (!colourView.texture().isBackBuffer() || !context_.makeCurrent() || !besideBackBuffer(depthView)) return false;
   GlState& gl = context_.state();
-  gl.bindFramebuffer(0);
+  gl.bindFramebuffer(windowFramebuffer());
   gl.enable(GL_FRAMEBUFFER_SRGB, false);
   gl.enable(GL_SCISSOR_TEST, false);
   gl.writeAllChannels();

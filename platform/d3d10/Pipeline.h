@@ -118,6 +118,9 @@ class Pipeline {
   void bindTextures(Program& program);
   void applyVertexInput();
   bool besideBackBuffer(const DepthStencilView& view);
+  // The framebuffer standing for the window, and whether the bound views draw there.
+  GLuint windowFramebuffer() const;
+  bool onWindow() const { return framebuffer_ == windowFramebuffer(); }
   // What a clear of the window's stencil writes, keeping track of whether it stays uniform.
   bool windowStencilClear(UINT flags, const DepthStencilView& view, UINT8 stencil, GLint& value);
 

@@ -49,6 +49,7 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
   // Blits honour the scissor and convert to sRGB; a copy does neither.
   state.enable(GL_SCISSOR_TEST, false);
   state.enable(GL_FRAMEBUFFER_SRGB, false);
+  context_.windowSamples().resolve(state);
   GLuint framebuffer = 0;
   gl(glGenFramebuffers, 1, &framebuffer);
   gl(glBindFramebuffer, GL_READ_FRAMEBUFFER, 0u);
@@ -70,6 +71,11 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
 void TextureCopier::resolve(const ResolveTextureCommand& resolve) {
   TextureStorage& destination = *resolve.destination;
   TextureStorage& source = *resolve.source;
+  if (source.isBackBuffer()) {
+    // The window's samples are resolved into its pixels, which are then copied as any others.
+    copy(CopyTextureCommand{&destination, &source, resolve.destinationSubresource, 0, 0, 0, 0, source.levelBox(0)});
+    return;
+  }
   if (destination.glTexture() == 0 || source.glTexture() == 0 || !context_.makeCurrent()) return;
   blit(destination, resolve.destinationSubresource, source, resolve.sourceSubresource, source.format().srgb);
   destination.contents().bump();

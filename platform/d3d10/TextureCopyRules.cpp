@@ -11,6 +11,10 @@ bool writable(const TextureStorage& texture) {
   return !texture.isBackBuffer() && texture.shape().usage != D3D10_USAGE_IMMUTABLE;
 }
 
+// The samples of a multisampled window reach a texture only through a resolve: GL cannot copy
+// them into a texture's samples in a texture's row order.
+bool copyableSource(const TextureStorage& source) { return !source.isBackBuffer() || source.shape().sampleCount == 1; }
+
 bool alike(const TextureStorage& destination, const TextureStorage& source) {
   return destination.dimension() == source.dimension() &&
          sameFormatFamily(destination.shape().format, source.shape().format) &&
@@ -38,6 +42,7 @@ bool copiesWhole(const TextureStorage& destination, const TextureStorage& source
   const TextureShape& to = destination.shape();
   const TextureShape& from = source.shape();
   if (&destination == &source || !writable(destination) || !alike(destination, source)) return false;
+  if (!copyableSource(source)) return false;
   if (to.width != from.width || to.height != from.height || to.depth != from.depth) return false;
   if (to.mipLevels != from.mipLevels || to.arraySize != from.arraySize) return false;
   for (UINT subresource = 0; subresource < source.subresourceCount(); ++subresource) {
@@ -52,7 +57,7 @@ CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage&
 
 bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
                   TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy) {
-  if (!writable(destination) || !alike(destination, source)) return false;
+  if (!writable(destination) || !alike(destination, source) || !copyableSource(source)) return false;
   if (destinationSubresource >= destination.subresourceCount() || sourceSubresource >= source.subresourceCount()) {
     return false;
   }

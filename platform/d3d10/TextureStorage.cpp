@@ -364,13 +364,17 @@ void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* 
 }
 
 bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
-  if (level >= shape_.mipLevels || format_->depth || format_->integer || shape_.sampleCount > 1) return false;
+  // The window's samples are resolved into its pixels; a texture's are beyond a read-back.
+  if (level >= shape_.mipLevels || format_->depth || format_->integer || (shape_.sampleCount > 1 && !backBuffer_)) {
+    return false;
+  }
   device().submit();
   if (!device().context().makeCurrent()) return false;
   const UINT width = levelWidth(level), height = levelHeight(level);
   rgba.resize(sliceBytes(level, 4));
   if (backBuffer_) {
     GlState& state = device().context().state();
+    device().context().windowSamples().resolve(state);
     const GLuint previous = state.framebuffer();
     state.bindFramebuffer(0);
     gl(glReadBuffer, GL_BACK);

@@ -33,7 +33,7 @@ D3D10_TEXTURE2D_DESC backBufferDesc(const DXGI_SWAP_CHAIN_DESC& desc) {
   texture.MipLevels = 1;
   texture.ArraySize = 1;
   texture.Format = desc.BufferDesc.Format;
-  texture.SampleDesc = {1, 0};
+  texture.SampleDesc = desc.SampleDesc;
   texture.Usage = D3D10_USAGE_DEFAULT;
   texture.BindFlags = D3D10_BIND_RENDER_TARGET;
   return texture;
@@ -60,9 +60,8 @@ HRESULT SwapChain::validate(const DXGI_SWAP_CHAIN_DESC* desc) {
   if (mode.ScanlineOrdering > DXGI_MODE_SCANLINE_ORDER_LOWER_FIELD_FIRST || mode.Scaling > DXGI_MODE_SCALING_STRETCHED) {
     return E_INVALIDARG;
   }
-  // The back buffer is the window's own framebuffer, single-sampled: a program draws into a
-  // multisampled texture and resolves it itself.
-  if (desc->SampleDesc.Count != 1 || desc->SampleDesc.Quality != 0) return E_INVALIDARG;
+  // What the device can multisample is checked where the swap chain meets it.
+  if (desc->SampleDesc.Count == 0 || desc->SampleDesc.Count > D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT) return E_INVALIDARG;
   if ((desc->BufferUsage & ~knownUsage) != 0) return E_INVALIDARG;
   if ((desc->BufferUsage & (DXGI_USAGE_RENDER_TARGET_OUTPUT | DXGI_USAGE_SHADER_INPUT)) == 0) return E_INVALIDARG;
   if (desc->SwapEffect != DXGI_SWAP_EFFECT_DISCARD && desc->SwapEffect != DXGI_SWAP_EFFECT_SEQUENTIAL) {
@@ -77,6 +76,9 @@ SwapChain::SwapChain(Device& device, const DXGI_SWAP_CHAIN_DESC& desc)
 HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, SwapChain*& swapChain) {
   swapChain = nullptr;
   presentRecord().lastCreated = desc;
+  UINT qualityLevels = 0;
+  device.CheckMultisampleQualityLevels(desc.BufferDesc.Format, desc.SampleDesc.Count, &qualityLevels);
+  if (desc.SampleDesc.Quality >= qualityLevels) return E_INVALIDARG;
   auto created = ComPtr<SwapChain>::adopt(new SwapChain(device, desc));
   // A zero size means the window's.
   int width = 0, height = 0;
@@ -85,6 +87,10 @@ HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, Swap
   if (created->desc_.BufferDesc.Height == 0) created->desc_.BufferDesc.Height = static_cast<UINT>(height);
   created->backBuffer_ =
       ComPtr<Texture2D>::adopt(Texture2D::createBackBuffer(device, backBufferDesc(created->desc_)));
+  GlContext& context = device.context();
+  if (desc.SampleDesc.Count > 1 && context.makeCurrent()) {
+    context.windowSamples().configure(context.state(), GLsizei(desc.SampleDesc.Count), width, height);
+  }
   const int display = SDL_GetWindowDisplayIndex(device.context().window());
   created->pacer_.setRefreshRate(refreshRate(display >= 0 ? static_cast<UINT>(display) : 0));
   if (!desc.Windowed) {
@@ -100,6 +106,8 @@ HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, Swap
 SwapChain::~SwapChain() {
   // A display left taken after its swap chain is gone is the worst outcome; give it back.
   if (fullscreen_) switchFullscreen(false);
+  GlContext& context = device_->context();
+  if (context.windowSamples().multisampled() && context.makeCurrent()) context.windowSamples().release(context.state());
 }
 
 HRESULT SwapChain::GetParent(REFIID riid, void** ppParent) {
@@ -125,10 +133,13 @@ void SwapChain::capture() {
 void SwapChain::updateDrawableSize() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(device_->context().window(), &width, &height);
-  if (height == drawableHeight_) return;
+  if (width == drawableWidth_ && height == drawableHeight_) return;
   // Recorded work runs on the window as it was.
   device_->submit();
+  drawableWidth_ = width;
   drawableHeight_ = height;
+  GlContext& context = device_->context();
+  if (context.makeCurrent()) context.windowSamples().resize(context.state(), width, height);
   device_->pipeline().defaultFramebufferResized(height);
   redrawsOwed_ = redrawsAfterDamage;
 }
@@ -154,6 +165,7 @@ HRESULT SwapChain::Present(UINT SyncInterval, UINT Flags) {
   PresentRecord& record = presentRecord();
   noteDamage();
   if (device_->submitFrame()) {
+    context.windowSamples().resolve(context.state());
     if (record.captureFrames) capture();
     shownCaptured_ = record.captureFrames;
     const int wanted = SyncInterval > 0 ? 1 : 0;

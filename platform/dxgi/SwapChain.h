@@ -70,6 +70,7 @@ class SwapChain final : public DxgiObject<IDXGISwapChain> {
   bool fullscreen_ = false;
   SDL_Rect windowedBounds_{0, 0, 0, 0};
   int swapInterval_ = -1;
+  int drawableWidth_ = -1;
   int drawableHeight_ = -1;
   UINT presentCount_ = 0;
   unsigned long glCallsAtLastPresent_ = 0;

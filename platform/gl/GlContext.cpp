@@ -71,7 +71,10 @@ void GlContext::initializeState() {
 
 GlContext::~GlContext() {
   if (context_ != nullptr) {
-    if (makeCurrent()) state_.destroyDefaults();
+    if (makeCurrent()) {
+      windowSamples_.release(state_);
+      state_.destroyDefaults();
+    }
     SDL_GL_DeleteContext(context_);
   }
   if (ownsWindow_ && window_ != nullptr) SDL_DestroyWindow(window_);

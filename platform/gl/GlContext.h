@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "gl/GlState.h"
+#include "gl/WindowSamples.h"
 
 namespace platform {
 
@@ -42,6 +43,8 @@ class GlContext {
   // False once the program's window was destroyed.
   bool windowAlive() const;
   GlState& state() { return state_; }
+  // What stands for the window's framebuffer: the default one, or a multisampled stand-in.
+  WindowSamples& windowSamples() { return windowSamples_; }
   bool supportsS3tc() const { return supportsS3tc_; }
   bool supportsSrgbS3tc() const { return supportsSrgbS3tc_; }
   // Immutable texture storage (glTexStorage*), and views of part of such a texture or of it in
@@ -78,6 +81,7 @@ class GlContext {
   int glslVersion_ = 330;
   UniformBufferLimits uniformBufferLimits_;
   GlState state_;
+  WindowSamples windowSamples_;
 };
 
 // The attributes every GL window and context of the layer is made with: 3.3 core, double

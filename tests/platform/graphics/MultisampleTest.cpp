@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ class MultisampleTest : public KeptObjectsTest {
   void SetUp() override {
     GraphicsTest::SetUp();
     ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+    ASSERT_NO_FATAL_FAILURE(prepareDraws());
+  }
+
+  // The effect, input layout, vertex buffer and viewport the tests draw with.
+  void prepareDraws() {
     ID3D10Blob* errors = nullptr;
     const HRESULT made = D3DX10CreateEffectFromMemory(effectSource, std::strlen(effectSource), "multisample.fx",
                                                       nullptr, nullptr, "fx_4_0", 0, 0, device_, nullptr, nullptr,
@@ -135,6 +141,34 @@ class MultisampleTest : public KeptObjectsTest {
 enum class Side { Inside, Outside, Edge };
 Side sideOf(int x, int y) { return y > x ? Side::Inside : y < x ? Side::Outside : Side::Edge; }
 
+// The red lowerLeft triangle over black, top row first: its edge averaged from the samples it
+// covers, or each edge pixel wholly one or the other without multisampling.
+void expectTriangle(const Frame& frame, bool multisampled) {
+  ASSERT_EQ(frame.width, int(size));
+  ASSERT_EQ(frame.height, int(size));
+  for (int y = 0; y < int(size); ++y) {
+    for (int x = 0; x < int(size); ++x) {
+      const Pixel pixel = frame.pixel(x, y);
+      SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+      if (sideOf(x, y) == Side::Inside) {
+        EXPECT_EQ(pixel, red);
+      }
+      if (sideOf(x, y) == Side::Outside) {
+        EXPECT_EQ(pixel, black);
+      }
+      if (sideOf(x, y) != Side::Edge) continue;
+      if (multisampled) {
+        EXPECT_GT(pixel[0], 0);
+        EXPECT_LT(pixel[0], 255);
+      } else {
+        EXPECT_TRUE(pixel == red || pixel == black);
+      }
+      EXPECT_EQ(pixel[1], 0);
+      EXPECT_EQ(pixel[3], 255);
+    }
+  }
+}
+
 TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisamplingIsOn) {
   struct Case {
     const char* name;
@@ -151,30 +185,80 @@ TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisampling
     device_->RSSetState(rasterizer(test.multisample));
     const float triangle[4] = {1, 0, 0, 1};
     draw(lowerLeft, "Draw", triangle);
-    const Frame frame = resolved(colour);
-    ASSERT_EQ(frame.width, int(size));
-    for (int y = 0; y < int(size); ++y) {
-      for (int x = 0; x < int(size); ++x) {
-        const Pixel pixel = frame.pixel(x, y);
-        SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
-        if (sideOf(x, y) == Side::Inside) {
-          EXPECT_EQ(pixel, red);
-        }
-        if (sideOf(x, y) == Side::Outside) {
-          EXPECT_EQ(pixel, black);
-        }
-        if (sideOf(x, y) != Side::Edge) continue;
-        if (test.multisample) {
-          EXPECT_GT(pixel[0], 0);
-          EXPECT_LT(pixel[0], 255);
-        } else {
-          EXPECT_TRUE(pixel == red || pixel == black);
-        }
-        EXPECT_EQ(pixel[1], 0);
-        EXPECT_EQ(pixel[3], 255);
-      }
-    }
+    expectTriangle(resolved(colour), test.multisample);
   }
+}
+
+// A swap chain of `samples` samples a pixel on a window of the layer.
+class MultisampledSwapChainTest : public MultisampleTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    window_ = std::make_unique<TestWindow>(int(size), int(size));
+    DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), size, size, TRUE);
+    desc.SampleDesc = {samples, 0};
+    ASSERT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
+                                            &swapChain_, &device_),
+              S_OK);
+    keep(swapChain_);
+    ASSERT_NO_FATAL_FAILURE(prepareDraws());
+  }
+
+  std::unique_ptr<TestWindow> window_;
+  IDXGISwapChain* swapChain_ = nullptr;
+};
+
+// Its back buffer says it is multisampled; draws into it, beside a multisampled depth buffer,
+// average their edges; ResolveSubresource gives them upright, and a present shows them.
+TEST_F(MultisampledSwapChainTest, TheBackBufferIsDrawnMultisampledAndResolvedOntoTheWindow) {
+  ID3D10Texture2D* backBuffer = nullptr;
+  ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer)), S_OK);
+  keep(backBuffer);
+  D3D10_TEXTURE2D_DESC desc{};
+  backBuffer->GetDesc(&desc);
+  EXPECT_EQ(desc.SampleDesc.Count, samples);
+  ID3D10RenderTargetView* view = targetView(backBuffer);
+  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL));
+  ASSERT_NE(depth, nullptr);
+  ID3D10DepthStencilView* depthView = nullptr;
+  ASSERT_EQ(device_->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
+  keep(depthView);
+  device_->OMSetRenderTargets(1, &view, depthView);
+  device_->RSSetState(rasterizer(TRUE));
+  auto drawTriangle = [&] {
+    const float clearColour[4] = {0, 0, 0, 1};
+    device_->ClearRenderTargetView(view, clearColour);
+    device_->ClearDepthStencilView(depthView, D3D10_CLEAR_DEPTH, 1.0f, 0);
+    const float triangle[4] = {1, 0, 0, 1};
+    draw(lowerLeft, "Draw", triangle);
+  };
+
+  drawTriangle();
+  ASSERT_EQ(swapChain_->Present(0, 0), S_OK);
+  pumpEvents();
+  Screen screen;
+  ASSERT_TRUE(screen.read());
+  // The triangle's inside, every pixel below the diagonal; those on it are averaged.
+  EXPECT_EQ(screen.count(255, 0, 0), long(size) * (size - 1) / 2) << "the window shows the resolved triangle";
+
+  drawTriangle();
+  expectTriangle(resolved(backBuffer), true);
+}
+
+// A quality level the device does not have is refused.
+TEST_F(MultisampledSwapChainTest, QualityLevelsBeyondTheDevicesAreRefused) {
+  UINT levels = 0;
+  ASSERT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, samples, &levels), S_OK);
+  TestWindow other{int(size), int(size)};
+  DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(other.handle(), size, size, TRUE);
+  desc.SampleDesc = {samples, levels};
+  IDXGISwapChain* refused = reinterpret_cast<IDXGISwapChain*>(1);
+  ID3D10Device* device = reinterpret_cast<ID3D10Device*>(1);
+  EXPECT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
+                                          &refused, &device),
+            E_INVALIDARG);
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(device, nullptr);
 }
 
 // A draw writes only the samples its blend state's sample mask names; the resolve averages them.
