@@ -1,6 +1,8 @@
 // The Device's binding, draw and clear calls: bindings change the bound state, holding what is
 // bound (DeviceChild), and the rest go into the command list; none fails. Calls the real runtime drops (slot ranges past the end,
 // foreign objects) are dropped here.
+#include <algorithm>
+
 #include "common/OutPointer.h"
 #include "d3d10/BlendState.h"
 #include "d3d10/Buffer.h"
@@ -47,6 +49,37 @@ void setSlots(Device& device, std::array<Implementation*, count>& slots, UINT st
   }
 }
 
+// Whether draws write into `texture`: a bound render-target or depth-stencil view shows it.
+bool boundAsOutput(const PipelineState& state, const TextureStorage& texture) {
+  if (state.depthStencilView != nullptr && &state.depthStencilView->texture() == &texture) return true;
+  return std::any_of(state.renderTargets.begin(), state.renderTargets.begin() + state.renderTargetCount,
+                     [&](const RenderTargetView* view) { return view != nullptr && &view->texture() == &texture; });
+}
+
+// As the runtime does, a view of a texture bound as an output binds nothing in its place: a draw
+// never reads what it writes.
+template <std::size_t count>
+void setShaderResources(Device& device, const PipelineState& state, std::array<ShaderResourceView*, count>& slots,
+                        UINT start, UINT number, ID3D10ShaderResourceView* const* views) {
+  if (views == nullptr || start > count || number > count - start) return;
+  for (UINT index = 0; index < number; ++index) {
+    ShaderResourceView* view = static_cast<ShaderResourceView*>(views[index]);
+    const bool readable = view != nullptr && &view->device() == &device && !boundAsOutput(state, view->texture());
+    rebind(slots[start + index], readable ? view : nullptr);
+  }
+}
+
+// Binding a texture as an output unbinds every view of it from the shader stages.
+void unbindOutputsFromInputs(PipelineState& state) {
+  for (StageBindings& stage : state.stages) {
+    for (ShaderResourceView*& slot : stage.shaderResources) {
+      if (slot != nullptr && boundAsOutput(state, slot->texture())) {
+        rebind(slot, static_cast<ShaderResourceView*>(nullptr));
+      }
+    }
+  }
+}
+
 template <typename Implementation, typename Interface, std::size_t count>
 void getSlots(const std::array<Implementation*, count>& slots, UINT start, UINT number, Interface** objects) {
   if (objects == nullptr || start > count || number > count - start) return;
@@ -83,15 +116,18 @@ void Device::PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer*
 }
 
 void Device::VSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
-  setSlots(*this, bound_.stages[vertexStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+  setShaderResources(*this, bound_, bound_.stages[vertexStage].shaderResources, StartSlot, NumViews,
+                     ppShaderResourceViews);
 }
 
 void Device::GSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
-  setSlots(*this, bound_.stages[geometryStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+  setShaderResources(*this, bound_, bound_.stages[geometryStage].shaderResources, StartSlot, NumViews,
+                     ppShaderResourceViews);
 }
 
 void Device::PSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {
-  setSlots(*this, bound_.stages[pixelStage].shaderResources, StartSlot, NumViews, ppShaderResourceViews);
+  setShaderResources(*this, bound_, bound_.stages[pixelStage].shaderResources, StartSlot, NumViews,
+                     ppShaderResourceViews);
 }
 
 void Device::VSSetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) {
@@ -177,6 +213,7 @@ void Device::OMSetRenderTargets(UINT NumViews, ID3D10RenderTargetView* const* pp
   }
   state.renderTargetCount = NumViews;
   rebind(state.depthStencilView, own<DepthStencilView>(pDepthStencilView));
+  unbindOutputsFromInputs(state);
 }
 
 void Device::OMSetBlendState(ID3D10BlendState* pBlendState, const FLOAT BlendFactor[4], UINT SampleMask) {

@@ -111,11 +111,12 @@ class DepthTextureTest : public KeptObjectsTest {
                float reference) {
     const float constants[4] = {reference, 0.0f, 0.0f, 0.0f};
     device_->UpdateSubresource(reference_, 0, nullptr, constants, 0, 0);
+    // Bound as an input only once no longer an output, as the runtime allows.
+    device_->OMSetRenderTargets(1, &colourView_, nullptr);
     device_->PSSetConstantBuffers(0, 1, &reference_);
     device_->PSSetShaderResources(0, 1, &view);
     device_->PSSetSamplers(0, 1, &state);
     device_->PSSetShader(pixel);
-    device_->OMSetRenderTargets(1, &colourView_, nullptr);
     device_->OMSetDepthStencilState(nullptr, 0);
     device_->Draw(3, 0);
     ID3D10ShaderResourceView* none = nullptr;

@@ -250,5 +250,50 @@ TEST_F(LifetimeTest, WhatTheDeviceHoldsGoesWithIt) {
   EXPECT_EQ(platform::testing::liveObjects(), 0);
 }
 
+// A texture is never read where it is written: binding it as an output unbinds its views from
+// every shader stage, and a view of it bound while it is an output binds nothing, until it is
+// an output no more. An unbound view lets its hold go.
+TEST_F(LifetimeTest, ATextureBoundAsAnOutputIsUnboundAsAnInput) {
+  ID3D10Texture2D* image = texture(D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* other = texture(D3D10_BIND_RENDER_TARGET);
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(image, nullptr, &view), S_OK);
+  ID3D10RenderTargetView* target = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(image, nullptr, &target), S_OK);
+  ID3D10RenderTargetView* otherTarget = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(other, nullptr, &otherTarget), S_OK);
+  auto boundIn = [&](auto get) {
+    ID3D10ShaderResourceView* bound = nullptr;
+    (device_->*get)(3, 1, &bound);
+    if (bound != nullptr) bound->Release();
+    return bound;
+  };
+  using Get = void (STDMETHODCALLTYPE ID3D10Device::*)(UINT, UINT, ID3D10ShaderResourceView**);
+  const Get stages[] = {&ID3D10Device::VSGetShaderResources, &ID3D10Device::GSGetShaderResources,
+                        &ID3D10Device::PSGetShaderResources};
+
+  device_->VSSetShaderResources(3, 1, &view);
+  device_->GSSetShaderResources(3, 1, &view);
+  device_->PSSetShaderResources(3, 1, &view);
+  for (Get get : stages) EXPECT_EQ(boundIn(get), view);
+  ID3D10RenderTargetView* targets[2] = {otherTarget, target};
+  device_->OMSetRenderTargets(2, targets, nullptr);
+  for (Get get : stages) EXPECT_EQ(boundIn(get), nullptr) << "unbound when its texture became an output";
+  device_->PSSetShaderResources(3, 1, &view);
+  EXPECT_EQ(boundIn(stages[2]), nullptr) << "not bound while its texture is an output";
+  device_->OMSetRenderTargets(1, &otherTarget, nullptr);
+  device_->PSSetShaderResources(3, 1, &view);
+  EXPECT_EQ(boundIn(stages[2]), view) << "bound once its texture is an output no more";
+
+  device_->OMSetRenderTargets(1, &target, nullptr);
+  EXPECT_EQ(view->Release(), 0u);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0) << "the device let its hold go";
+  device_->OMSetRenderTargets(0, nullptr, nullptr);
+  EXPECT_EQ(target->Release(), 0u);
+  EXPECT_EQ(otherTarget->Release(), 0u);
+  EXPECT_EQ(image->Release(), 0u);
+  EXPECT_EQ(other->Release(), 0u);
+}
+
 }  // namespace
 }  // namespace graphics_test
