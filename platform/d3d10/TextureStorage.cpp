@@ -62,28 +62,25 @@ const void* packRows(const void* source, UINT rowPitch, UINT depthPitch, UINT ti
 }
 
 // Direct3D keeps a D24S8 texel's depth in its low 24 bits and its stencil in the top 8; GL's
-// UNSIGNED_INT_24_8 has them the other way round.
+// UNSIGNED_INT_24_8 has them the other way round. A turn of 8 bits one way or the other moves
+// a texel between the two.
 bool swapsDepthAndStencil(const TextureFormat& format) { return format.uploadType == GL_UNSIGNED_INT_24_8; }
 
-void toDirect3DDepthStencil(std::uint8_t* texels, std::size_t bytes) {
+void turnTexels(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, unsigned rightBits) {
   for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
     std::uint32_t texel = 0;
-    std::memcpy(&texel, texels + at, 4);
-    texel = texel >> 8 | texel << 24;
-    std::memcpy(texels + at, &texel, 4);
+    std::memcpy(&texel, from + at, 4);
+    texel = texel >> rightBits | texel << (32 - rightBits);
+    std::memcpy(to + at, &texel, 4);
   }
 }
 
-const void* toGlDepthStencil(const void* texels, std::size_t bytes, std::vector<std::uint8_t>& swapped) {
-  const auto* source = static_cast<const std::uint8_t*>(texels);
-  swapped.resize(bytes);
-  for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
-    std::uint32_t texel = 0;
-    std::memcpy(&texel, source + at, 4);
-    texel = texel << 8 | texel >> 24;
-    std::memcpy(swapped.data() + at, &texel, 4);
-  }
-  return swapped.data();
+void toDirect3DDepthStencil(std::uint8_t* texels, std::size_t bytes) { turnTexels(texels, texels, bytes, 8); }
+
+const void* toGlDepthStencil(const void* texels, std::size_t bytes, std::vector<std::uint8_t>& turned) {
+  turned.resize(bytes);
+  turnTexels(static_cast<const std::uint8_t*>(texels), turned.data(), bytes, 24);
+  return turned.data();
 }
 
 // The channels GL lacks for the format, made up in how the texture reads.
