@@ -68,6 +68,15 @@ Device::Device(std::unique_ptr<GlContext> context, UINT flags)
   pipeline_->defaultFramebufferResized(height);
 }
 
+HRESULT Device::QueryInterface(REFIID riid, void** object) {
+  if (object != nullptr && IsEqualGUID(riid, IID_IDXGIDevice)) {
+    *object = static_cast<IDXGIDevice*>(&dxgi_);
+    AddRef();
+    return S_OK;
+  }
+  return PrivateDataHolder<ComObject<ID3D10Device>>::QueryInterface(riid, object);
+}
+
 Device::~Device() {
   // What only the device holds goes first, while the context and the command list it may
   // still have records for are there.

@@ -13,6 +13,7 @@
 #include "common/PrivateDataHolder.h"
 #include "gl/GlContext.h"
 #include "d3d10/CommandQueue.h"
+#include "d3d10/DxgiDevice.h"
 #include "d3d10/Interfaces.h"
 #include "d3d10/MultisampleSupport.h"
 #include "d3d10/Pipeline.h"
@@ -30,6 +31,8 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
 
   GlContext& context() { return *context_; }
   Pipeline& pipeline() { return *pipeline_; }
+  // The device's interfaces, and IDXGIDevice, its face to DXGI.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
   // Called by every child as it dies.
   void forget(const ID3D10DeviceChild* child);
   // Where calls are recorded.
@@ -202,6 +205,7 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
   UINT exceptionMode_ = 0;
   UINT textFilterWidth_ = 0;
   UINT textFilterHeight_ = 0;
+  DxgiDevice dxgi_{*this};
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace graphics_test {
 namespace {
@@ -141,6 +142,66 @@ TEST_F(DxgiTest, ObjectsAnswerTheirInterfaceChainAndParents) {
   EXPECT_EQ(CreateDXGIFactory(IID_IDXGIAdapter, reinterpret_cast<void**>(&wrongKind)), E_NOINTERFACE);
   EXPECT_EQ(wrongKind, nullptr);
   EXPECT_EQ(platform::testing::liveObjects("IDXGIFactory"), 1);
+}
+
+// A program reaches DXGI from its device: the device's IDXGIDevice shares its reference count,
+// its interfaces and its private data, and leads to the adapter and on to its factory.
+TEST_F(DxgiTest, TheDeviceAnswersAsADxgiDeviceThatLeadsToTheAdapter) {
+  ID3D10Device* device = nullptr;
+  ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device), S_OK);
+  IDXGIDevice* dxgi = nullptr;
+  ASSERT_EQ(device->QueryInterface(IID_IDXGIDevice, reinterpret_cast<void**>(&dxgi)), S_OK);
+  EXPECT_EQ(dxgi->AddRef(), 3u) << "one count for both faces";
+  EXPECT_EQ(dxgi->Release(), 2u);
+  ID3D10Device* back = nullptr;
+  ASSERT_EQ(dxgi->QueryInterface(IID_ID3D10Device, reinterpret_cast<void**>(&back)), S_OK);
+  EXPECT_EQ(back, device);
+  back->Release();
+  IUnknown* identity = nullptr;
+  IUnknown* deviceIdentity = nullptr;
+  ASSERT_EQ(dxgi->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+  ASSERT_EQ(device->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&deviceIdentity)), S_OK);
+  EXPECT_EQ(identity, deviceIdentity);
+  identity->Release();
+  deviceIdentity->Release();
+
+  const GUID name = {0x1234, 0x5678, 0x9abc, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const int stored = 42;
+  ASSERT_EQ(dxgi->SetPrivateData(name, sizeof stored, &stored), S_OK);
+  int read = 0;
+  UINT size = sizeof read;
+  ASSERT_EQ(device->GetPrivateData(name, &size, &read), S_OK);
+  EXPECT_EQ(read, stored);
+
+  IDXGIAdapter* adapter = nullptr;
+  ASSERT_EQ(dxgi->GetAdapter(&adapter), S_OK);
+  DXGI_ADAPTER_DESC described{}, listed{};
+  ASSERT_EQ(adapter->GetDesc(&described), S_OK);
+  ASSERT_EQ(adapter_->GetDesc(&listed), S_OK);
+  EXPECT_EQ(std::wstring(described.Description), std::wstring(listed.Description));
+  IDXGIFactory* factory = nullptr;
+  ASSERT_EQ(adapter->GetParent(IID_IDXGIFactory, reinterpret_cast<void**>(&factory)), S_OK);
+  factory->Release();
+  adapter->Release();
+  IDXGIAdapter* parent = nullptr;
+  ASSERT_EQ(dxgi->GetParent(IID_IDXGIAdapter, reinterpret_cast<void**>(&parent)), S_OK);
+  parent->Release();
+
+  INT priority = 1;
+  EXPECT_EQ(dxgi->GetGPUThreadPriority(&priority), S_OK);
+  EXPECT_EQ(priority, 0);
+  EXPECT_EQ(dxgi->SetGPUThreadPriority(7), S_OK);
+  EXPECT_EQ(dxgi->SetGPUThreadPriority(8), E_INVALIDARG);
+  EXPECT_EQ(dxgi->GetGPUThreadPriority(&priority), S_OK);
+  EXPECT_EQ(priority, 7);
+  IUnknown* resources[1] = {device};
+  DXGI_RESIDENCY residency[1] = {};
+  EXPECT_EQ(dxgi->QueryResourceResidency(resources, residency, 1), S_OK);
+  EXPECT_EQ(residency[0], DXGI_RESIDENCY_FULLY_RESIDENT);
+  EXPECT_EQ(dxgi->QueryResourceResidency(nullptr, residency, 1), E_INVALIDARG);
+
+  EXPECT_EQ(dxgi->Release(), 1u);
+  EXPECT_EQ(device->Release(), 0u);
 }
 
 }  // namespace
