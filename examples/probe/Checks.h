@@ -7,11 +7,13 @@
 void checkFormatSupport(const Probe& probe);
 void checkTextures(const Probe& probe);
 void checkLifetimes(const Probe& probe);
+void checkOutputBindings(const Probe& probe);
 
 // Needing the shaders made from the probe's effect as well.
 void checkDraws(const Probe& probe);
 void checkQueries(const Probe& probe);
 void checkPredication(const Probe& probe);
 void checkStreamOutput(const Probe& probe);
+void checkDepthTextures(const Probe& probe);
 void checkClearState(const Probe& probe);
 void checkErrors(const Probe& probe);

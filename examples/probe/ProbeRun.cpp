@@ -43,6 +43,7 @@ void runChecks(ID3D10Device* device, Report& report) {
   checkFormatSupport(probe);
   checkTextures(probe);
   checkLifetimes(probe);
+  checkOutputBindings(probe);
 
   std::string shaders = effect.create(device);
   if (shaders.empty()) shaders = painter.create(device, effect);
@@ -52,6 +53,7 @@ void runChecks(ID3D10Device* device, Report& report) {
     checkQueries(probe);
     checkPredication(probe);
     checkStreamOutput(probe);
+    checkDepthTextures(probe);
     checkClearState(probe);
     checkErrors(probe);
   }
