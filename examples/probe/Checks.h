@@ -9,6 +9,9 @@ void checkTextures(const Probe& probe);
 void checkLifetimes(const Probe& probe);
 void checkOutputBindings(const Probe& probe);
 
+// Needing windows of their own as well, made of the probe's window class.
+void checkMultisampledSwapChain(const Probe& probe, HINSTANCE instance);
+
 // Needing the shaders made from the probe's effect as well.
 void checkDraws(const Probe& probe);
 void checkQueries(const Probe& probe);
