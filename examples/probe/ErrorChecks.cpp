@@ -80,6 +80,22 @@ std::vector<Case> cases(const Probe& probe) {
            return device->CreateShaderResourceView(target.get(), nullptr, out);
          });
        }},
+      {"error_view_of_depth_texture_in_its_depth_format", [=] {
+         D3D10_TEXTURE2D_DESC desc = goodTexture();
+         desc.Format = DXGI_FORMAT_R24G8_TYPELESS;
+         desc.BindFlags = D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE;
+         Com<ID3D10Texture2D> depth;
+         const HRESULT created = device->CreateTexture2D(&desc, nullptr, depth.put());
+         if (FAILED(created)) return notSetUp(failedCall("CreateTexture2D", created));
+         // Shaders read depth through R24_UNORM_X8_TYPELESS; the depth-stencil format is for output.
+         D3D10_SHADER_RESOURCE_VIEW_DESC viewDesc = {};
+         viewDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+         viewDesc.ViewDimension = D3D10_SRV_DIMENSION_TEXTURE2D;
+         viewDesc.Texture2D.MipLevels = 1;
+         return attempt<ID3D10ShaderResourceView>([&](ID3D10ShaderResourceView** out) {
+           return device->CreateShaderResourceView(depth.get(), &viewDesc, out);
+         });
+       }},
       {"error_render_target_view_of_missing_level", [=] {
          D3D10_TEXTURE2D_DESC desc = goodTexture();
          desc.BindFlags = D3D10_BIND_RENDER_TARGET;

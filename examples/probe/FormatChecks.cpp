@@ -31,6 +31,9 @@ const Required requirements[] = {
     {"format_support_r32_uint", DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER},
     {"format_support_d24_unorm_s8_uint", DXGI_FORMAT_D24_UNORM_S8_UINT,
      D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL},
+    {"format_support_r24_unorm_x8_typeless", DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
+     D3D10_FORMAT_SUPPORT_SHADER_LOAD | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE |
+         D3D10_FORMAT_SUPPORT_SHADER_SAMPLE_COMPARISON},
 };
 
 std::string hex(UINT bits) {

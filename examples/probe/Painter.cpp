@@ -40,6 +40,8 @@ std::string Painter::create(ID3D10Device* device, const ProbeEffect& effect) {
   std::string failure = createCompiledSet("Place", "Paint", colouredElements, 2, coloured_);
   if (failure.empty()) failure = createSet(effect, ProbeEffect::instanced, instancedElements, 2, instanced_);
   if (failure.empty()) failure = createSet(effect, ProbeEffect::replayed, replayedElements, 2, replayed_);
+  if (failure.empty()) failure = createSet(effect, ProbeEffect::sampledDepth, colouredElements, 2, sampledDepth_);
+  if (failure.empty()) failure = createSet(effect, ProbeEffect::comparedDepth, colouredElements, 2, comparedDepth_);
   if (!failure.empty()) return failure;
 
   D3D10_RASTERIZER_DESC desc = {};

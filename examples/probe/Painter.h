@@ -20,6 +20,9 @@ class Painter {
   void useColoured() const { use(coloured_); }
   void useInstanced() const { use(instanced_); }
   void useReplayed() const { use(replayed_); }
+  // Over coloured vertices: the shadow map in t0 read through s0, or through s1 against b1's Reference.
+  void useSampledDepth() const { use(sampledDepth_); }
+  void useComparedDepth() const { use(comparedDepth_); }
 
  private:
   struct Set {
@@ -38,5 +41,7 @@ class Painter {
   Set coloured_;
   Set instanced_;
   Set replayed_;
+  Set sampledDepth_;
+  Set comparedDepth_;
   Com<ID3D10RasterizerState> noCulling_;
 };

@@ -5,12 +5,22 @@
 namespace {
 
 // Positions arrive in clip space. A point's copy moves a quarter of clip space (two pixels of
-// the probe's 16x16 target) to the right and swaps its colour's red and blue.
+// the probe's 16x16 target) to the right and swaps its colour's red and blue. A shadow map is
+// read at its middle, plainly or against Reference, and shown in red.
 const char hlsl[] = R"hlsl(
 cbuffer Instancing : register(b0)
 {
     float Green;
 };
+
+cbuffer Shadow : register(b1)
+{
+    float Reference;
+};
+
+Texture2D ShadowMap : register(t0);
+SamplerState Nearest : register(s0);
+SamplerComparisonState Compare : register(s1);
 
 struct ColouredVertex
 {
@@ -75,6 +85,16 @@ float4 Paint(Fragment input) : SV_Target
     return input.colour;
 }
 
+float4 PaintDepth(Fragment input) : SV_Target
+{
+    return float4(ShadowMap.Sample(Nearest, float2(0.5f, 0.5f)).r, 0.0f, 0.0f, 1.0f);
+}
+
+float4 PaintLit(Fragment input) : SV_Target
+{
+    return float4(ShadowMap.SampleCmpLevelZero(Compare, float2(0.5f, 0.5f), Reference), 0.0f, 0.0f, 1.0f);
+}
+
 technique10 Coloured
 {
     pass P0
@@ -112,6 +132,26 @@ technique10 Streamed
         SetVertexShader(CompileShader(vs_4_0, Place()));
         SetGeometryShader(CompileShader(gs_4_0, Split()));
         SetPixelShader(NULL);
+    }
+}
+
+technique10 SampledDepth
+{
+    pass P0
+    {
+        SetVertexShader(CompileShader(vs_4_0, Place()));
+        SetGeometryShader(NULL);
+        SetPixelShader(CompileShader(ps_4_0, PaintDepth()));
+    }
+}
+
+technique10 ComparedDepth
+{
+    pass P0
+    {
+        SetVertexShader(CompileShader(vs_4_0, Place()));
+        SetGeometryShader(NULL);
+        SetPixelShader(CompileShader(ps_4_0, PaintLit()));
     }
 }
 )hlsl";

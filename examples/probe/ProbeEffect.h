@@ -18,10 +18,12 @@ struct Bytecode {
 class ProbeEffect {
  public:
   // The techniques, each of one pass.
-  static constexpr const char* coloured = "Coloured";    // a vertex's position and colour
-  static constexpr const char* instanced = "Instanced";  // a corner moved by its instance's offset
-  static constexpr const char* replayed = "Replayed";    // what stream output captured
-  static constexpr const char* streamed = "Streamed";    // points split in two by a geometry shader
+  static constexpr const char* coloured = "Coloured";            // a vertex's position and colour
+  static constexpr const char* instanced = "Instanced";          // a corner moved by its instance's offset
+  static constexpr const char* replayed = "Replayed";            // what stream output captured
+  static constexpr const char* streamed = "Streamed";            // points split in two by a geometry shader
+  static constexpr const char* sampledDepth = "SampledDepth";    // a shadow map's depth, in red
+  static constexpr const char* comparedDepth = "ComparedDepth";  // 1 in red where Reference <= that depth
 
   // The HLSL source, whose functions are named after what they do ("Place", "Paint").
   static const char* source();

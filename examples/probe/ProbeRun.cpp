@@ -29,7 +29,7 @@ std::string createDevice(HWND window, Com<IDXGISwapChain>& swapChain, Com<ID3D10
 }
 
 // The checks, with what they share; everything they made is gone when this returns.
-void runChecks(ID3D10Device* device, Report& report) {
+void runChecks(HINSTANCE instance, ID3D10Device* device, Report& report) {
   ProbeEffect effect;
   Painter painter;
   Canvas canvas;
@@ -43,6 +43,8 @@ void runChecks(ID3D10Device* device, Report& report) {
   checkFormatSupport(probe);
   checkTextures(probe);
   checkLifetimes(probe);
+  checkOutputBindings(probe);
+  checkMultisampledSwapChain(probe, instance);
 
   std::string shaders = effect.create(device);
   if (shaders.empty()) shaders = painter.create(device, effect);
@@ -52,6 +54,7 @@ void runChecks(ID3D10Device* device, Report& report) {
     checkQueries(probe);
     checkPredication(probe);
     checkStreamOutput(probe);
+    checkDepthTextures(probe);
     checkClearState(probe);
     checkErrors(probe);
   }
@@ -73,13 +76,13 @@ std::string presents(ID3D10Device* device, IDXGISwapChain* swapChain) {
 
 }  // namespace
 
-void runProbe(HWND window, Report& report) {
+void runProbe(HINSTANCE instance, HWND window, Report& report) {
   Com<IDXGISwapChain> swapChain;
   Com<ID3D10Device> device;
   const std::string created = createDevice(window, swapChain, device);
   report.record("device_and_swap_chain", created);
   if (!created.empty()) return;
-  runChecks(device.get(), report);
+  runChecks(instance, device.get(), report);
   report.record("swap_chain_present", presents(device.get(), swapChain.get()));
 
   // The swap chain holds the device; once it goes, the program's reference is the last.
