@@ -1,6 +1,7 @@
-// A swap chain of four samples on a window of its own, made by the factory the device came from:
-// its back buffer is multisampled, and cleared, resolved into a texture of one sample and read
-// back it shows its colour; it presents.
+// The factory a device came from, reached through its IDXGIDevice; and a swap chain of four
+// samples on a window of its own, with a device of its own: its back buffer is multisampled,
+// and cleared, resolved into a texture of one sample and read back it shows its colour; it
+// presents.
 #include <dxgi.h>
 
 #include <vector>
@@ -40,10 +41,8 @@ std::string factoryOf(ID3D10Device* device, Com<IDXGIFactory>& factory) {
   return FAILED(result) ? failedCall("IDXGIAdapter::GetParent (IDXGIFactory)", result) : std::string();
 }
 
-std::string createSwapChain(ID3D10Device* device, HWND window, Com<IDXGISwapChain>& swapChain) {
-  Com<IDXGIFactory> factory;
-  const std::string failure = factoryOf(device, factory);
-  if (!failure.empty()) return failure;
+// Each window's swap chain has a device of its own, as a program with one device per window has.
+std::string createDeviceAndSwapChain(HWND window, Com<ID3D10Device>& device, Com<IDXGISwapChain>& swapChain) {
   RECT client = {};
   GetClientRect(window, &client);
   DXGI_SWAP_CHAIN_DESC desc = {};
@@ -56,8 +55,9 @@ std::string createSwapChain(ID3D10Device* device, HWND window, Com<IDXGISwapChai
   desc.OutputWindow = window;
   desc.Windowed = TRUE;
   desc.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
-  const HRESULT created = factory->CreateSwapChain(device, &desc, swapChain.put());
-  return FAILED(created) ? failedCall("IDXGIFactory::CreateSwapChain", created) : std::string();
+  const HRESULT created = D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0,
+                                                        D3D10_SDK_VERSION, &desc, swapChain.put(), device.put());
+  return FAILED(created) ? failedCall("D3D10CreateDeviceAndSwapChain (4 samples)", created) : std::string();
 }
 
 // The back buffer cleared to `colour`, resolved into a texture of one sample and read back.
@@ -94,22 +94,23 @@ std::string resolvesCleared(ID3D10Device* device, ID3D10Texture2D* backBuffer, c
   return {};
 }
 
-std::string multisampledSwapChain(ID3D10Device* device, HINSTANCE instance) {
+std::string multisampledSwapChain(ID3D10Device* probeDevice, HINSTANCE instance) {
   UINT levels = 0;
-  const HRESULT asked = device->CheckMultisampleQualityLevels(format, samples, &levels);
+  const HRESULT asked = probeDevice->CheckMultisampleQualityLevels(format, samples, &levels);
   if (FAILED(asked)) return failedCall("CheckMultisampleQualityLevels", asked);
   if (levels == 0) return "R8G8B8A8_UNORM has no quality level of 4 samples, so no such swap chain can be made";
 
   const OwnWindow window(createProbeWindow(instance, L"Direct3D 10 probe, 4 samples", 96, 72));
   if (window.get() == nullptr) return "CreateWindowExW gave no window";
   ShowWindow(window.get(), SW_SHOWNOACTIVATE);
+  Com<ID3D10Device> device;
   Com<IDXGISwapChain> swapChain;
-  std::string failure = createSwapChain(device, window.get(), swapChain);
+  std::string failure = createDeviceAndSwapChain(window.get(), device, swapChain);
   if (!failure.empty()) return failure;
   Com<ID3D10Texture2D> backBuffer;
   const HRESULT got = swapChain->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(backBuffer.put()));
   if (FAILED(got)) return failedCall("IDXGISwapChain::GetBuffer", got);
-  failure = resolvesCleared(device, backBuffer.get(), Colour{51, 153, 204, 255});
+  failure = resolvesCleared(device.get(), backBuffer.get(), Colour{51, 153, 204, 255});
   if (!failure.empty()) return failure;
   const HRESULT presented = swapChain->Present(0, 0);
   return presented == S_OK ? std::string() : failedCall("IDXGISwapChain::Present", presented);
@@ -118,5 +119,7 @@ std::string multisampledSwapChain(ID3D10Device* device, HINSTANCE instance) {
 }  // namespace
 
 void checkMultisampledSwapChain(const Probe& probe, HINSTANCE instance) {
+  Com<IDXGIFactory> factory;
+  probe.report.record("dxgi_device_leads_to_factory", factoryOf(probe.device, factory));
   probe.report.record("multisampled_swap_chain", multisampledSwapChain(probe.device, instance));
 }

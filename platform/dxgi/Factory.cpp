@@ -41,8 +41,9 @@ HRESULT Factory::CreateSwapChain(IUnknown* pDevice, DXGI_SWAP_CHAIN_DESC* pDesc,
   if (FAILED(pDevice->QueryInterface(IID_ID3D10Device, queried.putVoid()))) return DXGI_ERROR_INVALID_CALL;
   Device* device = static_cast<Device*>(queried.get());
   HRESULT result = SwapChain::validate(pDesc);
-  // A device has one GL context, made on one window: it presents to that window only.
-  if (SUCCEEDED(result) && pDesc->OutputWindow != device->context().outputWindow()) result = DXGI_ERROR_INVALID_CALL;
+  // A device has one GL context, which presents to one window: the one it was made on, or, for a
+  // device made without a window, the first a swap chain asks for.
+  if (SUCCEEDED(result) && !device->context().moveToWindow(pDesc->OutputWindow)) result = DXGI_ERROR_INVALID_CALL;
   SwapChain* swapChain = nullptr;
   if (SUCCEEDED(result)) result = SwapChain::create(*device, *pDesc, swapChain);
   if (FAILED(result)) return result;

@@ -80,6 +80,22 @@ GlContext::~GlContext() {
   if (ownsWindow_ && window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
+bool GlContext::moveToWindow(HWND outputWindow) {
+  if (outputWindow == outputWindow_) return true;
+  Window* window = Window::fromHandle(outputWindow);
+  if (!ownsWindow_ || window == nullptr || window->sdlWindow() == nullptr) return false;
+  SDL_Window* target = window->sdlWindow();
+  if ((SDL_GetWindowFlags(target) & SDL_WINDOW_OPENGL) == 0 || SDL_GL_MakeCurrent(target, context_) != 0) {
+    SDL_GL_MakeCurrent(window_, context_);
+    return false;
+  }
+  SDL_DestroyWindow(window_);
+  window_ = target;
+  outputWindow_ = outputWindow;
+  ownsWindow_ = false;
+  return true;
+}
+
 bool GlContext::windowAlive() const {
   if (outputWindow_ == nullptr) return true;
   Window* window = Window::fromHandle(outputWindow_);

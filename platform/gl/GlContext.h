@@ -40,6 +40,10 @@ class GlContext {
 
   SDL_Window* window() const { return window_; }
   HWND outputWindow() const { return outputWindow_; }
+  // Moves a context made on a hidden window of its own onto the program's `outputWindow`, as a
+  // swap chain made later for that window needs; true when it draws to that window now. A
+  // context on one of the program's windows stays there: GL's drawable is the window's.
+  bool moveToWindow(HWND outputWindow);
   // False once the program's window was destroyed.
   bool windowAlive() const;
   GlState& state() { return state_; }

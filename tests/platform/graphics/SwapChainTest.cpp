@@ -73,6 +73,57 @@ TEST_F(SwapChainTest, ClearedFrameReadsBackAsItsColourEverywhere) {
   EXPECT_EQ(wrong, 0);
 }
 
+// A device made without a window, as programs that make the swap chain apart do: the factory
+// reached from the device makes a swap chain for the program's window, which the device then
+// presents to, with what it made before; another window's swap chain is refused, as the device
+// presents to one window.
+TEST_F(SwapChainTest, ADeviceMadeWithoutAWindowPresentsToItsFirstSwapChainsWindow) {
+  ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+  const std::uint32_t texel = 0xFF336699u;
+  const D3D10_SUBRESOURCE_DATA data{&texel, 4, 0};
+  const D3D10_TEXTURE2D_DESC stagingDesc{1, 1, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_STAGING, 0,
+                                         D3D10_CPU_ACCESS_READ, 0};
+  ID3D10Texture2D* before = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&stagingDesc, &data, &before), S_OK);
+  IDXGIDevice* dxgi = nullptr;
+  ASSERT_EQ(device_->QueryInterface(IID_IDXGIDevice, reinterpret_cast<void**>(&dxgi)), S_OK);
+  IDXGIAdapter* adapter = nullptr;
+  ASSERT_EQ(dxgi->GetAdapter(&adapter), S_OK);
+  dxgi->Release();
+  IDXGIFactory* factory = nullptr;
+  ASSERT_EQ(adapter->GetParent(IID_IDXGIFactory, reinterpret_cast<void**>(&factory)), S_OK);
+  adapter->Release();
+  window_ = std::make_unique<TestWindow>(64, 48);
+  DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), 64, 48, TRUE);
+  EXPECT_EQ(factory->CreateSwapChain(device_, &desc, &swapChain_), S_OK);
+  {
+    TestWindow other(64, 48);
+    DXGI_SWAP_CHAIN_DESC otherDesc = swapChainDesc(other.handle(), 64, 48, TRUE);
+    IDXGISwapChain* refused = reinterpret_cast<IDXGISwapChain*>(1);
+    EXPECT_EQ(factory->CreateSwapChain(device_, &otherDesc, &refused), DXGI_ERROR_INVALID_CALL);
+    EXPECT_EQ(refused, nullptr);
+  }
+  factory->Release();
+  ASSERT_NE(swapChain_, nullptr);
+
+  D3D10_MAPPED_TEXTURE2D mapped{};
+  ASSERT_EQ(before->Map(0, D3D10_MAP_READ, 0, &mapped), S_OK);
+  EXPECT_EQ(*static_cast<const std::uint32_t*>(mapped.pData), texel) << "made before the move, kept after it";
+  before->Unmap(0);
+  before->Release();
+  ID3D10Texture2D* backBuffer = nullptr;
+  ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer)), S_OK);
+  ASSERT_EQ(device_->CreateRenderTargetView(backBuffer, nullptr, &view_), S_OK);
+  backBuffer->Release();
+  device_->OMSetRenderTargets(1, &view_, nullptr);
+  pumpEvents();
+  clearAndPresent(0.0f, 0.0f, 1.0f);
+  pumpEvents();
+  Screen screen;
+  ASSERT_TRUE(screen.read());
+  EXPECT_EQ(screen.count(0, 0, 255), 64L * 48) << "the window shows the frame";
+}
+
 TEST_F(SwapChainTest, FullScreenTakesTheDisplayAndWindowedGivesItBack) {
   create(1920, 1080, FALSE, 800, 600);
   BOOL fullscreen = FALSE;
