@@ -7,26 +7,9 @@
 
 #include "Checks.h"
 #include "Com.h"
+#include "DeviceCreation.h"
 
 namespace {
-
-std::string createDevice(HWND window, Com<IDXGISwapChain>& swapChain, Com<ID3D10Device>& device) {
-  RECT client = {};
-  GetClientRect(window, &client);
-  DXGI_SWAP_CHAIN_DESC desc = {};
-  desc.BufferDesc.Width = static_cast<UINT>(client.right - client.left);
-  desc.BufferDesc.Height = static_cast<UINT>(client.bottom - client.top);
-  desc.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-  desc.SampleDesc.Count = 1;
-  desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
-  desc.BufferCount = 1;
-  desc.OutputWindow = window;
-  desc.Windowed = TRUE;
-  desc.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
-  const HRESULT created = D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0,
-                                                        D3D10_SDK_VERSION, &desc, swapChain.put(), device.put());
-  return FAILED(created) ? failedCall("D3D10CreateDeviceAndSwapChain", created) : std::string();
-}
 
 // The checks, with what they share; everything they made is gone when this returns.
 void runChecks(HINSTANCE instance, ID3D10Device* device, Report& report) {
@@ -79,7 +62,7 @@ std::string presents(ID3D10Device* device, IDXGISwapChain* swapChain) {
 void runProbe(HINSTANCE instance, HWND window, Report& report) {
   Com<IDXGISwapChain> swapChain;
   Com<ID3D10Device> device;
-  const std::string created = createDevice(window, swapChain, device);
+  const std::string created = createDeviceAndSwapChain(window, 1, device, swapChain);
   report.record("device_and_swap_chain", created);
   if (!created.empty()) return;
   runChecks(instance, device.get(), report);

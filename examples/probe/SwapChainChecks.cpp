@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Checks.h"
+#include "DeviceCreation.h"
 #include "Readback.h"
 #include "Window.h"
 
@@ -39,25 +40,6 @@ std::string factoryOf(ID3D10Device* device, Com<IDXGIFactory>& factory) {
   if (FAILED(result)) return failedCall("IDXGIDevice::GetAdapter", result);
   result = adapter->GetParent(IID_IDXGIFactory, reinterpret_cast<void**>(factory.put()));
   return FAILED(result) ? failedCall("IDXGIAdapter::GetParent (IDXGIFactory)", result) : std::string();
-}
-
-// Each window's swap chain has a device of its own, as a program with one device per window has.
-std::string createDeviceAndSwapChain(HWND window, Com<ID3D10Device>& device, Com<IDXGISwapChain>& swapChain) {
-  RECT client = {};
-  GetClientRect(window, &client);
-  DXGI_SWAP_CHAIN_DESC desc = {};
-  desc.BufferDesc.Width = static_cast<UINT>(client.right - client.left);
-  desc.BufferDesc.Height = static_cast<UINT>(client.bottom - client.top);
-  desc.BufferDesc.Format = format;
-  desc.SampleDesc = {samples, 0};
-  desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
-  desc.BufferCount = 1;
-  desc.OutputWindow = window;
-  desc.Windowed = TRUE;
-  desc.SwapEffect = DXGI_SWAP_EFFECT_DISCARD;
-  const HRESULT created = D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0,
-                                                        D3D10_SDK_VERSION, &desc, swapChain.put(), device.put());
-  return FAILED(created) ? failedCall("D3D10CreateDeviceAndSwapChain (4 samples)", created) : std::string();
 }
 
 // The back buffer cleared to `colour`, resolved into a texture of one sample and read back.
@@ -105,7 +87,8 @@ std::string multisampledSwapChain(ID3D10Device* probeDevice, HINSTANCE instance)
   ShowWindow(window.get(), SW_SHOWNOACTIVATE);
   Com<ID3D10Device> device;
   Com<IDXGISwapChain> swapChain;
-  std::string failure = createDeviceAndSwapChain(window.get(), device, swapChain);
+  // Each window's swap chain has a device of its own, as a program with one device per window has.
+  std::string failure = createDeviceAndSwapChain(window.get(), samples, device, swapChain);
   if (!failure.empty()) return failure;
   Com<ID3D10Texture2D> backBuffer;
   const HRESULT got = swapChain->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(backBuffer.put()));
