@@ -77,8 +77,9 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
     case CommandType::ClearDepthStencil: {
       const ClearDepthStencilCommand& clear = command.clearDepthStencil;
       pipeline_.load(list.bindingsAt(command.bindings));
-      pipeline_.clearDepthStencil(*clear.view, clear.flags, clear.depth, static_cast<UINT8>(clear.stencil));
+      // The texture's new versions first: a clear the texture holds for the window names them.
       depthCleared(clear);
+      pipeline_.clearDepthStencil(*clear.view, clear.flags, clear.depth, static_cast<UINT8>(clear.stencil));
       return false;
     }
     case CommandType::Draw:

@@ -148,6 +148,12 @@ void Pipeline::resolveFramebuffer() {
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
                                 framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
+  // A depth buffer cleared apart from the back buffer and bound beside it since: the window's
+  // depth-stencil, which stands for it there, takes the clear.
+  TextureStorage::HeldClear held;
+  if (onWindow() && state_.depthStencilView != nullptr && state_.depthStencilView->texture().takeHeldClear(held)) {
+    clearWindowDepthStencil(*state_.depthStencilView, held.flags, held.depth, held.stencil);
+  }
 }
 
 void Pipeline::applyViewport() {
@@ -379,25 +385,37 @@ bool Pipeline::windowStencilClear(UINT flags, const DepthStencilView& view, UINT
 
 void Pipeline::clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil) {
   if (!context_.makeCurrent()) return;
-  GlState& gl = context_.state();
-  int height = 0;
   // Beside the back buffer, the depth buffer is the window's own.
-  const bool window = besideBackBuffer(view);
+  if (besideBackBuffer(view)) {
+    clearWindowDepthStencil(view, flags, depth, stencil);
+    return;
+  }
+  int height = 0;
   bool srgb = false;
-  gl.bindFramebuffer(window ? windowFramebuffer() : framebufferFor(nullptr, 0, &view, height, srgb));
-  gl.enable(GL_SCISSOR_TEST, false);
-  const bool clearDepth = (flags & D3D10_CLEAR_DEPTH) != 0;
+  context_.state().bindFramebuffer(framebufferFor(nullptr, 0, &view, height, srgb));
+  const bool clearStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;
+  clearBoundDepthStencil((flags & D3D10_CLEAR_DEPTH) != 0, depth, clearStencil, stencil);
+  view.texture().holdClear(flags, depth, stencil);
+}
+
+void Pipeline::clearWindowDepthStencil(const DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil) {
+  context_.state().bindFramebuffer(windowFramebuffer());
   GLint stencilValue = stencil;
-  const bool clearStencil = window ? windowStencilClear(flags, view, stencil, stencilValue)
-                                   : (flags & D3D10_CLEAR_STENCIL) != 0 && view.texture().format().stencil;
+  const bool clearStencil = windowStencilClear(flags, view, stencil, stencilValue);
+  clearBoundDepthStencil((flags & D3D10_CLEAR_DEPTH) != 0, depth, clearStencil, stencilValue);
+}
+
+void Pipeline::clearBoundDepthStencil(bool clearDepth, FLOAT depth, bool clearStencil, GLint stencil) {
+  GlState& gl = context_.state();
+  gl.enable(GL_SCISSOR_TEST, false);
   if (clearDepth) gl.depthMask(true);
   if (clearStencil) gl.stencilWriteMask(0xFF);
   if (clearDepth && clearStencil) {
-    platform::gl(glClearBufferfi, GL_DEPTH_STENCIL, 0, depth, stencilValue);
+    platform::gl(glClearBufferfi, GL_DEPTH_STENCIL, 0, depth, stencil);
   } else if (clearDepth) {
     platform::gl(glClearBufferfv, GL_DEPTH, 0, &depth);
   } else if (clearStencil) {
-    platform::gl(glClearBufferiv, GL_STENCIL, 0, &stencilValue);
+    platform::gl(glClearBufferiv, GL_STENCIL, 0, &stencil);
   }
 }
 

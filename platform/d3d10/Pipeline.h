@@ -121,6 +121,9 @@ class Pipeline {
   // The framebuffer standing for the window, and whether the bound views draw there.
   GLuint windowFramebuffer() const;
   bool onWindow() const { return framebuffer_ == windowFramebuffer(); }
+  void clearWindowDepthStencil(const DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil);
+  // Clears the bound framebuffer's depth and stencil, as asked, whatever the write masks.
+  void clearBoundDepthStencil(bool clearDepth, FLOAT depth, bool clearStencil, GLint stencil);
   // What a clear of the window's stencil writes, keeping track of whether it stays uniform.
   bool windowStencilClear(UINT flags, const DepthStencilView& view, UINT8 stencil, GLint& value);
 

@@ -399,6 +399,27 @@ bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
   return true;
 }
 
+void TextureStorage::holdClear(UINT flags, FLOAT depth, UINT8 stencil) {
+  const bool keepsDepth = (heldClear_.flags & D3D10_CLEAR_DEPTH) != 0 && heldContents_ == contents_.value;
+  const bool keepsStencil = (heldClear_.flags & D3D10_CLEAR_STENCIL) != 0 && heldStencil_ == stencil_.value;
+  if ((flags & D3D10_CLEAR_DEPTH) != 0) heldClear_.depth = depth;
+  if ((flags & D3D10_CLEAR_STENCIL) != 0) heldClear_.stencil = stencil;
+  heldClear_.flags = flags;
+  if (keepsDepth) heldClear_.flags |= D3D10_CLEAR_DEPTH;
+  if (keepsStencil) heldClear_.flags |= D3D10_CLEAR_STENCIL;
+  heldContents_ = contents_.value;
+  heldStencil_ = stencil_.value;
+}
+
+// Each part holds while nothing has written it: a draw that keeps the stencil keeps its clear.
+bool TextureStorage::takeHeldClear(HeldClear& clear) {
+  clear = heldClear_;
+  if (heldContents_ != contents_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_DEPTH);
+  if (heldStencil_ != stencil_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_STENCIL);
+  heldClear_.flags = 0;
+  return clear.flags != 0;
+}
+
 HRESULT TextureStorage::checkMap(UINT subresource, D3D10_MAP mapType, UINT mapFlags) const {
   if (subresource >= subresourceCount() || mapped_[subresource]) return E_INVALIDARG;
   if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;

@@ -68,6 +68,19 @@ class TextureStorage {
   // clears rewrite the depth every frame while the stencil mostly stays as it is.
   ResourceVersion& contents() { return contents_; }
   ResourceVersion& stencilContents() { return stencil_; }
+  // A depth buffer cleared while it stood apart from the back buffer keeps the clear, so long as
+  // nothing writes over it, for the window's depth-stencil to take once the texture stands beside
+  // the back buffer: a program may clear first and bind after. Called after the clear's versions
+  // were bumped; a clear of the depth alone or of the stencil alone keeps a held clear of the
+  // other part.
+  struct HeldClear {
+    UINT flags = 0;  // D3D10_CLEAR_DEPTH, D3D10_CLEAR_STENCIL
+    FLOAT depth = 1.0f;
+    UINT8 stencil = 0;
+  };
+  void holdClear(UINT flags, FLOAT depth, UINT8 stencil);
+  // The parts of the held clear nothing has written over since, once.
+  bool takeHeldClear(HeldClear& clear);
   // The GL texture, created on first use for depth buffers that only ever alias the
   // window's own depth-stencil.
   GLuint glTexture();
@@ -144,6 +157,9 @@ class TextureStorage {
   std::vector<std::uint8_t> slicesRead_;
   ResourceVersion contents_;
   ResourceVersion stencil_;
+  HeldClear heldClear_;
+  std::uint64_t heldContents_ = 0;
+  std::uint64_t heldStencil_ = 0;
 };
 
 }  // namespace platform

@@ -189,46 +189,57 @@ TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisampling
   }
 }
 
-// A swap chain of `samples` samples a pixel on a window of the layer.
-class MultisampledSwapChainTest : public MultisampleTest {
+// Draws on a window of the layer, through a swap chain its test makes.
+class WindowDrawTest : public MultisampleTest {
  protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
+  void SetUp() override { GraphicsTest::SetUp(); }
+
+  // A swap chain of `count` samples a pixel, and a depth buffer beside it.
+  void createOnWindow(UINT count) {
     window_ = std::make_unique<TestWindow>(int(size), int(size));
     DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), size, size, TRUE);
-    desc.SampleDesc = {samples, 0};
+    desc.SampleDesc = {count, 0};
     ASSERT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
                                             &swapChain_, &device_),
               S_OK);
     keep(swapChain_);
     ASSERT_NO_FATAL_FAILURE(prepareDraws());
+    ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer_)), S_OK);
+    keep(backBuffer_);
+    backBufferView_ = targetView(backBuffer_);
+    ID3D10Texture2D* depth = texture(describe(count, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL));
+    ASSERT_NE(depth, nullptr);
+    ASSERT_EQ(device_->CreateDepthStencilView(depth, nullptr, &depthView_), S_OK);
+    keep(depthView_);
   }
 
   std::unique_ptr<TestWindow> window_;
   IDXGISwapChain* swapChain_ = nullptr;
+  ID3D10Texture2D* backBuffer_ = nullptr;
+  ID3D10RenderTargetView* backBufferView_ = nullptr;
+  ID3D10DepthStencilView* depthView_ = nullptr;
+};
+
+class MultisampledSwapChainTest : public WindowDrawTest {
+ protected:
+  void SetUp() override {
+    WindowDrawTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(createOnWindow(samples));
+  }
 };
 
 // Its back buffer says it is multisampled; draws into it, beside a multisampled depth buffer,
 // average their edges; ResolveSubresource gives them upright, and a present shows them.
 TEST_F(MultisampledSwapChainTest, TheBackBufferIsDrawnMultisampledAndResolvedOntoTheWindow) {
-  ID3D10Texture2D* backBuffer = nullptr;
-  ASSERT_EQ(swapChain_->GetBuffer(0, IID_ID3D10Texture2D, reinterpret_cast<void**>(&backBuffer)), S_OK);
-  keep(backBuffer);
   D3D10_TEXTURE2D_DESC desc{};
-  backBuffer->GetDesc(&desc);
+  backBuffer_->GetDesc(&desc);
   EXPECT_EQ(desc.SampleDesc.Count, samples);
-  ID3D10RenderTargetView* view = targetView(backBuffer);
-  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL));
-  ASSERT_NE(depth, nullptr);
-  ID3D10DepthStencilView* depthView = nullptr;
-  ASSERT_EQ(device_->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
-  keep(depthView);
-  device_->OMSetRenderTargets(1, &view, depthView);
+  device_->OMSetRenderTargets(1, &backBufferView_, depthView_);
   device_->RSSetState(rasterizer(TRUE));
   auto drawTriangle = [&] {
     const float clearColour[4] = {0, 0, 0, 1};
-    device_->ClearRenderTargetView(view, clearColour);
-    device_->ClearDepthStencilView(depthView, D3D10_CLEAR_DEPTH, 1.0f, 0);
+    device_->ClearRenderTargetView(backBufferView_, clearColour);
+    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
     const float triangle[4] = {1, 0, 0, 1};
     draw(lowerLeft, "Draw", triangle);
   };
@@ -242,8 +253,41 @@ TEST_F(MultisampledSwapChainTest, TheBackBufferIsDrawnMultisampledAndResolvedOnt
   EXPECT_EQ(screen.count(255, 0, 0), long(size) * (size - 1) / 2) << "the window shows the resolved triangle";
 
   drawTriangle();
-  expectTriangle(resolved(backBuffer), true);
+  expectTriangle(resolved(backBuffer_), true);
 }
+
+// The window's depth buffer stands for a depth texture bound beside the back buffer. Cleared
+// while it stood apart, before it was bound there, the texture's clear still reaches the window:
+// a draw behind the last frame's depth but in front of the cleared one shows.
+class WindowDepthTest : public WindowDrawTest, public ::testing::WithParamInterface<UINT> {
+ protected:
+  void SetUp() override {
+    WindowDrawTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(createOnWindow(GetParam()));
+  }
+};
+
+TEST_P(WindowDepthTest, ADepthBufferClearedBeforeItIsBoundBesideTheBackBufferIsClearedThere) {
+  const float clearColour[4] = {0, 0, 0, 1};
+  const float nearer[4] = {0, 1, 0, 1};
+  const float farther[4] = {1, 0, 0, 1};
+  device_->OMSetRenderTargets(1, &backBufferView_, depthView_);
+  device_->ClearRenderTargetView(backBufferView_, clearColour);
+  device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  draw(rectangle(-1, 1, 0.5f), "Draw", nearer);
+  ASSERT_EQ(swapChain_->Present(0, 0), S_OK);
+
+  device_->OMSetRenderTargets(0, nullptr, nullptr);
+  device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  device_->OMSetRenderTargets(1, &backBufferView_, depthView_);
+  device_->ClearRenderTargetView(backBufferView_, clearColour);
+  draw(rectangle(-1, 1, 0.75f), "Draw", farther);
+  Frame frame;
+  ASSERT_TRUE(platform::testing::readTexture(backBuffer_, 0, frame));
+  EXPECT_EQ(frame.pixel(size / 2, size / 2), red);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleCounts, WindowDepthTest, ::testing::Values(1u, samples));
 
 // A quality level the device does not have is refused.
 TEST_F(MultisampledSwapChainTest, QualityLevelsBeyondTheDevicesAreRefused) {

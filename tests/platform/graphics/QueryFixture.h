@@ -5,8 +5,10 @@
 #include "GraphicsFixture.h"
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 
 #include "common/ShaderBytecode.h"
 
@@ -38,14 +40,21 @@ inline std::vector<std::uint8_t> colourShader() {
   return platform::serializeShaderBytecode(shader);
 }
 
-// Asks until the result is there; a query that never completes fails rather than hangs.
-template <typename Data>
-HRESULT waitForData(ID3D10Asynchronous* query, Data& data) {
-  HRESULT result = S_FALSE;
-  for (int attempt = 0; attempt < 100000 && result == S_FALSE; ++attempt) {
-    result = query->GetData(&data, sizeof data, 0);
+// Asks until the result is there; a query that never completes fails rather than hangs. The
+// software driver takes its time on a loaded machine, so the wait is long and measured in time.
+inline HRESULT waitForData(ID3D10Asynchronous* query, void* data, UINT dataSize) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  HRESULT result = query->GetData(data, dataSize, 0);
+  while (result == S_FALSE && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+    result = query->GetData(data, dataSize, 0);
   }
   return result;
+}
+
+template <typename Data>
+HRESULT waitForData(ID3D10Asynchronous* query, Data& data) {
+  return waitForData(query, &data, sizeof data);
 }
 
 class QueryFixture : public GraphicsTest {

@@ -49,10 +49,8 @@ class QueryTest : public QueryFixture {
           device_->Flush();
           break;
         case Step::Action::GetData: {
-          HRESULT result = queries[step.number]->GetData(nullptr, 0, 0);
-          for (int attempt = 0; attempt < 100000 && result == S_FALSE && step.result == S_OK; ++attempt) {
-            result = queries[step.number]->GetData(nullptr, 0, 0);
-          }
+          ID3D10Query* query = queries[step.number];
+          const HRESULT result = step.result == S_OK ? waitForData(query, nullptr, 0) : query->GetData(nullptr, 0, 0);
           EXPECT_EQ(result, step.result) << "query " << step.number;
           break;
         }
@@ -180,11 +178,7 @@ TEST_F(QueryTest, EachKindGivesItsResultAfterADraw) {
     drawSquare(0, 1, 0);
     measured->End();
     std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> data{};
-    HRESULT result = S_FALSE;
-    for (int attempt = 0; attempt < 100000 && result == S_FALSE; ++attempt) {
-      result = measured->GetData(data.data(), kind.dataSize, 0);
-    }
-    EXPECT_EQ(result, S_OK);
+    EXPECT_EQ(waitForData(measured, data.data(), kind.dataSize), S_OK);
     switch (kind.kind) {
       case D3D10_QUERY_EVENT:
       case D3D10_QUERY_OCCLUSION_PREDICATE:
@@ -452,11 +446,7 @@ TEST_F(QueryTest, FramesOfOverlappingQueriesAllocateNothing) {
     EXPECT_EQ(swapChain_->Present(0, 0), S_OK);
     std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> data{};
     for (ID3D10Query* measured : queries) {
-      HRESULT result = S_FALSE;
-      for (int attempt = 0; attempt < 100000 && result == S_FALSE; ++attempt) {
-        result = measured->GetData(data.data(), measured->GetDataSize(), 0);
-      }
-      EXPECT_EQ(result, S_OK);
+      EXPECT_EQ(waitForData(measured, data.data(), measured->GetDataSize()), S_OK);
     }
   };
   present();
