@@ -4,6 +4,7 @@
 // past its buffer's end read zeros, copies into a buffer reach the shader, and a driver with
 // fewer uniform buffers than the device would use refuses the shaders it cannot serve.
 #include "GraphicsFixture.h"
+#include "HandWrittenShaders.h"
 
 #include <array>
 #include <cstring>
@@ -24,15 +25,6 @@ using Texel = std::array<std::uint32_t, 4>;
 using Words = std::vector<std::uint32_t>;
 
 constexpr int size = 8;
-
-std::vector<std::uint8_t> bytecode(ShaderStage stage, const std::string& glsl,
-                                   const std::vector<ShaderConstantBuffer>& buffers) {
-  platform::ShaderBytecode shader;
-  shader.stage = stage;
-  shader.glsl = glsl;
-  shader.constantBuffers = buffers;
-  return platform::serializeShaderBytecode(shader);
-}
 
 // Four vertices of a clockwise triangle strip over the whole target, made from their index alone.
 const char* const wholeTarget =
@@ -107,21 +99,21 @@ class ConstantBufferTest : public GraphicsTest {
   }
 
   ID3D10VertexShader* vertexShader(const std::string& glsl, const std::vector<ShaderConstantBuffer>& buffers = {}) {
-    const auto bytes = bytecode(ShaderStage::Vertex, glsl, buffers);
+    const auto bytes = handWrittenShader(ShaderStage::Vertex, glsl, buffers);
     ID3D10VertexShader* shader = nullptr;
     EXPECT_EQ(device_->CreateVertexShader(bytes.data(), bytes.size(), &shader), S_OK);
     return own(shader);
   }
 
   ID3D10GeometryShader* geometryShader(const std::string& glsl, const std::vector<ShaderConstantBuffer>& buffers) {
-    const auto bytes = bytecode(ShaderStage::Geometry, glsl, buffers);
+    const auto bytes = handWrittenShader(ShaderStage::Geometry, glsl, buffers);
     ID3D10GeometryShader* shader = nullptr;
     EXPECT_EQ(device_->CreateGeometryShader(bytes.data(), bytes.size(), &shader), S_OK);
     return own(shader);
   }
 
   ID3D10PixelShader* pixelShader(const std::string& glsl, const std::vector<ShaderConstantBuffer>& buffers) {
-    const auto bytes = bytecode(ShaderStage::Pixel, glsl, buffers);
+    const auto bytes = handWrittenShader(ShaderStage::Pixel, glsl, buffers);
     ID3D10PixelShader* shader = nullptr;
     EXPECT_EQ(device_->CreatePixelShader(bytes.data(), bytes.size(), &shader), S_OK);
     return own(shader);
@@ -409,7 +401,7 @@ TEST_F(ConstantBufferTest, ADriverWithFewerUniformBuffersRefusesTheShadersItCann
     ID3D10Device* device = nullptr;
     ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device), S_OK);
     platform::testing::limitUniformBuffers(device, c.bindings, c.blocksPerStage, c.blockBytes);
-    const auto bytes = bytecode(c.stage, readingAll(c.stage, c.buffers), c.buffers);
+    const auto bytes = handWrittenShader(c.stage, readingAll(c.stage, c.buffers), c.buffers);
     ID3D10DeviceChild* shader = nullptr;
     HRESULT result = E_FAIL;
     switch (c.stage) {

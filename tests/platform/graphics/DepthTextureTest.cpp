@@ -4,55 +4,36 @@
 // and the views Direct3D refuses of them refused.
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "DepthFamilies.h"
 #include "GraphicsFixture.h"
-#include "common/ShaderBytecode.h"
+#include "HandWrittenShaders.h"
 
 namespace graphics_test {
 namespace {
 
 constexpr UINT size = 4;
 
-std::vector<std::uint8_t> shader(platform::ShaderStage stage, const char* glsl,
-                                 std::vector<platform::ShaderSampler> samplers = {}) {
-  platform::ShaderBytecode bytecode;
-  bytecode.stage = stage;
-  bytecode.glsl = glsl;
-  bytecode.samplers = std::move(samplers);
-  if (stage == platform::ShaderStage::Pixel) bytecode.constantBuffers = {{"Reference", 0, 1}};
-  return platform::serializeShaderBytecode(bytecode);
-}
-
-// A triangle over the whole target at depth 0.5.
-std::vector<std::uint8_t> coverShader() {
-  return shader(platform::ShaderStage::Vertex,
-                "#version 330\n"
-                "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, "
-                "0.5, 1.0); }\n");
-}
-
 // The depth at the middle of `image` as red.
 std::vector<std::uint8_t> plainShader() {
-  return shader(platform::ShaderStage::Pixel,
-                "#version 330\nlayout(std140) uniform Reference { uvec4 reference[1]; };\n"
-                "uniform sampler2D image;\nout vec4 target;\n"
-                "void main() { target = vec4(texture(image, vec2(0.5, 0.5)).rgb, 1.0); }\n",
-                {{"image", 0, 0}});
+  return handWrittenShader(platform::ShaderStage::Pixel,
+                           "#version 330\nlayout(std140) uniform Reference { uvec4 reference[1]; };\n"
+                           "uniform sampler2D image;\nout vec4 target;\n"
+                           "void main() { target = vec4(texture(image, vec2(0.5, 0.5)).rgb, 1.0); }\n",
+                           {{"Reference", 0, 1}}, {{"image", 0, 0}});
 }
 
 // One where the reference passes the comparison with the depth at the middle of `image`.
 std::vector<std::uint8_t> comparingShader() {
-  return shader(platform::ShaderStage::Pixel,
-                "#version 330\nlayout(std140) uniform Reference { uvec4 reference[1]; };\n"
-                "uniform sampler2DShadow image;\nout vec4 target;\n"
-                "void main() {\n"
-                "  float passed = texture(image, vec3(0.5, 0.5, uintBitsToFloat(reference[0].x)));\n"
-                "  target = vec4(passed, 0.0, 0.0, 1.0);\n"
-                "}\n",
-                {{"image", 0, 0}});
+  return handWrittenShader(platform::ShaderStage::Pixel,
+                           "#version 330\nlayout(std140) uniform Reference { uvec4 reference[1]; };\n"
+                           "uniform sampler2DShadow image;\nout vec4 target;\n"
+                           "void main() {\n"
+                           "  float passed = texture(image, vec3(0.5, 0.5, uintBitsToFloat(reference[0].x)));\n"
+                           "  target = vec4(passed, 0.0, 0.0, 1.0);\n"
+                           "}\n",
+                           {{"Reference", 0, 1}}, {{"image", 0, 0}});
 }
 
 class DepthTextureTest : public KeptObjectsTest {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GraphicsFixture.h"
+#include "HandWrittenShaders.h"
 #include "common/ShaderBytecode.h"
 
 namespace graphics_test {
@@ -35,21 +36,6 @@ Bytes solid(const Texel& texel, UINT width) {
   Bytes bytes;
   for (UINT at = 0; at < width * width; ++at) bytes.insert(bytes.end(), texel.begin(), texel.end());
   return bytes;
-}
-
-std::vector<std::uint8_t> shader(platform::ShaderStage stage, const char* glsl) {
-  platform::ShaderBytecode bytecode;
-  bytecode.stage = stage;
-  bytecode.glsl = glsl;
-  return platform::serializeShaderBytecode(bytecode);
-}
-
-// A triangle over the whole target, with no vertex input.
-std::vector<std::uint8_t> coverShader() {
-  return shader(platform::ShaderStage::Vertex,
-                "#version 330\n"
-                "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, "
-                "0.5, 1.0); }\n");
 }
 
 // Samples the middle of `image`; an array at the slice constant 0 holds.
@@ -340,8 +326,9 @@ TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
   ID3D10GeometryShader* layers = nullptr;
   ASSERT_EQ(device_->CreateGeometryShader(gs.data(), gs.size(), &layers), S_OK);
   keep(layers);
-  const auto ps = shader(platform::ShaderStage::Pixel,
-                         "#version 330\nflat in vec4 colour;\nout vec4 target;\nvoid main() { target = colour; }\n");
+  const auto ps = handWrittenShader(platform::ShaderStage::Pixel,
+                                    "#version 330\nflat in vec4 colour;\nout vec4 target;\n"
+                                    "void main() { target = colour; }\n");
   ID3D10PixelShader* paint = nullptr;
   ASSERT_EQ(device_->CreatePixelShader(ps.data(), ps.size(), &paint), S_OK);
   keep(paint);
