@@ -113,9 +113,7 @@ HRESULT createFromFile(const std::string& fileName, const void* nameArgument, co
   if (FAILED(valid)) return valid;
   try {
     EffectCompileRequest request;
-    request.source.name = fileName;
-    request.source.path = fileName;
-    const HRESULT read = readSourceFile(fileName, request.source.text);
+    const HRESULT read = readSourceFile(fileName, request);
     if (FAILED(read)) return read;
     request.profile = profile;
     request.hlslFlags = hlslFlags;
@@ -180,8 +178,10 @@ HRESULT wideName(LPCWSTR fileName, std::string& name) {
 
 }  // namespace
 
-HRESULT readSourceFile(const std::string& path, std::string& text) {
-  switch (SourceFileReader::read(path, text)) {
+HRESULT readSourceFile(const std::string& path, EffectCompileRequest& request) {
+  request.source.name = path;
+  request.source.path = path;
+  switch (SourceFileReader::read(path, request.source.text)) {
     case FileReadResult::Ok: return S_OK;
     case FileReadResult::NotFound: return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     case FileReadResult::PathNotFound: return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);

@@ -12,9 +12,10 @@
 
 namespace platform {
 
-// Reads a source file as the loaders do; the Win32 error of a file that cannot be read. May
-// throw std::bad_alloc.
-HRESULT readSourceFile(const std::string& path, std::string& text);
+// Reads a source file as the loaders do into `request`, which names it by `path` and resolves
+// its includes beside it; the Win32 error of a file that cannot be read. May throw
+// std::bad_alloc.
+HRESULT readSourceFile(const std::string& path, EffectCompileRequest& request);
 
 // S_OK with `compiled` filled, or a failing result: E_FAIL for source that does not compile,
 // with its messages in `errors`, or E_OUTOFMEMORY. `errors` may be null. Nothing the compiler

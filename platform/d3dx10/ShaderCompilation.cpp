@@ -138,9 +138,7 @@ HRESULT compileFromFile(const std::string& fileName, const void* nameArgument, c
   if (!validArguments(nameArgument, target, shader)) return E_INVALIDARG;
   try {
     EffectCompileRequest request;
-    request.source.name = fileName;
-    request.source.path = fileName;
-    const HRESULT read = readSourceFile(fileName, request.source.text);
+    const HRESULT read = readSourceFile(fileName, request);
     if (FAILED(read)) return read;
     return compile(request, defines, include, target, shader, errors);
   } catch (const std::bad_alloc&) {
