@@ -9,6 +9,7 @@
 #define APIENTRY
 #define CALLBACK
 #define STDMETHODCALLTYPE
+#define STDMETHODVCALLTYPE
 #define STDAPI extern "C" HRESULT
 #define CONST const
 #define VOID void
