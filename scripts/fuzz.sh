@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes one target for a given time:  scripts/fuzz.sh <image|effect> <seconds> [libFuzzer flags]
+# Fuzzes one target for a given time:  scripts/fuzz.sh <image|effect|device> <seconds> [libFuzzer flags]
 # Builds the libFuzzer targets with clang into build-fuzz/ (or $TAVRIN_FUZZ_BUILD_DIR). The run
 # starts from the committed seeds in fuzz/corpus/<target>/ and keeps what it finds in
 # build-fuzz/fuzz/<target>-long/corpus (reused by the next long run); a crashing input is written

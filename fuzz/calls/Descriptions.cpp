@@ -243,7 +243,7 @@ UINT inputElements(Shaper& shape, D3D10_INPUT_ELEMENT_DESC* elements, UINT most)
 
 D3D10_VIEWPORT viewport(Shaper& shape) {
   D3D10_VIEWPORT view;
-  view.TopLeftX = static_cast<INT>(shape.index(64)) - (shape.wild() ? 100000 : 0);
+  view.TopLeftX = static_cast<INT>(shape.index(64) - (shape.wild() ? 100000u : 0u));
   view.TopLeftY = static_cast<INT>(shape.index(64));
   view.Width = shape.size(256);
   view.Height = shape.size(256);
@@ -253,11 +253,14 @@ D3D10_VIEWPORT viewport(Shaper& shape) {
 }
 
 D3D10_RECT rect(Shaper& shape) {
+  // Unsigned sums wrap where wild values would overflow a signed one.
+  const UINT left = shape.index(64) - 8u;
+  const UINT top = shape.index(64) - 8u;
   D3D10_RECT area;
-  area.left = static_cast<LONG>(shape.index(64)) - 8;
-  area.top = static_cast<LONG>(shape.index(64)) - 8;
-  area.right = area.left + static_cast<LONG>(shape.index(256));
-  area.bottom = area.top + static_cast<LONG>(shape.index(256));
+  area.left = static_cast<LONG>(left);
+  area.top = static_cast<LONG>(top);
+  area.right = static_cast<LONG>(left + shape.index(256));
+  area.bottom = static_cast<LONG>(top + shape.index(256));
   return area;
 }
 

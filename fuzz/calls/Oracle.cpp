@@ -16,6 +16,12 @@ namespace {
 constexpr std::chrono::seconds callBound{20};
 
 std::atomic<const char*> currentCall{nullptr};
+std::atomic<unsigned long long> callsMade{0};
+
+// How many calls a run made, for the record of a long run.
+struct CallTally {
+  ~CallTally() { std::fprintf(stderr, "device calls made: %llu\n", callsMade.load()); }
+} tally;
 std::atomic<std::int64_t> callStartedAt{0};
 
 std::int64_t now() {
@@ -38,6 +44,7 @@ void watch() {
 void startWatchdog() { std::thread(watch).detach(); }
 
 void entering(const char* call) {
+  ++callsMade;
   callStartedAt.store(now());
   currentCall.store(call);
 }

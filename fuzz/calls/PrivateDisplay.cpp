@@ -10,9 +10,14 @@
 
 namespace calls {
 
+namespace {
+// Set for the workers a long run forks, which share their parent's server.
+const char* const privateDisplay = "TAVRIN_FUZZ_DISPLAY";
+}  // namespace
+
 bool ensureDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  if (display != nullptr && *display != '\0') return true;
+  const char* display = std::getenv(privateDisplay);
+  if (display != nullptr && *display != '\0') return setenv("DISPLAY", display, 1) == 0;
   int channel[2];
   if (pipe(channel) != 0) return false;
   const pid_t server = fork();
@@ -20,6 +25,8 @@ bool ensureDisplay() {
   if (server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(channel[0]);
+    // The server tries display numbers until one is free and says so for each taken one.
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(127);
     const std::string descriptor = std::to_string(channel[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
@@ -31,9 +38,8 @@ bool ensureDisplay() {
   while (read(channel[0], &c, 1) == 1 && c != '\n') number += c;
   close(channel[0]);
   if (number.empty()) return false;
-  // Forked workers of a long run inherit the server.
-  setenv("DISPLAY", (":" + number).c_str(), 1);
-  return true;
+  const std::string name = ":" + number;
+  return setenv(privateDisplay, name.c_str(), 1) == 0 && setenv("DISPLAY", name.c_str(), 1) == 0;
 }
 
 }  // namespace calls

@@ -1,10 +1,11 @@
-// The device needs a display: where none is set, the fuzzer starts a private Xvfb, which ends
-// with the process.
+// The device needs a display: the fuzzer runs on a private Xvfb of its own, whatever display the
+// session has, and the server ends with the process that started it.
 #pragma once
 
 namespace calls {
 
-// Sets DISPLAY to a private server unless one is set already; false when none could start.
+// Points DISPLAY at the private server, starting it unless a parent process did; false when
+// none could start.
 bool ensureDisplay();
 
 }  // namespace calls
