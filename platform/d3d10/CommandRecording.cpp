@@ -7,7 +7,7 @@
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 namespace {

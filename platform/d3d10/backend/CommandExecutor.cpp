@@ -1,12 +1,12 @@
-#include "d3d10/CommandExecutor.h"
+#include "d3d10/backend/CommandExecutor.h"
 
 #include "d3d10/Buffer.h"
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
-#include "d3d10/GlQuery.h"
+#include "d3d10/backend/GlQuery.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 

@@ -1,4 +1,4 @@
-#include "d3d10/Pipeline.h"
+#include "d3d10/backend/Pipeline.h"
 
 #include <algorithm>
 #include <optional>

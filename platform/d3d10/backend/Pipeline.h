@@ -11,8 +11,8 @@
 
 #include <d3d10.h>
 
-#include "d3d10/ProgramCache.h"
-#include "d3d10/StreamOutput.h"
+#include "d3d10/backend/ProgramCache.h"
+#include "d3d10/backend/StreamOutput.h"
 
 namespace platform {
 
