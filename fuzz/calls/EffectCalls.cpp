@@ -110,8 +110,10 @@ void Sequence::useEffect(CallInput& input) {
       return;
     }
     default: {
+      // An unknown technique name gives null, where an index past the end gives an invalid one.
       ID3D10EffectTechnique* technique =
           input.chance(8) ? effect->GetTechniqueByIndex(input.below(3)) : effect->GetTechniqueByName(anyName(input));
+      if (technique == nullptr) return;
       ID3D10EffectPass* pass =
           input.chance(8) ? technique->GetPassByIndex(input.below(3)) : technique->GetPassByName(anyName(input));
       D3D10_PASS_DESC desc;

@@ -45,6 +45,8 @@ void startWatchdog() { std::thread(watch).detach(); }
 
 void entering(const char* call) {
   ++callsMade;
+  static const bool traced = std::getenv("TAVRIN_FUZZ_TRACE") != nullptr;
+  if (traced) std::fprintf(stderr, "call %s\n", call);
   callStartedAt.store(now());
   currentCall.store(call);
 }

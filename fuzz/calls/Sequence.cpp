@@ -64,6 +64,8 @@ Sequence::~Sequence() {
   ID3D10Buffer* witness = makeWitness(device);
   // The witness is made last so it sees no call; the check below reads what the calls left.
   call("final Flush", [&] { device->Flush(); });
+  // Copies are predicated as draws are: the read-back must not be.
+  device->SetPredication(nullptr, FALSE);
   checkWitness(device, witness);
   witness->Release();
   if (platform::testing::takeGlError(device) != 0) broken("no call raises a GL error", "the end of the sequence");

@@ -39,13 +39,24 @@ void unbindAll(std::array<Implementation*, count>& slots) {
   for (Implementation*& slot : slots) rebind(slot, static_cast<Implementation*>(nullptr));
 }
 
+template <typename Implementation>
+bool anyBindable(const Implementation&) {
+  return true;
+}
+
+// As the runtime does, a buffer made without the constant-buffer binding binds nothing in a
+// constant-buffer slot: draws read a constant buffer's bytes from its CPU copy, which only
+// constant buffers keep.
+bool constantBindable(const Buffer& buffer) { return buffer.isConstantBuffer(); }
+
 template <typename Implementation, typename Interface, std::size_t count>
 void setSlots(Device& device, std::array<Implementation*, count>& slots, UINT start, UINT number,
-              Interface* const* objects) {
+              Interface* const* objects, bool (*bindable)(const Implementation&) = anyBindable<Implementation>) {
   if (objects == nullptr || start > count || number > count - start) return;
   for (UINT index = 0; index < number; ++index) {
     Implementation* object = static_cast<Implementation*>(objects[index]);
-    rebind(slots[start + index], object != nullptr && &object->device() == &device ? object : nullptr);
+    const bool binds = object != nullptr && &object->device() == &device && bindable(*object);
+    rebind(slots[start + index], binds ? object : nullptr);
   }
 }
 
@@ -104,15 +115,18 @@ constexpr int pixelStage = static_cast<int>(ShaderStage::Pixel);
 }  // namespace
 
 void Device::VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
-  setSlots(*this, bound_.stages[vertexStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+  setSlots(*this, bound_.stages[vertexStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers,
+           constantBindable);
 }
 
 void Device::GSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
-  setSlots(*this, bound_.stages[geometryStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+  setSlots(*this, bound_.stages[geometryStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers,
+           constantBindable);
 }
 
 void Device::PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) {
-  setSlots(*this, bound_.stages[pixelStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers);
+  setSlots(*this, bound_.stages[pixelStage].constantBuffers, StartSlot, NumBuffers, ppConstantBuffers,
+           constantBindable);
 }
 
 void Device::VSSetShaderResources(UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) {

@@ -287,6 +287,23 @@ TEST_F(ConstantBufferTest, AnEmptySlotBesideABoundOneReadsZeros) {
   }
 }
 
+// A buffer made for vertices, in a constant-buffer slot, binds nothing there: the slot reads
+// zeros and gives back null.
+TEST_F(ConstantBufferTest, ABufferWithoutTheConstantBufferBindingBindsNothingInItsSlot) {
+  device_->VSSetShader(vertexShader(wholeTarget));
+  device_->PSSetShader(pixelShader(twoSlotPixels, {{"ps_First", 0, 1}, {"ps_Second", 1, 1}}));
+  ID3D10Buffer* const slots[] = {buffer({0xA1u, 0xA2u, 0xA3u, 0xA4u}),
+                                 buffer({0xB1u, 0xB2u, 0xB3u, 0xB4u}, D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER)};
+  device_->PSSetConstantBuffers(0, 2, slots);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0xA1u, 0u, 0u, 0u}));
+  ID3D10Buffer* bound[2] = {};
+  device_->PSGetConstantBuffers(0, 2, bound);
+  EXPECT_EQ(bound[0], slots[0]);
+  EXPECT_EQ(bound[1], nullptr);
+  if (bound[0] != nullptr) bound[0]->Release();
+}
+
 // Direct3D reads zeros past the end of a buffer smaller than the shader's constant buffer.
 TEST_F(ConstantBufferTest, ABlockLargerThanItsBufferReadsZerosPastTheBuffersEnd) {
   for (const D3D10_USAGE usage : {D3D10_USAGE_DEFAULT, D3D10_USAGE_DYNAMIC}) {
