@@ -43,10 +43,14 @@ void watch() {
 
 void startWatchdog() { std::thread(watch).detach(); }
 
+bool tracing() {
+  static const bool traced = std::getenv("TAVRIN_FUZZ_TRACE") != nullptr;
+  return traced;
+}
+
 void entering(const char* call) {
   ++callsMade;
-  static const bool traced = std::getenv("TAVRIN_FUZZ_TRACE") != nullptr;
-  if (traced) std::fprintf(stderr, "call %s\n", call);
+  if (tracing()) std::fprintf(stderr, "call %s\n", call);
   callStartedAt.store(now());
   currentCall.store(call);
 }

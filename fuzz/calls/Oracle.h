@@ -15,6 +15,10 @@ void entering(const char* call);
 // The call has returned: checks the device's GL error state (null device: nothing to check).
 void returned(ID3D10Device* device);
 
+// TAVRIN_FUZZ_TRACE set: each call is named as it starts and its recorded commands run at once,
+// so that a GL error names the call that caused it.
+bool tracing();
+
 [[noreturn]] void broken(const char* rule, const char* detail);
 
 }  // namespace calls

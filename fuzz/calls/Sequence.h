@@ -31,12 +31,16 @@ class Sequence {
     entering(name);
     if constexpr (std::is_void_v<decltype(made())>) {
       made();
-      returned(checkedDevice());
+      settle();
     } else {
       auto result = made();
-      returned(checkedDevice());
+      settle();
       return result;
     }
+  }
+  void settle() {
+    if (tracing() && !deviceReleased_) device_->Flush();
+    returned(checkedDevice());
   }
   // The device whose GL state the oracle checks: null once the program's reference is gone.
   ID3D10Device* checkedDevice() const { return deviceReleased_ ? nullptr : device_; }

@@ -1,6 +1,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/SamplerState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gl/GlCall.h"
@@ -51,7 +52,8 @@ SamplerState* SamplerState::create(Device& device, const D3D10_SAMPLER_DESC& des
     gl(glSamplerParameteri, sampler, GL_TEXTURE_COMPARE_FUNC, static_cast<GLint>(toGlComparison(desc.ComparisonFunc)));
   }
   if (D3D10_DECODE_IS_ANISOTROPIC_FILTER(desc.Filter) && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-    gl(glSamplerParameterf, sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(desc.MaxAnisotropy));
+    // Direct3D ignores a count of 0 where GL refuses anything below 1.
+    gl(glSamplerParameterf, sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(std::max(1u, desc.MaxAnisotropy)));
   }
   return state;
 }

@@ -1,6 +1,8 @@
 #include "d3d10/backend/Pipeline.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "d3d10/BlendState.h"
@@ -57,6 +59,15 @@ int targetHeight(RenderTargetView* const* colour, UINT count, const DepthStencil
     if (colour[index] != nullptr) return static_cast<int>(colour[index]->texture().levelHeight(colour[index]->mipSlice()));
   }
   return depth != nullptr ? static_cast<int>(depth->texture().levelHeight(depth->mipSlice())) : 0;
+}
+
+// GL takes draw counts and the first vertex as signed integers: a draw whose values do not fit
+// has no GL form and draws nothing, where GL would refuse it with an error.
+bool glCounts(std::initializer_list<UINT> values) {
+  for (UINT value : values) {
+    if (value > static_cast<UINT>(std::numeric_limits<GLint>::max())) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -329,7 +340,8 @@ bool Pipeline::prepareDraw(UINT startInstance) {
 }
 
 void Pipeline::draw(UINT vertexCount, UINT startVertex, UINT instanceCount, UINT startInstance) {
-  if (vertexCount == 0 || instanceCount == 0 || !prepareDraw(startInstance)) return;
+  if (vertexCount == 0 || instanceCount == 0 || !glCounts({vertexCount, startVertex, instanceCount})) return;
+  if (!prepareDraw(startInstance)) return;
   const GLenum mode = *glTopology(state_.topology);
   const bool streaming = streamOutput_.begin(state_, mode);
   const UINT base = baseInstance(startInstance);
@@ -347,7 +359,8 @@ void Pipeline::draw(UINT vertexCount, UINT startVertex, UINT instanceCount, UINT
 
 void Pipeline::drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount,
                            UINT startInstance) {
-  if (indexCount == 0 || instanceCount == 0 || state_.indexBuffer == nullptr || !prepareDraw(startInstance)) return;
+  if (indexCount == 0 || instanceCount == 0 || !glCounts({indexCount, instanceCount})) return;
+  if (state_.indexBuffer == nullptr || !prepareDraw(startInstance)) return;
   const bool wide = state_.indexFormat == DXGI_FORMAT_R32_UINT;
   const GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
   const std::size_t first = state_.indexOffset + std::size_t{startIndex} * (wide ? 4 : 2);

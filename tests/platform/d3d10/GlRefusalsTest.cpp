@@ -1,0 +1,89 @@
+// Arguments the device takes as Direct3D does but GL refuses: the device keeps them from GL, so
+// no call raises a GL error. Each row was once found by the device call fuzzer.
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "CaseName.h"
+#include "GraphicsFixture.h"
+#include "HandWrittenShaders.h"
+
+namespace graphics_test {
+namespace {
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(ID3D10Device*)> call;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.name; }
+
+constexpr UINT pastGlInt = 0x80000000u;
+
+class GlRefusalsTest : public KeptObjectsTest, public ::testing::WithParamInterface<RefusalCase> {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_RENDER_TARGET, 0, 0};
+    ID3D10Texture2D* target = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &target), S_OK);
+    keep(target);
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_EQ(device_->CreateRenderTargetView(target, nullptr, &view), S_OK);
+    keep(view);
+    device_->OMSetRenderTargets(1, &view, nullptr);
+    const D3D10_VIEWPORT viewport{0, 0, 4, 4, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &viewport);
+    const std::vector<std::uint8_t> vertexCode = coverShader();
+    const std::vector<std::uint8_t> pixelCode = handWrittenShader(
+        platform::ShaderStage::Pixel, "#version 330\nout vec4 target;\nvoid main() { target = vec4(1.0); }\n");
+    ID3D10VertexShader* vertexShader = nullptr;
+    ASSERT_EQ(device_->CreateVertexShader(vertexCode.data(), vertexCode.size(), &vertexShader), S_OK);
+    keep(vertexShader);
+    ID3D10PixelShader* pixelShader = nullptr;
+    ASSERT_EQ(device_->CreatePixelShader(pixelCode.data(), pixelCode.size(), &pixelShader), S_OK);
+    keep(pixelShader);
+    device_->VSSetShader(vertexShader);
+    device_->PSSetShader(pixelShader);
+    const std::uint16_t indices[3] = {0, 1, 2};
+    const D3D10_BUFFER_DESC indexDesc{sizeof indices, D3D10_USAGE_IMMUTABLE, D3D10_BIND_INDEX_BUFFER, 0, 0};
+    const D3D10_SUBRESOURCE_DATA data{indices, 0, 0};
+    ID3D10Buffer* indexBuffer = nullptr;
+    ASSERT_EQ(device_->CreateBuffer(&indexDesc, &data, &indexBuffer), S_OK);
+    keep(indexBuffer);
+    device_->IASetIndexBuffer(indexBuffer, DXGI_FORMAT_R16_UINT, 0);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    ASSERT_EQ(platform::testing::takeGlError(device_), 0u);
+  }
+};
+
+TEST_P(GlRefusalsTest, RaisesNoGlError) {
+  GetParam().call(device_);
+  device_->Flush();
+  EXPECT_EQ(platform::testing::takeGlError(device_), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, GlRefusalsTest,
+    ::testing::Values(
+        RefusalCase{"AnisotropicSamplerAllowingNoAnisotropy",
+                    [](ID3D10Device* device) {
+                      D3D10_SAMPLER_DESC desc{D3D10_FILTER_ANISOTROPIC, D3D10_TEXTURE_ADDRESS_WRAP,
+                                              D3D10_TEXTURE_ADDRESS_WRAP, D3D10_TEXTURE_ADDRESS_WRAP, 0.0f, 0,
+                                              D3D10_COMPARISON_NEVER, {0, 0, 0, 0}, 0.0f, 1.0f};
+                      ID3D10SamplerState* sampler = nullptr;
+                      ASSERT_EQ(device->CreateSamplerState(&desc, &sampler), S_OK);
+                      sampler->Release();
+                    }},
+        RefusalCase{"DrawOfMoreVerticesThanGlCounts",
+                    [](ID3D10Device* device) { device->Draw(pastGlInt, 0); }},
+        RefusalCase{"InstancedDrawOfMoreInstancesThanGlCounts",
+                    [](ID3D10Device* device) { device->DrawInstanced(3, pastGlInt, 0, 0); }},
+        RefusalCase{"IndexedDrawOfMoreIndicesThanGlCounts",
+                    [](ID3D10Device* device) { device->DrawIndexed(pastGlInt, 0, 0); }}),
+    tavrin::test::caseName<RefusalCase>);
+
+}  // namespace
+}  // namespace graphics_test
