@@ -1,7 +1,7 @@
-// Texture arrays and cube maps: every subresource keeps its own initial data, updates, copies
-// and render-target or depth-stencil views of a slice reach that slice alone, and views take
-// the dimensions their texture has (views of part of a texture: TextureViewTest). Bytes are
-// read back through staging textures.
+// Texture arrays and cube maps: updates and copies reach their subresource alone, views take the
+// dimensions their texture has, generated levels fill every slice, and cube maps are square with
+// six faces (initial data, maps and slice clears of every kind: TextureKindsTest; views of part of
+// a texture: TextureViewTest). Bytes are read back through staging textures.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -55,51 +55,6 @@ class TextureArrayTest : public KeptObjectsTest {
   }
 };
 
-TEST_F(TextureArrayTest, EverySubresourceKeepsItsOwnInitialData) {
-  struct Shape {
-    const char* name;
-    UINT slices;
-    UINT levels;
-    UINT misc;
-  };
-  const Shape shapes[] = {
-      {"array", 3, 2, 0},
-      {"array of single levels", 5, 1, 0},
-      {"cube map", 6, 4, D3D10_RESOURCE_MISC_TEXTURECUBE},
-  };
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(shape.name);
-    std::vector<Bytes> contents;
-    ID3D10Texture2D* texture = make(shape.slices, shape.levels, shape.misc, D3D10_BIND_SHADER_RESOURCE, contents);
-    ASSERT_NE(texture, nullptr);
-    expectContents(texture, contents);
-  }
-}
-
-TEST_F(TextureArrayTest, StagingArraysMapEachSubresourceForWritingAndReading) {
-  D3D10_TEXTURE2D_DESC desc{size, size, 2, 3, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_STAGING, 0,
-                            D3D10_CPU_ACCESS_READ | D3D10_CPU_ACCESS_WRITE, 0};
-  ID3D10Texture2D* staging = nullptr;
-  ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &staging), S_OK);
-  keep(staging);
-  std::vector<Bytes> written;
-  for (UINT subresource = 0; subresource < 6; ++subresource) {
-    const UINT width = levelSize(subresource % 2);
-    written.push_back(pattern(width * width * 4, static_cast<std::uint8_t>(subresource + 40)));
-    D3D10_MAPPED_TEXTURE2D mapped{};
-    ASSERT_EQ(staging->Map(subresource, D3D10_MAP_WRITE, 0, &mapped), S_OK);
-    for (UINT row = 0; row < width; ++row) {
-      std::memcpy(static_cast<std::uint8_t*>(mapped.pData) + row * mapped.RowPitch,
-                  written.back().data() + row * width * 4, width * 4);
-    }
-    staging->Unmap(subresource);
-  }
-  D3D10_MAPPED_TEXTURE2D mapped{};
-  EXPECT_EQ(staging->Map(6, D3D10_MAP_READ, 0, &mapped), E_INVALIDARG);
-  EXPECT_EQ(mapped.pData, nullptr);
-  expectContents(staging, written);
-}
-
 TEST_F(TextureArrayTest, UpdatesAndCopiesReachOnlyTheirSubresource) {
   std::vector<Bytes> array;
   std::vector<Bytes> cube;
@@ -129,54 +84,6 @@ TEST_F(TextureArrayTest, UpdatesAndCopiesReachOnlyTheirSubresource) {
   ID3D10Texture2D* whole = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE, copy);
   device_->CopyResource(whole, arrayTexture);
   expectContents(whole, array);
-}
-
-TEST_F(TextureArrayTest, TargetViewsOfASliceClearThatSliceAlone) {
-  std::vector<Bytes> colour;
-  ID3D10Texture2D* colourTexture = make(3, 2, 0, D3D10_BIND_RENDER_TARGET, colour);
-  std::vector<Bytes> cube;
-  ID3D10Texture2D* cubeTexture =
-      make(6, 1, D3D10_RESOURCE_MISC_TEXTURECUBE, D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE, cube);
-  std::vector<Bytes> depth;
-  ID3D10Texture2D* depthTexture = make(2, 1, 0, D3D10_BIND_DEPTH_STENCIL, depth, DXGI_FORMAT_D32_FLOAT);
-  ASSERT_NE(colourTexture, nullptr);
-  ASSERT_NE(cubeTexture, nullptr);
-  ASSERT_NE(depthTexture, nullptr);
-
-  D3D10_RENDER_TARGET_VIEW_DESC target{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
-  target.Texture2DArray = {1, 2, 1};
-  ID3D10RenderTargetView* slice = nullptr;
-  ASSERT_EQ(device_->CreateRenderTargetView(colourTexture, &target, &slice), S_OK);
-  keep(slice);
-  target.Texture2DArray = {0, 4, 1};
-  ID3D10RenderTargetView* face = nullptr;
-  ASSERT_EQ(device_->CreateRenderTargetView(cubeTexture, &target, &face), S_OK);
-  keep(face);
-  D3D10_DEPTH_STENCIL_VIEW_DESC depthDesc{DXGI_FORMAT_UNKNOWN, D3D10_DSV_DIMENSION_TEXTURE2DARRAY, {}};
-  depthDesc.Texture2DArray = {0, 1, 1};
-  ID3D10DepthStencilView* depthSlice = nullptr;
-  ASSERT_EQ(device_->CreateDepthStencilView(depthTexture, &depthDesc, &depthSlice), S_OK);
-  keep(depthSlice);
-
-  const FLOAT red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-  device_->ClearRenderTargetView(slice, red);
-  device_->ClearRenderTargetView(face, red);
-  device_->ClearDepthStencilView(depthSlice, D3D10_CLEAR_DEPTH, 0.25f, 0);
-  for (std::size_t texel = 0; texel < colour[5].size() / 4; ++texel) {
-    const std::uint8_t redTexel[4] = {255, 0, 0, 255};
-    std::memcpy(colour[5].data() + texel * 4, redTexel, 4);
-  }
-  for (std::size_t texel = 0; texel < cube[4].size() / 4; ++texel) {
-    const std::uint8_t redTexel[4] = {255, 0, 0, 255};
-    std::memcpy(cube[4].data() + texel * 4, redTexel, 4);
-  }
-  for (std::size_t texel = 0; texel < depth[1].size() / 4; ++texel) {
-    const float quarter = 0.25f;
-    std::memcpy(depth[1].data() + texel * 4, &quarter, 4);
-  }
-  expectContents(colourTexture, colour);
-  expectContents(cubeTexture, cube);
-  expectContents(depthTexture, depth);
 }
 
 TEST_F(TextureArrayTest, ViewsTakeTheDimensionsTheirTextureHas) {

@@ -1,7 +1,9 @@
-// Texture1D and Texture3D beside Texture2D: each kind keeps its initial data and its maps,
-// updates, copies, clears and generated levels byte for byte (read back through staging
-// textures of its kind); views of rows, arrays of rows and volumes; shaders sample them; bad
-// descriptions are refused; and CheckFormatSupport promises what the layer accepts.
+// The kinds of texture side by side: rows (Texture1D, arrays of them), planes (Texture2D arrays
+// and cube maps) and volumes (Texture3D) each keep their initial data and their maps, and a
+// target view of one slice clears that slice alone, byte for byte (read back through staging
+// textures of the kind). Rows and volumes also keep updates, copies and generated levels; views
+// of rows, arrays of rows and volumes; shaders sample them; bad descriptions are refused; and
+// CheckFormatSupport promises what the layer accepts (arrays of planes: TextureArrayTest).
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -26,12 +28,14 @@ Bytes pattern(std::size_t bytes, std::uint8_t seed) {
   return result;
 }
 
-// A texture as the tests make it: a row (1D, height and depth 1) or a volume (3D, one slice).
+// A texture as the tests make it: a row (1D, height and depth 1), a plane (2D, depth 1) or a
+// volume (3D, one slice).
 struct Shape {
   D3D10_RESOURCE_DIMENSION kind;
   UINT width, height, depth, slices, levels;
   DXGI_FORMAT format;
   UINT texelBytes;
+  UINT misc = 0;  // a cube map's flag
 
   UINT subresources() const { return slices * levels; }
   UINT levelOf(UINT subresource) const { return subresource % levels; }
@@ -51,6 +55,14 @@ constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
 
 Shape row(UINT width, UINT slices, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
   return {D3D10_RESOURCE_DIMENSION_TEXTURE1D, width, 1, 1, slices, levels, format, texelBytes};
+}
+
+Shape plane(UINT width, UINT height, UINT slices, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
+  return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, width, height, 1, slices, levels, format, texelBytes};
+}
+
+Shape cube(UINT width, UINT levels) {
+  return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, width, width, 1, 6, levels, rgba, 4, D3D10_RESOURCE_MISC_TEXTURECUBE};
 }
 
 Shape volume(UINT width, UINT height, UINT depth, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
@@ -122,6 +134,12 @@ class TextureKindsTest : public KeptObjectsTest {
       ID3D10Texture1D* texture = nullptr;
       EXPECT_EQ(device_->CreateTexture1D(&desc, initial, &texture), S_OK);
       made = texture;
+    } else if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      const D3D10_TEXTURE2D_DESC desc{shape.width, shape.height, shape.levels, shape.slices, shape.format, {1, 0},
+                                      usage,       bind,         cpu,          misc | shape.misc};
+      ID3D10Texture2D* texture = nullptr;
+      EXPECT_EQ(device_->CreateTexture2D(&desc, initial, &texture), S_OK);
+      made = texture;
     } else {
       const D3D10_TEXTURE3D_DESC desc{shape.width, shape.height, shape.depth, shape.levels, shape.format,
                                       usage,       bind,         cpu,         misc};
@@ -132,18 +150,27 @@ class TextureKindsTest : public KeptObjectsTest {
     return keep(made);
   }
 
-  // Map of either kind, as a 3D map shows it; a row has no pitches.
+  // Map of any kind, as a 3D map shows it; a row has no pitches, a plane's images are a level's
+  // rows.
   HRESULT map(ID3D10Resource* texture, const Shape& shape, UINT subresource, D3D10_MAP type,
               D3D10_MAPPED_TEXTURE3D& mapped) {
     mapped = {};
     if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D) {
       return static_cast<ID3D10Texture1D*>(texture)->Map(subresource, type, 0, &mapped.pData);
     }
+    if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      D3D10_MAPPED_TEXTURE2D planeMapped{};
+      const HRESULT result = static_cast<ID3D10Texture2D*>(texture)->Map(subresource, type, 0, &planeMapped);
+      mapped = {planeMapped.pData, planeMapped.RowPitch, planeMapped.RowPitch * shape.heightAt(shape.levelOf(subresource))};
+      return result;
+    }
     return static_cast<ID3D10Texture3D*>(texture)->Map(subresource, type, 0, &mapped);
   }
   void unmap(ID3D10Resource* texture, const Shape& shape, UINT subresource) {
     if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D) {
       static_cast<ID3D10Texture1D*>(texture)->Unmap(subresource);
+    } else if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      static_cast<ID3D10Texture2D*>(texture)->Unmap(subresource);
     } else {
       static_cast<ID3D10Texture3D*>(texture)->Unmap(subresource);
     }
@@ -208,6 +235,9 @@ TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {
       {"volume with rows and images apart", volume(4, 4, 4, 3), 12},
       {"flat volume of single bytes", volume(5, 3, 2, 2, DXGI_FORMAT_R8_UNORM, 1), 5},
       {"volume of wide texels", volume(3, 2, 5, 1, DXGI_FORMAT_R16G16B16A16_UNORM, 8), 0},
+      {"array of planes", plane(8, 8, 3, 2), 0},
+      {"array of single-level planes", plane(8, 8, 5, 1), 0},
+      {"cube map", cube(8, 4), 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -220,7 +250,7 @@ TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {
 }
 
 TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) {
-  for (const Shape& shape : {row(6, 2, 2), volume(3, 2, 4, 2)}) {
+  for (const Shape& shape : {row(6, 2, 2), plane(8, 8, 3, 2), volume(3, 2, 4, 2)}) {
     SCOPED_TRACE(shape.kind);
     ID3D10Resource* staging =
         make(shape, nullptr, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ | D3D10_CPU_ACCESS_WRITE);
@@ -252,6 +282,7 @@ TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) 
     D3D10_MAPPED_TEXTURE3D refused{};
     EXPECT_EQ(map(unmappable, shape, 0, D3D10_MAP_READ, refused), E_INVALIDARG);
     EXPECT_EQ(refused.pData, nullptr);
+    expectContents(staging, shape, written);
   }
   ID3D10Texture1D* texture = static_cast<ID3D10Texture1D*>(make(row(4, 1, 1), nullptr, 0, D3D10_USAGE_STAGING,
                                                                 D3D10_CPU_ACCESS_READ));
@@ -374,68 +405,93 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
   expectContents(thinVolume, thin, thinContents);
 }
 
+// One view of one slice at one level, cleared: a render target to `texel`, a depth stencil to
+// depth 0.25 over 0.5 everywhere else.
+struct SliceClear {
+  const char* name;
+  Shape shape;
+  D3D10_RTV_DIMENSION targetDimension;  // D3D10_RTV_DIMENSION_UNKNOWN for a depth-stencil view
+  D3D10_DSV_DIMENSION depthDimension;
+  UINT level, slice;  // the volume's depth slice, or the array's slice
+  std::uint8_t texel[4];
+};
+
+D3D10_RENDER_TARGET_VIEW_DESC targetViewOf(const SliceClear& clear) {
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, clear.targetDimension, {}};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE3D) desc.Texture3D = {clear.level, clear.slice, 1};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE1DARRAY) desc.Texture1DArray = {clear.level, clear.slice, 1};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE2DARRAY) desc.Texture2DArray = {clear.level, clear.slice, 1};
+  return desc;
+}
+
+D3D10_DEPTH_STENCIL_VIEW_DESC depthViewOf(const SliceClear& clear) {
+  D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, clear.depthDimension, {}};
+  if (clear.depthDimension == D3D10_DSV_DIMENSION_TEXTURE1DARRAY) desc.Texture1DArray = {clear.level, clear.slice, 1};
+  if (clear.depthDimension == D3D10_DSV_DIMENSION_TEXTURE2DARRAY) desc.Texture2DArray = {clear.level, clear.slice, 1};
+  return desc;
+}
+
+std::vector<Bytes> filled(const Shape& shape, float value) {
+  std::vector<Bytes> contents;
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    contents.emplace_back(shape.bytes(subresource));
+    for (std::size_t at = 0; at < contents.back().size(); at += 4) std::memcpy(contents.back().data() + at, &value, 4);
+  }
+  return contents;
+}
+
 TEST_F(TextureKindsTest, TargetViewsOfASliceClearThatSliceAlone) {
-  const Shape volumes = volume(4, 4, 4, 2);
-  std::vector<Bytes> volumeContents = patterns(volumes, 20);
-  ID3D10Resource* volumeTexture = make(volumes, &volumeContents, D3D10_BIND_RENDER_TARGET);
-  const Shape rows = row(8, 3, 1);
-  std::vector<Bytes> rowContents = patterns(rows, 30);
-  ID3D10Resource* rowTexture = make(rows, &rowContents, D3D10_BIND_RENDER_TARGET);
-  const Shape depthRows = row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4);
-  std::vector<Bytes> depthContents(2, Bytes(32));
-  for (Bytes& slice : depthContents) {
-    for (std::size_t at = 0; at < slice.size(); at += 4) {
-      const float half = 0.5f;
-      std::memcpy(slice.data() + at, &half, 4);
-    }
-  }
-  ID3D10Resource* depthTexture = make(depthRows, &depthContents, D3D10_BIND_DEPTH_STENCIL);
-  ASSERT_NE(volumeTexture, nullptr);
-  ASSERT_NE(rowTexture, nullptr);
-  ASSERT_NE(depthTexture, nullptr);
-
-  // Depth slice 2 of level 0, slice 1 of level 1 (two deep), and slice 1 of the rows.
-  struct Clear {
-    ID3D10Resource* texture;
-    D3D10_RENDER_TARGET_VIEW_DESC desc;
+  constexpr auto noTarget = D3D10_RTV_DIMENSION_UNKNOWN;
+  constexpr auto noDepth = D3D10_DSV_DIMENSION_UNKNOWN;
+  const SliceClear clears[] = {
+      {"depth slice of a volume's top level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 0, 2,
+       {255, 0, 0, 255}},
+      {"depth slice of a volume's lower level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 1, 1,
+       {0, 255, 0, 255}},
+      {"slice of an array of rows", row(8, 3, 1), D3D10_RTV_DIMENSION_TEXTURE1DARRAY, noDepth, 0, 1, {0, 0, 255, 255}},
+      {"lower level of a slice of an array of planes", plane(8, 8, 3, 2), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth,
+       1, 2, {255, 0, 0, 255}},
+      {"face of a cube map", cube(8, 1), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth, 0, 4, {255, 0, 0, 255}},
+      {"slice of an array of depth rows", row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+       D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 1, {}},
+      {"slice of an array of depth planes", plane(8, 8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+       D3D10_DSV_DIMENSION_TEXTURE2DARRAY, 0, 1, {}},
+  };
+  for (const SliceClear& clear : clears) {
+    SCOPED_TRACE(clear.name);
+    const Shape& shape = clear.shape;
+    const bool depth = clear.targetDimension == noTarget;
+    std::vector<Bytes> contents = depth ? filled(shape, 0.5f) : patterns(shape, 20);
+    ID3D10Resource* texture = make(shape, &contents, depth ? D3D10_BIND_DEPTH_STENCIL : D3D10_BIND_RENDER_TARGET);
+    ASSERT_NE(texture, nullptr);
     std::uint8_t texel[4];
-  };
-  D3D10_RENDER_TARGET_VIEW_DESC topSlice{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE3D, {}};
-  topSlice.Texture3D = {0, 2, 1};
-  D3D10_RENDER_TARGET_VIEW_DESC lowerSlice = topSlice;
-  lowerSlice.Texture3D = {1, 1, 1};
-  D3D10_RENDER_TARGET_VIEW_DESC rowSlice{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, {}};
-  rowSlice.Texture1DArray = {0, 1, 1};
-  const Clear clears[] = {{volumeTexture, topSlice, {255, 0, 0, 255}},
-                          {volumeTexture, lowerSlice, {0, 255, 0, 255}},
-                          {rowTexture, rowSlice, {0, 0, 255, 255}}};
-  for (const Clear& clear : clears) {
-    ID3D10RenderTargetView* view = nullptr;
-    ASSERT_EQ(device_->CreateRenderTargetView(clear.texture, &clear.desc, &view), S_OK);
-    keep(view);
-    const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
-    device_->ClearRenderTargetView(view, colour);
-  }
-  D3D10_DEPTH_STENCIL_VIEW_DESC depthSlice{DXGI_FORMAT_UNKNOWN, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, {}};
-  depthSlice.Texture1DArray = {0, 1, 1};
-  ID3D10DepthStencilView* depthView = nullptr;
-  ASSERT_EQ(device_->CreateDepthStencilView(depthTexture, &depthSlice, &depthView), S_OK);
-  keep(depthView);
-  device_->ClearDepthStencilView(depthView, D3D10_CLEAR_DEPTH, 0.25f, 0);
+    std::memcpy(texel, clear.texel, 4);
+    if (depth) {
+      const D3D10_DEPTH_STENCIL_VIEW_DESC desc = depthViewOf(clear);
+      ID3D10DepthStencilView* view = nullptr;
+      ASSERT_EQ(device_->CreateDepthStencilView(texture, &desc, &view), S_OK);
+      keep(view);
+      device_->ClearDepthStencilView(view, D3D10_CLEAR_DEPTH, 0.25f, 0);
+      const float quarter = 0.25f;
+      std::memcpy(texel, &quarter, 4);
+    } else {
+      const D3D10_RENDER_TARGET_VIEW_DESC desc = targetViewOf(clear);
+      ID3D10RenderTargetView* view = nullptr;
+      ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), S_OK);
+      keep(view);
+      const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
+      device_->ClearRenderTargetView(view, colour);
+    }
 
-  auto fill = [](Bytes& bytes, std::size_t begin, std::size_t end, const std::uint8_t* texel) {
-    for (std::size_t at = begin; at < end; at += 4) std::memcpy(bytes.data() + at, texel, 4);
-  };
-  fill(volumeContents[0], 2 * volumes.imageBytes(0), 3 * volumes.imageBytes(0), clears[0].texel);
-  fill(volumeContents[1], volumes.imageBytes(1), 2 * volumes.imageBytes(1), clears[1].texel);
-  fill(rowContents[1], 0, rowContents[1].size(), clears[2].texel);
-  const float quarter = 0.25f;
-  std::uint8_t quarterBytes[4];
-  std::memcpy(quarterBytes, &quarter, 4);
-  fill(depthContents[1], 0, depthContents[1].size(), quarterBytes);
-  expectContents(volumeTexture, volumes, volumeContents);
-  expectContents(rowTexture, rows, rowContents);
-  expectContents(depthTexture, depthRows, depthContents);
+    // A volume's slice is one image of its level's subresource; an array's, a whole subresource.
+    const bool volumeSlice = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
+    const UINT subresource = volumeSlice ? clear.level : clear.slice * shape.levels + clear.level;
+    const std::size_t image = shape.imageBytes(clear.level);
+    const std::size_t begin = volumeSlice ? clear.slice * image : 0;
+    const std::size_t end = volumeSlice ? begin + image : contents[subresource].size();
+    for (std::size_t at = begin; at < end; at += 4) std::memcpy(contents[subresource].data() + at, texel, 4);
+    expectContents(texture, shape, contents);
+  }
 }
 
 TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
