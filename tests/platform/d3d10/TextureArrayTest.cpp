@@ -1,7 +1,7 @@
 // Texture arrays and cube maps: updates and copies reach their subresource alone, views take the
-// dimensions their texture has, generated levels fill every slice, and cube maps are square with
-// six faces (initial data, maps and slice clears of every kind: TextureKindsTest; views of part of
-// a texture: TextureViewTest). Bytes are read back through staging textures.
+// dimensions their texture has, and generated levels fill every slice (initial data, maps, slice
+// clears, bad descriptions and format support of every kind: TextureKindsTest; views of part of a
+// texture: TextureViewTest). Bytes are read back through staging textures.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -251,31 +251,6 @@ TEST_F(TextureArrayTest, GenerateMipsJustAfterAClearReachesTheCopiesThatFollow) 
         EXPECT_EQ(readTexels(texture, level), Bytes(top.begin(), top.begin() + width * width * 4)) << "level " << level;
       }
     }
-  }
-}
-
-TEST_F(TextureArrayTest, CubeMapsAreSquareWithSixFaces) {
-  struct CubeCase {
-    const char* name;
-    UINT width, height, slices;
-    HRESULT expected;
-  };
-  const CubeCase cases[] = {
-      {"six square faces", 16, 16, 6, S_OK},
-      {"five faces", 16, 16, 5, E_INVALIDARG},
-      {"twelve faces", 16, 16, 12, E_INVALIDARG},
-      {"oblong faces", 16, 8, 6, E_INVALIDARG},
-  };
-  for (const CubeCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_TEXTURE2D_DESC desc{test.width, test.height, 1, test.slices, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0},
-                              D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, D3D10_RESOURCE_MISC_TEXTURECUBE};
-    ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(texture, nullptr);
-    }
-    keep(texture);
   }
 }
 

@@ -2,8 +2,9 @@
 // and cube maps) and volumes (Texture3D) each keep their initial data and their maps, and a
 // target view of one slice clears that slice alone, byte for byte (read back through staging
 // textures of the kind). Rows and volumes also keep updates, copies and generated levels; views
-// of rows, arrays of rows and volumes; shaders sample them; bad descriptions are refused; and
-// CheckFormatSupport promises what the layer accepts (arrays of planes: TextureArrayTest).
+// of rows, arrays of rows and volumes; shaders sample them; bad descriptions are refused, cube
+// maps' among them; and CheckFormatSupport promises what the layer accepts, cube maps too
+// (updates, copies, views and levels of arrays of planes: TextureArrayTest).
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -983,6 +984,30 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
   ID3D10Texture3D* refusedVolume = reinterpret_cast<ID3D10Texture3D*>(&noTexels);
   EXPECT_EQ(device_->CreateTexture3D(nullptr, nullptr, &refusedVolume), E_INVALIDARG);
   EXPECT_EQ(refusedVolume, nullptr);
+
+  // A cube map's planes are square, six of them (bad planes of every kind: ValidationTest).
+  struct CubeCase {
+    const char* name;
+    UINT width, height, slices;
+    HRESULT expected;
+  };
+  const CubeCase cubes[] = {
+      {"six square faces", 16, 16, 6, S_OK},
+      {"five faces", 16, 16, 5, E_INVALIDARG},
+      {"twelve faces", 16, 16, 12, E_INVALIDARG},
+      {"oblong faces", 16, 8, 6, E_INVALIDARG},
+  };
+  for (const CubeCase& test : cubes) {
+    SCOPED_TRACE(test.name);
+    D3D10_TEXTURE2D_DESC desc{test.width, test.height, 1, test.slices, rgba, {1, 0},
+                              D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, D3D10_RESOURCE_MISC_TEXTURECUBE};
+    ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(texture, nullptr);
+    }
+    keep(texture);
+  }
 }
 
 // For each format, what CheckFormatSupport reports is what the layer makes: each flag's
@@ -1202,6 +1227,32 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
     EXPECT_EQ(support & format.hasNot, 0u);
   }
   EXPECT_EQ(device_->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG);
+
+  // A format a plane takes makes a bound cube map too and says so; one it does not take, neither.
+  struct CubeFormat {
+    DXGI_FORMAT format;
+    UINT bind;
+    bool textures;
+  };
+  const CubeFormat cubeFormats[] = {
+      {DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, true},
+      {DXGI_FORMAT_R32_FLOAT, D3D10_BIND_SHADER_RESOURCE, true},
+      {DXGI_FORMAT_BC1_UNORM, D3D10_BIND_SHADER_RESOURCE, true},
+      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL, true},
+      {DXGI_FORMAT_R32G32B32_FLOAT, D3D10_BIND_SHADER_RESOURCE, false},
+  };
+  const UINT textureBits = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE;
+  for (const CubeFormat& format : cubeFormats) {
+    SCOPED_TRACE(::testing::Message() << "cube of format " << format.format);
+    UINT support = 0;
+    EXPECT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
+    EXPECT_EQ(support & textureBits, format.textures ? textureBits : 0u);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 6, format.format, {1, 0}, D3D10_USAGE_DEFAULT, format.bind, 0,
+                                    D3D10_RESOURCE_MISC_TEXTURECUBE};
+    ID3D10Texture2D* cubeTexture = nullptr;
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &cubeTexture), format.textures ? S_OK : E_INVALIDARG);
+    keep(cubeTexture);
+  }
 
   // Without casts, a view of another format of the family is refused.
   ID3D10Texture2D* colour = bound2D(DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE, 1, 0);
