@@ -1,7 +1,8 @@
 // Texture arrays and cube maps: updates and copies reach their subresource alone, views take the
-// dimensions their texture has, and generated levels fill every slice (initial data, maps, slice
-// clears, bad descriptions and format support of every kind: TextureKindsTest; views of part of a
-// texture: TextureViewTest). Bytes are read back through staging textures.
+// dimensions their texture has, and levels generated just after a clear reach the copies that
+// follow. Initial data, maps, slice clears, generated levels, bad descriptions and format support
+// of every kind: TextureKindsTest; views of part of a texture: TextureViewTest. Bytes are read
+// back through staging textures.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -154,52 +155,6 @@ TEST_F(TextureArrayTest, ViewsTakeTheDimensionsTheirTextureHas) {
     ID3D10RenderTargetView* view = nullptr;
     EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
     keep(view);
-  }
-}
-
-TEST_F(TextureArrayTest, GenerateMipsFillsTheLevelsOfEverySliceFromItsOwnTopLevel) {
-  struct Shape {
-    const char* name;
-    UINT slices;
-    UINT misc;
-  };
-  const Shape shapes[] = {{"array", 3, 0}, {"cube map", 6, D3D10_RESOURCE_MISC_TEXTURECUBE}};
-  constexpr UINT levels = 4;
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(shape.name);
-    std::vector<Bytes> contents;
-    for (UINT subresource = 0; subresource < shape.slices * levels; ++subresource) {
-      const UINT width = levelSize(subresource % levels);
-      // Level 0 of each slice one colour of its own; the lower levels noise to be replaced.
-      const std::uint8_t slice = static_cast<std::uint8_t>(subresource / levels);
-      const std::uint8_t texel[4] = {static_cast<std::uint8_t>(30 + 40 * slice),
-                                     static_cast<std::uint8_t>(200 - 30 * slice), 77, 255};
-      Bytes level = pattern(width * width * 4, static_cast<std::uint8_t>(subresource));
-      for (UINT at = 0; subresource % levels == 0 && at < width * width; ++at) {
-        std::memcpy(level.data() + at * 4, texel, 4);
-      }
-      contents.push_back(level);
-    }
-    std::vector<D3D10_SUBRESOURCE_DATA> data;
-    for (UINT subresource = 0; subresource < contents.size(); ++subresource) {
-      data.push_back({contents[subresource].data(), levelSize(subresource % levels) * 4, 0});
-    }
-    D3D10_TEXTURE2D_DESC desc{size, size, levels, shape.slices, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0},
-                              D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, 0,
-                              shape.misc | D3D10_RESOURCE_MISC_GENERATE_MIPS};
-    ID3D10Texture2D* texture = nullptr;
-    ASSERT_EQ(device_->CreateTexture2D(&desc, data.data(), &texture), S_OK);
-    keep(texture);
-    ID3D10ShaderResourceView* view = nullptr;
-    ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
-    keep(view);
-    device_->GenerateMips(view);
-    for (UINT subresource = 0; subresource < contents.size(); ++subresource) {
-      const Bytes& top = contents[subresource - subresource % levels];
-      const UINT width = levelSize(subresource % levels);
-      EXPECT_EQ(readTexels(texture, subresource), Bytes(top.begin(), top.begin() + width * width * 4))
-          << "subresource " << subresource;
-    }
   }
 }
 

@@ -1,10 +1,11 @@
 // The kinds of texture side by side: rows (Texture1D, arrays of them), planes (Texture2D arrays
-// and cube maps) and volumes (Texture3D) each keep their initial data and their maps, and a
-// target view of one slice clears that slice alone, byte for byte (read back through staging
-// textures of the kind). Rows and volumes also keep updates, copies and generated levels; views
-// of rows, arrays of rows and volumes; shaders sample them; bad descriptions are refused, cube
-// maps' among them; and CheckFormatSupport promises what the layer accepts, cube maps too
-// (updates, copies, views and levels of arrays of planes: TextureArrayTest).
+// and cube maps) and volumes (Texture3D) each keep their initial data and their maps, a target
+// view of one slice clears that slice alone, and generated levels average each slice's own top
+// level, byte for byte (read back through staging textures of the kind). Rows and volumes also
+// keep updates and copies, show through views of rows, arrays of rows and volumes, and are
+// sampled by shaders. Bad descriptions are refused, cube maps' among them, and CheckFormatSupport
+// promises what the layer accepts, cube maps too. Updates, copies and views of arrays of planes:
+// TextureArrayTest.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -496,23 +497,30 @@ TEST_F(TextureKindsTest, TargetViewsOfASliceClearThatSliceAlone) {
 }
 
 TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
-  // Level 0 is linear in each coordinate, so every average is a whole number: the texel at the
-  // centre of the block it covers.
+  // Level 0 of each slice is linear in each coordinate, so every average is a whole number: the
+  // texel at the centre of the block it covers. Where it is one colour the averages are exact;
+  // elsewhere the driver may round a half either way.
   struct Case {
     const char* name;
     Shape shape;
-    std::function<double(double x, double y, double z)> red;
+    std::function<double(double x, double y, double z, UINT slice)> red;
+    int tolerance;
   };
   const Case cases[] = {
-      {"row", row(8, 1, 4), [](double x, double, double) { return 10 * x; }},
-      {"volume", volume(4, 4, 4, 3), [](double x, double y, double z) { return 8 * x + 16 * y + 32 * z; }},
+      {"row", row(8, 1, 4), [](double x, double, double, UINT) { return 10 * x; }, 1},
+      {"volume", volume(4, 4, 4, 3), [](double x, double y, double z, UINT) { return 8 * x + 16 * y + 32 * z; }, 1},
+      {"array of planes, a colour a slice", plane(8, 8, 3, 4), [](double, double, double, UINT slice) {
+         return 30.0 + 40 * slice; }, 0},
+      {"cube map, a colour a face", cube(8, 4), [](double, double, double, UINT face) { return 30.0 + 25 * face; }, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     const Shape& shape = test.shape;
     std::vector<Bytes> contents = patterns(shape, 5);
     std::vector<Bytes> expected;
-    for (UINT level = 0; level < shape.levels; ++level) {
+    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+      const UINT level = shape.levelOf(subresource);
+      const UINT slice = subresource / shape.levels;
       Bytes texels;
       const double block = double(1u << level);
       for (UINT z = 0; z < shape.depthAt(level); ++z) {
@@ -520,14 +528,14 @@ TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
           for (UINT x = 0; x < shape.widthAt(level); ++x) {
             const double centre = (block - 1) / 2;
             const double red = test.red(x * block + centre, shape.height > 1 ? y * block + centre : 0,
-                                        shape.depth > 1 ? z * block + centre : 0);
+                                        shape.depth > 1 ? z * block + centre : 0, slice);
             texels.insert(texels.end(), {std::uint8_t(red), std::uint8_t(200 - red), 77, 255});
           }
         }
       }
       expected.push_back(texels);
+      if (level == 0) contents[subresource] = texels;
     }
-    contents[0] = expected[0];
     ID3D10Resource* texture = make(shape, &contents, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET,
                                    D3D10_USAGE_DEFAULT, 0, D3D10_RESOURCE_MISC_GENERATE_MIPS);
     ASSERT_NE(texture, nullptr);
@@ -537,11 +545,11 @@ TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
     device_->GenerateMips(view);
     const std::vector<Bytes> generated = read(texture, shape);
     ASSERT_EQ(generated.size(), expected.size());
-    for (UINT level = 0; level < shape.levels; ++level) {
-      ASSERT_EQ(generated[level].size(), expected[level].size());
-      for (std::size_t at = 0; at < expected[level].size(); ++at) {
-        // The driver may round a half either way.
-        EXPECT_LE(std::abs(int(generated[level][at]) - int(expected[level][at])), 1) << "level " << level << " byte " << at;
+    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+      ASSERT_EQ(generated[subresource].size(), expected[subresource].size());
+      for (std::size_t at = 0; at < expected[subresource].size(); ++at) {
+        EXPECT_LE(std::abs(int(generated[subresource][at]) - int(expected[subresource][at])), test.tolerance)
+            << "subresource " << subresource << " byte " << at;
       }
     }
   }
