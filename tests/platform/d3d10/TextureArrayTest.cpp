@@ -1,8 +1,7 @@
-// Texture arrays and cube maps: updates and copies reach their subresource alone, views take the
-// dimensions their texture has, and levels generated just after a clear reach the copies that
-// follow. Initial data, maps, slice clears, generated levels, bad descriptions and format support
-// of every kind: TextureKindsTest; views of part of a texture: TextureViewTest. Bytes are read
-// back through staging textures.
+// Texture arrays and cube maps: views take the dimensions their texture has, and levels generated
+// just after a clear reach the copies that follow. Initial data, maps, updates, copies, slice
+// clears, generated levels, bad descriptions and format support of every kind: TextureKindsTest;
+// views of part of a texture: TextureViewTest. Bytes are read back through staging textures.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -55,37 +54,6 @@ class TextureArrayTest : public KeptObjectsTest {
     }
   }
 };
-
-TEST_F(TextureArrayTest, UpdatesAndCopiesReachOnlyTheirSubresource) {
-  std::vector<Bytes> array;
-  std::vector<Bytes> cube;
-  ID3D10Texture2D* arrayTexture = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE, array);
-  ID3D10Texture2D* cubeTexture = make(6, 1, D3D10_RESOURCE_MISC_TEXTURECUBE, D3D10_BIND_SHADER_RESOURCE, cube);
-  ASSERT_NE(arrayTexture, nullptr);
-  ASSERT_NE(cubeTexture, nullptr);
-
-  // Level 1 of slice 2 is subresource 5; a 2x1 box at (1, 3).
-  const Bytes texels = pattern(8, 99);
-  const D3D10_BOX box{1, 3, 0, 3, 4, 1};
-  device_->UpdateSubresource(arrayTexture, 5, &box, texels.data(), 8, 0);
-  std::memcpy(array[5].data() + (3 * 4 + 1) * 4, texels.data(), 8);
-
-  // Face 3 of the cube into level 0 of slice 1 (subresource 2), whole.
-  device_->CopySubresourceRegion(arrayTexture, 2, 0, 0, 0, cubeTexture, 3, nullptr);
-  array[2] = cube[3];
-  // Slice 3's level 1 (subresource 7) into face 5's corner.
-  device_->CopySubresourceRegion(cubeTexture, 5, 4, 4, 0, arrayTexture, 7, nullptr);
-  for (UINT row = 0; row < 4; ++row) {
-    std::memcpy(cube[5].data() + ((row + 4) * size + 4) * 4, array[7].data() + row * 16, 16);
-  }
-  expectContents(arrayTexture, array);
-  expectContents(cubeTexture, cube);
-
-  std::vector<Bytes> copy;
-  ID3D10Texture2D* whole = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE, copy);
-  device_->CopyResource(whole, arrayTexture);
-  expectContents(whole, array);
-}
 
 TEST_F(TextureArrayTest, ViewsTakeTheDimensionsTheirTextureHas) {
   std::vector<Bytes> unused;

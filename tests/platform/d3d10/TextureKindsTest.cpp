@@ -1,16 +1,17 @@
 // The kinds of texture side by side: rows (Texture1D, arrays of them), planes (Texture2D arrays
 // and cube maps) and volumes (Texture3D) each keep their initial data and their maps, a target
 // view of one slice clears that slice alone, and generated levels average each slice's own top
-// level, byte for byte (read back through staging textures of the kind). Rows and volumes also
-// keep updates and copies, show through views of rows, arrays of rows and volumes, and are
-// sampled by shaders. Bad descriptions are refused, cube maps' among them, and CheckFormatSupport
-// promises what the layer accepts, cube maps too. Updates, copies and views of arrays of planes:
-// TextureArrayTest.
+// level, and updates and copies reach their box alone, byte for byte (read back through staging
+// textures of the kind). Rows and volumes show through views of rows, arrays of rows and volumes,
+// and are sampled by shaders. Bad descriptions are refused, cube maps' among them, and
+// CheckFormatSupport promises what the layer accepts, cube maps too. Views of arrays of planes:
+// TextureArrayTest; copies between formats and of blocks: TextureCopyTest.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,7 @@ TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
   const Case cases[] = {
       {"part of a row", row(8, 1, 2), 0, true, {2, 0, 0, 6, 1, 1}, 0, true},
       {"part of a lower level of one row of an array", row(8, 3, 2), 5, true, {1, 0, 0, 3, 1, 1}, 0, true},
+      {"part of a lower level of one plane of an array", plane(8, 8, 4, 2), 5, true, {1, 3, 0, 3, 4, 1}, 0, true},
       {"a whole row of an array", row(8, 3, 1), 1, false, {}, 0, true},
       {"a box inside a volume", volume(4, 4, 4, 2), 0, true, {1, 0, 1, 3, 2, 3}, 8, true},
       {"a whole lower level of a volume", volume(4, 4, 4, 2), 1, false, {}, 4, true},
@@ -343,6 +345,7 @@ TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
   }
 }
 
+// The destination then copies whole into another texture of its shape.
 TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) {
   struct Case {
     const char* name;
@@ -353,6 +356,7 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
     bool hasBox;
     D3D10_BOX box;
     bool copies;
+    std::optional<Shape> sourceShape = std::nullopt;  // when it is not `shape`
   };
   const Shape volumes = volume(4, 4, 4, 2);
   const Shape rows = row(8, 3, 1);
@@ -366,23 +370,33 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
       {"part of one row into another slice at an offset", rows, 2, 3, 0, 0, 0, true, {0, 0, 0, 4, 1, 1}, true},
       {"a row off its only line", rows, 1, 0, 1, 0, 0, true, {0, 0, 0, 4, 1, 1}, false},
       {"a row into depth", rows, 1, 0, 0, 1, 0, true, {0, 0, 0, 4, 1, 1}, false},
+      {"a cube map's face into a slice of an array of planes", plane(8, 8, 4, 2), 2, 0, 0, 0, 3, false, {}, true,
+       cube(8, 1)},
+      {"a lower level of an array's slice into a face's corner", cube(8, 1), 5, 4, 4, 0, 7, false, {}, true,
+       plane(8, 8, 4, 2)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const std::vector<Bytes> from = patterns(test.shape, 10);
+    const Shape& sourceShape = test.sourceShape ? *test.sourceShape : test.shape;
+    const std::vector<Bytes> from = patterns(sourceShape, 10);
     std::vector<Bytes> to = patterns(test.shape, 50);
-    ID3D10Resource* source = make(test.shape, &from);
+    ID3D10Resource* source = make(sourceShape, &from);
     ID3D10Resource* destination = make(test.shape, &to);
     ASSERT_NE(source, nullptr);
     ASSERT_NE(destination, nullptr);
     device_->CopySubresourceRegion(destination, test.destinationSubresource, test.x, test.y, test.z, source,
                                    test.sourceSubresource, test.hasBox ? &test.box : nullptr);
     if (test.copies) {
-      const D3D10_BOX box = test.hasBox ? test.box : test.shape.whole(test.sourceSubresource);
+      const D3D10_BOX box = test.hasBox ? test.box : sourceShape.whole(test.sourceSubresource);
       copyBox(to[test.destinationSubresource], test.shape, test.shape.levelOf(test.destinationSubresource), test.x,
-              test.y, test.z, from[test.sourceSubresource], test.shape, test.shape.levelOf(test.sourceSubresource), box);
+              test.y, test.z, from[test.sourceSubresource], sourceShape, sourceShape.levelOf(test.sourceSubresource),
+              box);
     }
     expectContents(destination, test.shape, to);
+    ID3D10Resource* whole = make(test.shape, nullptr);
+    ASSERT_NE(whole, nullptr);
+    device_->CopyResource(whole, destination);
+    expectContents(whole, test.shape, to);
   }
 
   // Copies between kinds are dropped, whatever the sizes.
