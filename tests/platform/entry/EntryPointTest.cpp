@@ -1,8 +1,8 @@
 // The four entries a Windows program may have, each in a small program of its own built on
 // Tavrin::platform, run with the same arguments: each sees its command line or arguments as
 // Windows would hand them over, the show command and its instances, runs with the platform
-// started around it, and ends with the exit code it returns. A program with a test framework's
-// main keeps that main; one with no entry is told so.
+// started before it and ended after it, and ends with the exit code it returns. A program with a
+// test framework's main keeps that main; one with no entry is told so.
 #include <string>
 #include <vector>
 
@@ -22,10 +22,11 @@ const std::vector<std::string> arguments = {"plain", "two words", "", "say \"hi\
 
 const std::vector<std::string> windowsEntryLines = {
     "compile server: running", R"(command line: [plain "two words" "" "say \"hi\"" trailing\ grüße])", "show: 10",
-    "instances: module, none"};
+    "instances: module, none", "compile server after exit: none"};
 const std::vector<std::string> mainLines = {"compile server: running", "argument: [plain]", "argument: [two words]",
                                             "argument: []", R"(argument: [say "hi"])", R"(argument: [trailing\])",
-                                            "argument: [grüße]", "program name: given"};
+                                            "argument: [grüße]", "program name: given",
+                                            "compile server after exit: none"};
 
 struct Entry {
   const char* name;
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"main", MAIN_PROGRAM, mainLines, true, 23, ""},
                     Entry{"wmain", WIDE_MAIN_PROGRAM, mainLines, true, 24, ""},
                     Entry{"GoogleTestMain", GOOGLE_TEST_PROGRAM,
-                          {"compile server: running", "[  PASSED  ] 1 test."}, false, 0, ""},
+                          {"compile server: running", "[  PASSED  ] 1 test.", "compile server after exit: none"}, false,
+                          0, ""},
                     Entry{"None", NO_ENTRY_PROGRAM, {}, true, 1,
                           "the program defines none of WinMain, wWinMain, main and wmain"}),
     tavrin::test::caseName<Entry>);

@@ -11,8 +11,9 @@
 
 namespace entry_report {
 
-// The platform starts its shader compiler's server, a child process, before the program's entry.
-inline void compileServer() {
+// The platform starts its shader compiler's server, a child process, before the program's entry,
+// and ends it after.
+inline void compileServer(const char* label = "compile server") {
   int children = 0;
   DIR* processes = opendir("/proc");
   while (dirent* process = readdir(processes)) {
@@ -25,8 +26,12 @@ inline void compileServer() {
     std::fclose(file);
   }
   closedir(processes);
-  std::printf("compile server: %s\n", children > 0 ? "running" : "none");
+  std::printf("%s: %s\n", label, children > 0 ? "running" : "none");
 }
+
+// Registered before main() runs, so it runs after the static objects made since have gone, the
+// platform's among them.
+inline const bool reportsAfterExit = std::atexit([] { compileServer("compile server after exit"); }) == 0;
 
 inline void narrow(const char* name, const char* text) { std::printf("%s: [%s]\n", name, text); }
 
