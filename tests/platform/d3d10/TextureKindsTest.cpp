@@ -1007,28 +1007,59 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
   EXPECT_EQ(device_->CreateTexture3D(nullptr, nullptr, &refusedVolume), E_INVALIDARG);
   EXPECT_EQ(refusedVolume, nullptr);
 
-  // A cube map's planes are square, six of them (bad planes of every kind: ValidationTest).
-  struct CubeCase {
+  // Planes, cube maps among them (six square faces); a refused one leaves nothing alive.
+  const D3D10_SUBRESOURCE_DATA shortRows{texels.data(), 4, 0};
+  struct PlaneCase {
     const char* name;
-    UINT width, height, slices;
+    std::function<void(D3D10_TEXTURE2D_DESC&)> change;
+    const D3D10_SUBRESOURCE_DATA* data;
     HRESULT expected;
   };
-  const CubeCase cubes[] = {
-      {"six square faces", 16, 16, 6, S_OK},
-      {"five faces", 16, 16, 5, E_INVALIDARG},
-      {"twelve faces", 16, 16, 12, E_INVALIDARG},
-      {"oblong faces", 16, 8, 6, E_INVALIDARG},
+  const auto cubeOf = [](UINT width, UINT height, UINT faces) {
+    return [=](D3D10_TEXTURE2D_DESC& d) {
+      d.Width = width, d.Height = height, d.ArraySize = faces;
+      d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE;
+    };
   };
-  for (const CubeCase& test : cubes) {
+  const PlaneCase planes[] = {
+      {"a cube map of six square faces", cubeOf(16, 16, 6), nullptr, S_OK},
+      {"no width", [](auto& d) { d.Width = 0; }, nullptr, E_INVALIDARG},
+      {"wider than 8192", [](auto& d) { d.Width = 8193; }, nullptr, E_INVALIDARG},
+      {"more levels than the size has", [](auto& d) { d.Width = d.Height = 256; d.MipLevels = 10; }, nullptr,
+       E_INVALIDARG},
+      {"no slices", [](auto& d) { d.ArraySize = 0; }, nullptr, E_INVALIDARG},
+      {"no samples", [](auto& d) { d.SampleDesc.Count = 0; }, nullptr, E_INVALIDARG},
+      {"an unknown format", [](auto& d) { d.Format = DXGI_FORMAT_UNKNOWN; }, nullptr, E_INVALIDARG},
+      {"a target of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; d.BindFlags = D3D10_BIND_RENDER_TARGET; },
+       nullptr, E_INVALIDARG},
+      {"a depth plane to sample",
+       [](auto& d) {
+         d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+         d.BindFlags = D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE;
+       },
+       nullptr, E_INVALIDARG},
+      {"a colour plane as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, nullptr, E_INVALIDARG},
+      {"dynamic with levels",
+       [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
+       nullptr, E_INVALIDARG},
+      {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, nullptr, E_INVALIDARG},
+      {"rows shorter than the width", [](auto&) {}, &shortRows, E_INVALIDARG},
+      {"a cube map of five faces", cubeOf(16, 16, 5), nullptr, E_INVALIDARG},
+      {"a cube map of twelve faces", cubeOf(16, 16, 12), nullptr, E_INVALIDARG},
+      {"a cube map of oblong faces", cubeOf(16, 8, 6), nullptr, E_INVALIDARG},
+  };
+  for (const PlaneCase& test : planes) {
     SCOPED_TRACE(test.name);
-    D3D10_TEXTURE2D_DESC desc{test.width, test.height, 1, test.slices, rgba, {1, 0},
-                              D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, D3D10_RESOURCE_MISC_TEXTURECUBE};
+    D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    test.change(desc);
+    const int alive = platform::testing::liveObjects();
     ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), test.expected);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, test.data, &texture), test.expected);
     if (FAILED(test.expected)) {
       EXPECT_EQ(texture, nullptr);
+      EXPECT_EQ(platform::testing::liveObjects(), alive) << "made something";
     }
-    keep(texture);
+    if (SUCCEEDED(test.expected)) keep(texture);
   }
 }
 
