@@ -1,8 +1,8 @@
 // The kinds of texture side by side: rows (Texture1D, arrays of them), planes (Texture2D arrays
 // and cube maps) and volumes (Texture3D) each keep their initial data and their maps, a target
 // view of one slice clears that slice alone, and generated levels average each slice's own top
-// level, and updates and copies reach their box alone, byte for byte (read back through staging
-// textures of the kind). Rows and volumes show through views of rows, arrays of rows and volumes,
+// level, and updates and copies reach their box alone or are dropped as the runtime drops them,
+// byte for byte (read back through staging textures of the kind). Rows and volumes show through views of rows, arrays of rows and volumes,
 // and are sampled by shaders. Bad descriptions are refused, cube maps' among them, and
 // CheckFormatSupport promises what the layer accepts, cube maps too. Views of arrays of planes:
 // TextureArrayTest; copies between formats and of blocks: TextureCopyTest.
@@ -311,6 +311,10 @@ TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
       {"part of a row", row(8, 1, 2), 0, true, {2, 0, 0, 6, 1, 1}, 0, true},
       {"part of a lower level of one row of an array", row(8, 3, 2), 5, true, {1, 0, 0, 3, 1, 1}, 0, true},
       {"part of a lower level of one plane of an array", plane(8, 8, 4, 2), 5, true, {1, 3, 0, 3, 4, 1}, 0, true},
+      {"a box of a plane from rows apart", plane(8, 8, 1, 4), 0, true, {2, 1, 0, 5, 7, 1}, 12, true},
+      {"a box past a plane's lower level", plane(8, 8, 1, 4), 1, true, {0, 0, 0, 5, 4, 1}, 0, false},
+      {"an empty box of a plane", plane(8, 8, 1, 4), 0, true, {2, 2, 0, 2, 4, 1}, 0, false},
+      {"a level past a plane's last", plane(8, 8, 1, 4), 4, false, {}, 0, false},
       {"a whole row of an array", row(8, 3, 1), 1, false, {}, 0, true},
       {"a box inside a volume", volume(4, 4, 4, 2), 0, true, {1, 0, 1, 3, 2, 3}, 8, true},
       {"a whole lower level of a volume", volume(4, 4, 4, 2), 1, false, {}, 4, true},
@@ -360,6 +364,7 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
   };
   const Shape volumes = volume(4, 4, 4, 2);
   const Shape rows = row(8, 3, 1);
+  const Shape planes = plane(8, 8, 1, 4);
   const Case cases[] = {
       {"a box of a volume to an offset", volumes, 0, 2, 1, 0, 0, true, {1, 0, 1, 3, 2, 3}, true},
       {"a whole lower level into the top level", volumes, 0, 1, 1, 2, 1, false, {}, true},
@@ -370,6 +375,17 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
       {"part of one row into another slice at an offset", rows, 2, 3, 0, 0, 0, true, {0, 0, 0, 4, 1, 1}, true},
       {"a row off its only line", rows, 1, 0, 1, 0, 0, true, {0, 0, 0, 4, 1, 1}, false},
       {"a row into depth", rows, 1, 0, 0, 1, 0, true, {0, 0, 0, 4, 1, 1}, false},
+      {"a box of a plane to an offset", planes, 0, 3, 1, 0, 0, true, {1, 2, 0, 4, 5, 1}, true},
+      {"a plane's whole level, no box", planes, 0, 0, 0, 0, 0, false, {}, true},
+      {"a plane's lower level into a corner", planes, 0, 4, 4, 0, 1, false, {}, true},
+      {"a box into a plane's lower level", planes, 2, 0, 0, 0, 0, true, {5, 6, 0, 7, 8, 1}, true},
+      {"a box past the source plane", planes, 0, 0, 0, 0, 0, true, {4, 4, 0, 9, 6, 1}, false},
+      {"an empty box of a plane", planes, 0, 0, 0, 0, 0, true, {3, 3, 0, 3, 5, 1}, false},
+      {"a box of a plane with no depth", planes, 0, 0, 0, 0, 0, true, {0, 0, 0, 2, 2, 0}, false},
+      {"an image past the destination plane", planes, 0, 6, 0, 0, 0, true, {0, 0, 0, 4, 4, 1}, false},
+      {"a plane's level into a smaller one", planes, 1, 0, 0, 0, 0, false, {}, false},
+      {"a plane into depth", planes, 0, 0, 0, 1, 0, true, {0, 0, 0, 2, 2, 1}, false},
+      {"a level past the source plane's last", planes, 0, 0, 0, 0, 4, false, {}, false},
       {"a cube map's face into a slice of an array of planes", plane(8, 8, 4, 2), 2, 0, 0, 0, 3, false, {}, true,
        cube(8, 1)},
       {"a lower level of an array's slice into a face's corner", cube(8, 1), 5, 4, 4, 0, 7, false, {}, true,
