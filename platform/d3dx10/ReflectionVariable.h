@@ -1,0 +1,30 @@
+// ID3D11ShaderReflectionVariable: one variable of a constant buffer, with its type.
+#pragma once
+
+#include <d3d11shader.h>
+
+#include "common/ShaderBytecode.h"
+#include "d3dx10/ReflectionType.h"
+
+namespace platform {
+
+class ReflectionVariable final : public ID3D11ShaderReflectionVariable {
+ public:
+  // What a failed lookup hands out: never null, its GetDesc fails.
+  static ReflectionVariable* invalid();
+
+  ReflectionVariable(const ShaderVariableReflection* variable, ID3D11ShaderReflectionConstantBuffer* buffer)
+      : variable_(variable), buffer_(buffer), type_(variable) {}
+
+  HRESULT STDMETHODCALLTYPE GetDesc(D3D11_SHADER_VARIABLE_DESC* pDesc) override;
+  ID3D11ShaderReflectionType* STDMETHODCALLTYPE GetType() override;
+  ID3D11ShaderReflectionConstantBuffer* STDMETHODCALLTYPE GetBuffer() override { return buffer_; }
+  UINT STDMETHODCALLTYPE GetInterfaceSlot(UINT) override { return 0xFFFFFFFFu; }
+
+ private:
+  const ShaderVariableReflection* variable_;  // null for the invalid variable
+  ID3D11ShaderReflectionConstantBuffer* buffer_;
+  ReflectionType type_;
+};
+
+}  // namespace platform
