@@ -58,6 +58,8 @@ class GlContext {
   // glGetInternalformativ (GL 4.2) and glCopyImageSubData (GL 4.3), beyond the 3.3 the layer needs.
   bool supportsFormatQuery() const { return supportsFormatQuery_; }
   bool supportsCopyImage() const { return supportsCopyImage_; }
+  // A blend function and equation of its own for each draw buffer (ARB_draw_buffers_blend).
+  bool supportsIndexedBlend() const { return supportsIndexedBlend_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
   // Writable for the test interface, which plays a driver that offers less.
@@ -82,6 +84,7 @@ class GlContext {
   bool supportsTextureViews_ = false;
   bool supportsFormatQuery_ = false;
   bool supportsCopyImage_ = false;
+  bool supportsIndexedBlend_ = false;
   int glslVersion_ = 330;
   UniformBufferLimits uniformBufferLimits_;
   GlState state_;
