@@ -52,6 +52,7 @@ void GlContext::initializeState() {
   supportsFormatQuery_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_internalformat_query");
   supportsCopyImage_ = version >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
   supportsIndexedBlend_ = version >= 40 || epoxy_has_gl_extension("GL_ARB_draw_buffers_blend");
+  supportsBaseInstance_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   supportsTextureStorage_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   supportsTextureViews_ =
       supportsTextureStorage_ && (version >= 43 || epoxy_has_gl_extension("GL_ARB_texture_view"));

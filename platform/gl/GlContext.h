@@ -60,6 +60,8 @@ class GlContext {
   bool supportsCopyImage() const { return supportsCopyImage_; }
   // A blend function and equation of its own for each draw buffer (ARB_draw_buffers_blend).
   bool supportsIndexedBlend() const { return supportsIndexedBlend_; }
+  // Instanced draws that start per-instance data at a given instance (ARB_base_instance).
+  bool supportsBaseInstance() const { return supportsBaseInstance_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
   // Writable for the test interface, which plays a driver that offers less.
@@ -85,6 +87,7 @@ class GlContext {
   bool supportsFormatQuery_ = false;
   bool supportsCopyImage_ = false;
   bool supportsIndexedBlend_ = false;
+  bool supportsBaseInstance_ = false;
   int glslVersion_ = 330;
   UniformBufferLimits uniformBufferLimits_;
   GlState state_;
