@@ -213,7 +213,7 @@ TEST_F(ShaderReflectionTest, LookupsThatFindNothingGiveObjectsThatDescribeNothin
   EXPECT_EQ(variable->GetType()->GetDesc(&typeDesc), E_FAIL);
 }
 
-TEST(D3DReflectTest, RefusesWhatIsNoShaderAndInterfacesItDoesNotGive) {
+TEST(D3DReflectTest, RefusesWhatIsNoWholeShaderAndInterfacesItDoesNotGive) {
   const std::string source = "float4 main() : SV_Target { return 1; }";
   ID3DBlob* code = nullptr;
   ASSERT_EQ(D3DCompile(source.data(), source.size(), nullptr, nullptr, nullptr, "main", "ps_4_0", 0, 0, &code, nullptr),
@@ -222,8 +222,10 @@ TEST(D3DReflectTest, RefusesWhatIsNoShaderAndInterfacesItDoesNotGive) {
   EXPECT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize(), IID_ID3D10Blob, &reflection), E_NOINTERFACE);
   EXPECT_EQ(reflection, nullptr);
   EXPECT_EQ(D3DReflect(source.data(), source.size(), IID_ID3D11ShaderReflection, &reflection), E_INVALIDARG);
-  EXPECT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize() - 1, IID_ID3D11ShaderReflection, &reflection),
-            E_INVALIDARG);
+  const auto* bytes = static_cast<const char*>(code->GetBufferPointer());
+  for (SIZE_T length = 0; length < code->GetBufferSize(); ++length) {
+    ASSERT_EQ(D3DReflect(bytes, length, IID_ID3D11ShaderReflection, &reflection), E_INVALIDARG) << length;
+  }
   EXPECT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize(), IID_ID3D11ShaderReflection, nullptr),
             E_INVALIDARG);
   ASSERT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize(), IID_ID3D11ShaderReflection, &reflection), S_OK);
