@@ -70,6 +70,9 @@ extern "C" HRESULT WINAPI D3DReflect(LPCVOID pSrcData, SIZE_T SrcDataSize, REFII
   platform::nullOutPointers(ppReflector);
   PLATFORM_FAULT_POINT("D3DReflect");
   if (ppReflector == nullptr) return E_INVALIDARG;
+  if (pInterface == IID_ID3D10ShaderReflection) {
+    return D3D10ReflectShader(pSrcData, SrcDataSize, reinterpret_cast<ID3D10ShaderReflection**>(ppReflector));
+  }
   if (pInterface != IID_ID3D11ShaderReflection) return E_NOINTERFACE;
   platform::ShaderReflection* reflection = nullptr;
   const HRESULT result = platform::ShaderReflection::create(pSrcData, SrcDataSize, reflection);

@@ -7,7 +7,8 @@ ReflectionConstantBuffer* ReflectionConstantBuffer::invalid() {
   return &buffer;
 }
 
-ReflectionConstantBuffer::ReflectionConstantBuffer(const ShaderBufferReflection* buffer) : buffer_(buffer) {
+ReflectionConstantBuffer::ReflectionConstantBuffer(const ShaderBufferReflection* buffer)
+    : buffer_(buffer), tenFace_(*this) {
   if (buffer == nullptr) return;
   for (const ShaderVariableReflection& variable : buffer->variables) variables_.emplace_back(&variable, this);
 }
@@ -22,9 +23,10 @@ HRESULT ReflectionConstantBuffer::GetDesc(D3D11_SHADER_BUFFER_DESC* pDesc) {
   return S_OK;
 }
 
-ID3D11ShaderReflectionVariable* ReflectionConstantBuffer::GetVariableByIndex(UINT Index) {
-  if (Index >= variables_.size()) return ReflectionVariable::invalid();
-  return &variables_[Index];
+ID3D11ShaderReflectionVariable* ReflectionConstantBuffer::GetVariableByIndex(UINT Index) { return variable(Index); }
+
+ReflectionVariable* ReflectionConstantBuffer::variable(UINT index) {
+  return index < variables_.size() ? &variables_[index] : ReflectionVariable::invalid();
 }
 
 ID3D11ShaderReflectionVariable* ReflectionConstantBuffer::GetVariableByName(LPCSTR Name) {
@@ -38,6 +40,22 @@ ReflectionVariable* ReflectionConstantBuffer::find(LPCSTR name) {
     if (buffer_->variables[i].name == name) return &variables_[i];
   }
   return nullptr;
+}
+
+HRESULT ReflectionConstantBuffer::TenFace::GetDesc(D3D10_SHADER_BUFFER_DESC* pDesc) {
+  D3D11_SHADER_BUFFER_DESC desc{};
+  if (pDesc == nullptr || FAILED(buffer_.GetDesc(&desc))) return E_FAIL;
+  *pDesc = {desc.Name, desc.Type, desc.Variables, desc.Size, desc.uFlags};
+  return S_OK;
+}
+
+ID3D10ShaderReflectionVariable* ReflectionConstantBuffer::TenFace::GetVariableByIndex(UINT Index) {
+  return buffer_.variable(Index)->tenFace();
+}
+
+ID3D10ShaderReflectionVariable* ReflectionConstantBuffer::TenFace::GetVariableByName(LPCSTR Name) {
+  ReflectionVariable* variable = buffer_.find(Name);
+  return (variable != nullptr ? variable : ReflectionVariable::invalid())->tenFace();
 }
 
 }  // namespace platform

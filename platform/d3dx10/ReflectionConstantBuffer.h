@@ -1,5 +1,6 @@
 // ID3D11ShaderReflectionConstantBuffer: a constant or texture buffer the shader reads, and
-// its variables in declaration order.
+// its variables in declaration order; and the same buffer as an
+// ID3D10ShaderReflectionConstantBuffer.
 #pragma once
 
 #include <d3d11shader.h>
@@ -26,10 +27,26 @@ class ReflectionConstantBuffer final : public ID3D11ShaderReflectionConstantBuff
 
   // The variable of that name, or null.
   ReflectionVariable* find(LPCSTR name);
+  ID3D10ShaderReflectionConstantBuffer* tenFace() { return &tenFace_; }
 
  private:
+  class TenFace final : public ID3D10ShaderReflectionConstantBuffer {
+   public:
+    explicit TenFace(ReflectionConstantBuffer& buffer) : buffer_(buffer) {}
+    HRESULT STDMETHODCALLTYPE GetDesc(D3D10_SHADER_BUFFER_DESC* pDesc) override;
+    ID3D10ShaderReflectionVariable* STDMETHODCALLTYPE GetVariableByIndex(UINT Index) override;
+    ID3D10ShaderReflectionVariable* STDMETHODCALLTYPE GetVariableByName(LPCSTR Name) override;
+
+   private:
+    ReflectionConstantBuffer& buffer_;
+  };
+
+  // The variable at `index`, or the invalid one.
+  ReflectionVariable* variable(UINT index);
+
   const ShaderBufferReflection* buffer_;  // null for the invalid buffer
   std::deque<ReflectionVariable> variables_;
+  TenFace tenFace_;
 };
 
 }  // namespace platform

@@ -32,4 +32,11 @@ HRESULT ReflectionType::IsEqual(ID3D11ShaderReflectionType* pType) {
   return same ? S_OK : S_FALSE;
 }
 
+HRESULT ReflectionType::TenFace::GetDesc(D3D10_SHADER_TYPE_DESC* pDesc) {
+  D3D11_SHADER_TYPE_DESC desc{};
+  if (pDesc == nullptr || FAILED(type_.GetDesc(&desc))) return E_FAIL;
+  *pDesc = {desc.Class, desc.Type, desc.Rows, desc.Columns, desc.Elements, desc.Members, desc.Offset};
+  return S_OK;
+}
+
 }  // namespace platform

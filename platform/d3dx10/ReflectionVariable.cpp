@@ -31,4 +31,15 @@ ID3D11ShaderReflectionType* ReflectionVariable::GetType() {
   return variable_ != nullptr ? static_cast<ID3D11ShaderReflectionType*>(&type_) : ReflectionType::invalid();
 }
 
+HRESULT ReflectionVariable::TenFace::GetDesc(D3D10_SHADER_VARIABLE_DESC* pDesc) {
+  D3D11_SHADER_VARIABLE_DESC desc{};
+  if (pDesc == nullptr || FAILED(variable_.GetDesc(&desc))) return E_FAIL;
+  *pDesc = {desc.Name, desc.StartOffset, desc.Size, desc.uFlags, desc.DefaultValue};
+  return S_OK;
+}
+
+ID3D10ShaderReflectionType* ReflectionVariable::TenFace::GetType() {
+  return variable_.variable_ != nullptr ? variable_.type_.tenFace() : ReflectionType::invalid()->tenFace();
+}
+
 }  // namespace platform

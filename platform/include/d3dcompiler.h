@@ -68,7 +68,8 @@ HRESULT WINAPI D3DGetInputSignatureBlob(LPCVOID pSrcData, SIZE_T SrcDataSize, ID
 HRESULT WINAPI D3DGetOutputSignatureBlob(LPCVOID pSrcData, SIZE_T SrcDataSize, ID3DBlob** ppSignatureBlob);
 HRESULT WINAPI D3DGetInputAndOutputSignatureBlob(LPCVOID pSrcData, SIZE_T SrcDataSize, ID3DBlob** ppSignatureBlob);
 
-// pInterface is IID_ID3D11ShaderReflection.
+// pInterface is IID_ID3D11ShaderReflection, or IID_ID3D10ShaderReflection for what
+// D3D10ReflectShader gives.
 HRESULT WINAPI D3DReflect(LPCVOID pSrcData, SIZE_T SrcDataSize, REFIID pInterface, void** ppReflector);
 
 #ifdef __cplusplus

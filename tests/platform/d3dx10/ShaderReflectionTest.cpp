@@ -1,6 +1,7 @@
 // D3DReflect on what D3DCompile gives: the shader's version, its constant buffers with their
 // variables, the resources it binds and its signatures; a signature blob reflects its
-// signature; lookups that find nothing hand out objects whose descriptions fail.
+// signature; lookups that find nothing hand out objects whose descriptions fail; and
+// D3D10ReflectShader's Direct3D 10 form of the same answers.
 #include <d3d10.h>
 #include <d3dcompiler.h>
 #include <gtest/gtest.h>
@@ -211,6 +212,55 @@ TEST_F(ShaderReflectionTest, LookupsThatFindNothingGiveObjectsThatDescribeNothin
   ASSERT_NE(variable, nullptr);
   D3D11_SHADER_TYPE_DESC typeDesc{};
   EXPECT_EQ(variable->GetType()->GetDesc(&typeDesc), E_FAIL);
+}
+
+TEST_F(ShaderReflectionTest, TheDirect3D10FormGivesTheSameAnswers) {
+  reflect(vertexSource, "vs_4_0");
+  ID3D10ShaderReflection* reflection = nullptr;
+  ASSERT_EQ(D3D10ReflectShader(code_->GetBufferPointer(), code_->GetBufferSize(), &reflection), S_OK);
+  D3D10_SHADER_DESC desc{};
+  ASSERT_EQ(reflection->GetDesc(&desc), S_OK);
+  EXPECT_EQ(desc.Version, (1u << 16) | 0x40u) << "a vertex shader of model 4.0";
+  EXPECT_EQ(desc.ConstantBuffers, 1u);
+  EXPECT_EQ(desc.InputParameters, 3u);
+  EXPECT_EQ(desc.OutputParameters, 2u);
+
+  ID3D10ShaderReflectionConstantBuffer* camera = reflection->GetConstantBufferByIndex(0);
+  EXPECT_EQ(camera, reflection->GetConstantBufferByName("Camera"));
+  D3D10_SHADER_BUFFER_DESC bufferDesc{};
+  ASSERT_EQ(camera->GetDesc(&bufferDesc), S_OK);
+  EXPECT_STREQ(bufferDesc.Name, "Camera");
+  EXPECT_EQ(bufferDesc.Size, 112u);
+  D3D10_SHADER_VARIABLE_DESC variableDesc{};
+  ASSERT_EQ(camera->GetVariableByName("fade")->GetDesc(&variableDesc), S_OK);
+  EXPECT_EQ(variableDesc.StartOffset, 76u);
+  D3D10_SHADER_TYPE_DESC typeDesc{};
+  ASSERT_EQ(camera->GetVariableByIndex(3)->GetType()->GetDesc(&typeDesc), S_OK);
+  EXPECT_EQ(typeDesc.Type, D3D10_SVT_INT);
+  EXPECT_EQ(typeDesc.Elements, 2u);
+  EXPECT_EQ(camera->GetVariableByIndex(4)->GetDesc(&variableDesc), E_FAIL);
+  EXPECT_EQ(reflection->GetConstantBufferByIndex(1)->GetDesc(&bufferDesc), E_FAIL);
+
+  D3D10_SHADER_INPUT_BIND_DESC binding{};
+  ASSERT_EQ(reflection->GetResourceBindingDesc(0, &binding), S_OK);
+  EXPECT_STREQ(binding.Name, "Camera");
+  EXPECT_EQ(binding.BindPoint, 1u);
+  D3D10_SIGNATURE_PARAMETER_DESC parameter{};
+  ASSERT_EQ(reflection->GetInputParameterDesc(2, &parameter), S_OK);
+  EXPECT_STREQ(parameter.SemanticName, "TEXCOORD");
+  EXPECT_EQ(parameter.SemanticIndex, 3u);
+  EXPECT_EQ(reflection->GetOutputParameterDesc(2, &parameter), E_INVALIDARG);
+  EXPECT_EQ(reflection->Release(), 0u);
+
+  void* throughD3DReflect = nullptr;
+  ASSERT_EQ(D3DReflect(code_->GetBufferPointer(), code_->GetBufferSize(), IID_ID3D10ShaderReflection,
+                       &throughD3DReflect),
+            S_OK);
+  EXPECT_EQ(static_cast<ID3D10ShaderReflection*>(throughD3DReflect)->GetDesc(&desc), S_OK);
+  EXPECT_EQ(desc.ConstantBuffers, 1u);
+  static_cast<ID3D10ShaderReflection*>(throughD3DReflect)->Release();
+  EXPECT_EQ(D3D10ReflectShader(code_->GetBufferPointer(), 3, &reflection), E_INVALIDARG);
+  EXPECT_EQ(reflection, nullptr);
 }
 
 TEST(D3DReflectTest, RefusesWhatIsNoWholeShaderAndInterfacesItDoesNotGive) {
