@@ -1,5 +1,6 @@
 // D3D10CreateDevice1 and D3D10CreateDeviceAndSwapChain1: the feature levels a device is made
-// at and those refused, and the device's 10.0 and 10.1 interfaces, which are one object.
+// at and those refused, the device's 10.0 and 10.1 interfaces, which are one object, and its
+// shader-resource views' 10.1 description.
 #include <d3d10_1.h>
 
 #include <array>
@@ -100,6 +101,53 @@ TEST_F(Device1Test, DeviceAndSwapChainAtTenOnePresentToTheWindow) {
             E_INVALIDARG);
   EXPECT_EQ(refusedChain, nullptr);
   EXPECT_EQ(refused, nullptr);
+}
+
+TEST_F(Device1Test, ShaderResourceViewsHaveTheirTenOneDescription) {
+  ID3D10Device1* device = nullptr;
+  ASSERT_EQ(D3D10CreateDevice1(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_FEATURE_LEVEL_10_1,
+                               D3D10_1_SDK_VERSION, &device),
+            S_OK);
+  const D3D10_TEXTURE2D_DESC textureDesc{4, 4, 3, 6, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                         D3D10_BIND_SHADER_RESOURCE, 0, D3D10_RESOURCE_MISC_TEXTURECUBE};
+  ID3D10Texture2D* texture = nullptr;
+  ASSERT_EQ(device->CreateTexture2D(&textureDesc, nullptr, &texture), S_OK);
+
+  D3D10_SHADER_RESOURCE_VIEW_DESC1 desc{};
+  desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+  desc.ViewDimension = D3D10_1_SRV_DIMENSION_TEXTURECUBE;
+  desc.TextureCube = {1, 2};
+  ID3D10ShaderResourceView1* view = nullptr;
+  ASSERT_EQ(device->CreateShaderResourceView1(texture, &desc, &view), S_OK);
+  D3D10_SHADER_RESOURCE_VIEW_DESC1 back{};
+  view->GetDesc1(&back);
+  EXPECT_EQ(back.ViewDimension, D3D10_1_SRV_DIMENSION_TEXTURECUBE);
+  EXPECT_EQ(back.TextureCube.MostDetailedMip, 1u);
+  EXPECT_EQ(back.TextureCube.MipLevels, 2u);
+  D3D10_SHADER_RESOURCE_VIEW_DESC back10{};
+  view->GetDesc(&back10);
+  EXPECT_EQ(back10.ViewDimension, D3D10_SRV_DIMENSION_TEXTURECUBE);
+  view->Release();
+
+  // A 10.0 view asked for through the 10.0 call answers the 10.1 interface too.
+  ID3D10ShaderResourceView* plain = nullptr;
+  ASSERT_EQ(device->CreateShaderResourceView(texture, nullptr, &plain), S_OK);
+  ASSERT_EQ(plain->QueryInterface(IID_ID3D10ShaderResourceView1, reinterpret_cast<void**>(&view)), S_OK);
+  view->GetDesc1(&back);
+  EXPECT_EQ(back.TextureCube.MipLevels, 3u);
+  view->Release();
+  plain->Release();
+
+  desc.ViewDimension = D3D10_1_SRV_DIMENSION_TEXTURECUBEARRAY;
+  desc.TextureCubeArray = {0, 1, 0, 1};
+  EXPECT_EQ(device->CreateShaderResourceView1(texture, &desc, &view), E_NOTIMPL) << "the layer has no cube arrays";
+  EXPECT_EQ(view, nullptr);
+  desc.ViewDimension = D3D10_1_SRV_DIMENSION_TEXTURE2D;
+  desc.Format = DXGI_FORMAT_R32_FLOAT;
+  EXPECT_EQ(device->CreateShaderResourceView1(texture, &desc, &view), E_INVALIDARG) << "a format of another family";
+  EXPECT_EQ(view, nullptr);
+  texture->Release();
+  EXPECT_EQ(device->Release(), 0u);
 }
 
 }  // namespace
