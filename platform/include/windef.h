@@ -67,6 +67,7 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef DWORD* LPDWORD;
 typedef LONG* LPLONG;
+typedef LONG* PLONG;
 typedef UINT* PUINT;
 typedef INT* LPINT;
 
