@@ -402,6 +402,8 @@ HWND WINAPI GetForegroundWindow(void);
 HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus(void);
+HDC WINAPI GetDC(HWND hWnd);
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 
 int WINAPI ShowCursor(BOOL bShow);
 
