@@ -156,7 +156,8 @@ extern "C" BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
 extern "C" FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   const LoadedModule* module = loadedModule(hModule);
   if (module == nullptr) {
-    SetLastError(hModule == &programModule ? ERROR_PROC_NOT_FOUND : ERROR_MOD_NOT_FOUND);
+    // The program's own module (null names it too) exports nothing by name here.
+    SetLastError(hModule == nullptr || hModule == &programModule ? ERROR_PROC_NOT_FOUND : ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
   // Exports are found by name only: an ordinal (a value below 65536) names none of them.
