@@ -12,6 +12,7 @@ declare -A uses=(
   [win32/files]="common win32/kernel"
   [win32/modules]="common win32/kernel win32/files"
   [win32/winmm]="common win32/kernel win32/files"
+  [win32/shell]="common win32/kernel"
   [win32]="common win32/kernel win32/files win32/modules"
   [win32/xinput]="common win32"
   [win32/dwm]="common win32"

@@ -162,6 +162,11 @@ typedef struct _RTL_CRITICAL_SECTION {
   ULONG_PTR SpinCount;
 } CRITICAL_SECTION, *PCRITICAL_SECTION, *LPCRITICAL_SECTION;
 
+#define LMEM_FIXED 0x0000
+#define LMEM_ZEROINIT 0x0040
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+
+typedef HANDLE HLOCAL;
 typedef INT_PTR(WINAPI* FARPROC)(void);
 typedef HANDLE HRSRC;
 typedef HANDLE HGLOBAL;
@@ -288,6 +293,12 @@ HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo);
 LPVOID WINAPI LockResource(HGLOBAL hResData);
 DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo);
 
+// The process's command line and memory handed out by the API
+LPSTR WINAPI GetCommandLineA(void);
+LPWSTR WINAPI GetCommandLineW(void);
+HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes);
+HLOCAL WINAPI LocalFree(HLOCAL hMem);
+
 // Diagnostics
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 void WINAPI OutputDebugStringW(LPCWSTR lpOutputString);
@@ -366,6 +377,7 @@ static inline PVOID InterlockedCompareExchangePointer(PVOID volatile* Destinatio
 #define GetModuleHandle GetModuleHandleW
 #define FindResource FindResourceW
 #define OutputDebugString OutputDebugStringW
+#define GetCommandLine GetCommandLineW
 #else
 #define CreateFile CreateFileA
 #define GetFileAttributes GetFileAttributesA
@@ -396,4 +408,5 @@ static inline PVOID InterlockedCompareExchangePointer(PVOID volatile* Destinatio
 #define GetModuleHandle GetModuleHandleA
 #define FindResource FindResourceA
 #define OutputDebugString OutputDebugStringA
+#define GetCommandLine GetCommandLineA
 #endif

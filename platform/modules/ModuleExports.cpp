@@ -6,6 +6,7 @@
 #include <dwmapi.h>
 #include <dxgi.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 #include <xinput.h>
 
 #include <iterator>
@@ -199,6 +200,10 @@ const ModuleExport kernel32Exports[] = {
     EXPORT(LoadResource),
     EXPORT(LockResource),
     EXPORT(SizeofResource),
+    EXPORT(GetCommandLineA),
+    EXPORT(GetCommandLineW),
+    EXPORT(LocalAlloc),
+    EXPORT(LocalFree),
     EXPORT(OutputDebugStringA),
     EXPORT(OutputDebugStringW),
     EXPORT(GetLastError),
@@ -244,6 +249,13 @@ const ModuleExport gdi32Exports[] = {
     EXPORT(DeleteObject),
 };
 
+const ModuleExport shell32Exports[] = {
+    EXPORT(CommandLineToArgvW),
+    EXPORT(DragAcceptFiles),
+    EXPORT(ShellExecuteA),
+    EXPORT(ShellExecuteW),
+};
+
 #undef EXPORT
 
 template <std::size_t count>
@@ -270,6 +282,7 @@ const ModuleFamily families[] = {
     module("kernel32", kernel32Exports),
     module("user32", user32Exports),
     module("gdi32", gdi32Exports),
+    module("shell32", shell32Exports),
 };
 
 }  // namespace
