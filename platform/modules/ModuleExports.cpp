@@ -97,6 +97,15 @@ const ModuleExport winmmExports[] = {
     EXPORT(timeBeginPeriod),
     EXPORT(timeEndPeriod),
     EXPORT(timeGetDevCaps),
+    EXPORT(mmioOpenA),
+    EXPORT(mmioOpenW),
+    EXPORT(mmioClose),
+    EXPORT(mmioRead),
+    EXPORT(mmioWrite),
+    EXPORT(mmioSeek),
+    EXPORT(mmioDescend),
+    EXPORT(mmioAscend),
+    EXPORT(mmioCreateChunk),
 };
 
 const ModuleExport dwmapiExports[] = {

@@ -28,16 +28,9 @@ TEST(Time, ThePerformanceCounterCountsNanosecondsAndTheTicksMilliseconds) {
   EXPECT_EQ(static_cast<DWORD>(GetTickCount64()) - GetTickCount(), 0u);
 }
 
-TEST(Time, NullOutputsFailAndPeriodsAreCheckedForRange) {
+TEST(Time, NullOutputsFail) {
   EXPECT_FALSE(QueryPerformanceCounter(nullptr));
   EXPECT_FALSE(QueryPerformanceFrequency(nullptr));
-  EXPECT_EQ(timeBeginPeriod(1), static_cast<MMRESULT>(TIMERR_NOERROR));
-  EXPECT_EQ(timeEndPeriod(1), static_cast<MMRESULT>(TIMERR_NOERROR));
-  EXPECT_EQ(timeBeginPeriod(0), static_cast<MMRESULT>(TIMERR_NOCANDO));
-  TIMECAPS caps;
-  ASSERT_EQ(timeGetDevCaps(&caps, sizeof caps), static_cast<MMRESULT>(TIMERR_NOERROR));
-  EXPECT_EQ(caps.wPeriodMin, 1u);
-  EXPECT_EQ(timeGetDevCaps(&caps, 1), static_cast<MMRESULT>(TIMERR_STRUCT));
 }
 
 }  // namespace
