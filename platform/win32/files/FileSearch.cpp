@@ -8,13 +8,10 @@
 #include <memory>
 
 #include "win32/files/WindowsPath.h"
+#include "win32/kernel/AsciiCase.h"
 
 namespace platform {
 namespace {
-
-char lower(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
 
 bool matchFrom(const char* pattern, const char* name) {
   for (; *pattern != '\0'; ++pattern, ++name) {
@@ -24,7 +21,7 @@ bool matchFrom(const char* pattern, const char* name) {
         if (*rest == '\0') return false;
       }
     }
-    if (*name == '\0' || (*pattern != '?' && lower(*pattern) != lower(*name))) return false;
+    if (*name == '\0' || (*pattern != '?' && asciiLower(*pattern) != asciiLower(*name))) return false;
   }
   return *name == '\0';
 }

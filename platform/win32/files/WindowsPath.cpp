@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "win32/kernel/AsciiCase.h"
+
 namespace platform {
 namespace {
 
@@ -54,15 +56,11 @@ bool findIgnoringCase(const std::string& directory, const std::string& name, std
   return any;
 }
 
-char lower(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
-
 }  // namespace
 
 bool sameNameIgnoringCase(const std::string& first, const std::string& second) {
   return first.size() == second.size() &&
-         std::equal(first.begin(), first.end(), second.begin(), [](char a, char b) { return lower(a) == lower(b); });
+         std::equal(first.begin(), first.end(), second.begin(), [](char a, char b) { return asciiLower(a) == asciiLower(b); });
 }
 
 std::string resolvePath(const std::string& windowsPath) {

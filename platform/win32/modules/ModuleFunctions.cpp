@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/FaultPoint.h"
+#include "win32/kernel/AsciiCase.h"
 #include "win32/kernel/StringOutput.h"
 #include "win32/modules/BuiltinModules.h"
 
@@ -36,16 +37,12 @@ Modules& modules() {
   return instance;
 }
 
-char lower(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
-
 // The module a name means: the file name of a path, without case, and with ".dll" assumed
 // where no extension is given.
 std::string moduleName(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-  for (char& character : name) character = lower(character);
+  for (char& character : name) character = platform::asciiLower(character);
   const std::size_t dot = name.rfind('.');
   if (dot == std::string::npos) return name;
   return name.substr(dot) == ".dll" ? name.substr(0, dot) : std::string();
