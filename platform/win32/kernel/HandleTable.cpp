@@ -15,9 +15,10 @@ struct Table {
   ULONG_PTR next = 0x100;
 };
 
+// Never destroyed, so that threads still running at exit can close their handles.
 Table& table() {
-  static Table instance;
-  return instance;
+  static auto* instance = new Table;
+  return *instance;
 }
 
 }  // namespace

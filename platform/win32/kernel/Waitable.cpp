@@ -2,14 +2,16 @@
 
 namespace platform {
 
+// Never destroyed: threads a program leaves running may still wait and signal while the
+// process exits, as on Windows, where ExitProcess ends them wherever they are.
 std::mutex& waitLock() {
-  static std::mutex lock;
-  return lock;
+  static auto* lock = new std::mutex;
+  return *lock;
 }
 
 std::condition_variable& waitChanged() {
-  static std::condition_variable changed;
-  return changed;
+  static auto* changed = new std::condition_variable;
+  return *changed;
 }
 
 }  // namespace platform
