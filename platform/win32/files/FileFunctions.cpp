@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <mutex>
 
 #include "win32/files/File.h"
@@ -107,8 +108,9 @@ off_t overlappedOffset(const OVERLAPPED* overlapped) {
   return static_cast<off_t>((static_cast<ULONGLONG>(overlapped->OffsetHigh) << 32) | overlapped->Offset);
 }
 
-// Moves the file's position; false with the last error set when the result would be negative.
-bool seek(const File& file, LONGLONG distance, DWORD method, LONGLONG& position) {
+// Moves the file's position; false with the last error set, and the position unchanged, when
+// the result would be negative or beyond `maximum`.
+bool seek(const File& file, LONGLONG distance, DWORD method, LONGLONG maximum, LONGLONG& position) {
   if (method > FILE_END) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -118,6 +120,10 @@ bool seek(const File& file, LONGLONG distance, DWORD method, LONGLONG& position)
   if (base < 0) return platform::failFromErrno(errno, FALSE);
   if (distance < -static_cast<LONGLONG>(base)) {
     SetLastError(ERROR_NEGATIVE_SEEK);
+    return false;
+  }
+  if (distance > maximum - base) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
   position = lseek(file.descriptor(), static_cast<off_t>(base + distance), SEEK_SET);
@@ -215,7 +221,7 @@ extern "C" BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceTo
                                         DWORD dwMoveMethod) {
   const auto file = fileOf(hFile);
   LONGLONG position;
-  if (file == nullptr || !seek(*file, liDistanceToMove.QuadPart, dwMoveMethod, position)) return FALSE;
+  if (file == nullptr || !seek(*file, liDistanceToMove.QuadPart, dwMoveMethod, INT64_MAX, position)) return FALSE;
   if (lpNewFilePointer != nullptr) lpNewFilePointer->QuadPart = position;
   return TRUE;
 }
@@ -230,8 +236,10 @@ extern "C" DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG
           ? lDistanceToMove
           : static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<DWORD>(*lpDistanceToMoveHigh)) << 32) |
                                   static_cast<DWORD>(lDistanceToMove));
+  // Without the high part the result must fit in 32 bits, short of the failure value.
+  const LONGLONG maximum = lpDistanceToMoveHigh == nullptr ? INVALID_SET_FILE_POINTER - 1 : INT64_MAX;
   LONGLONG position;
-  if (!seek(*file, distance, dwMoveMethod, position)) return INVALID_SET_FILE_POINTER;
+  if (!seek(*file, distance, dwMoveMethod, maximum, position)) return INVALID_SET_FILE_POINTER;
   if (lpDistanceToMoveHigh != nullptr) *lpDistanceToMoveHigh = static_cast<LONG>(position >> 32);
   return static_cast<DWORD>(position);
 }

@@ -150,6 +150,16 @@ TEST_F(OpenFiles, ReadsWritesAndSeeksMoveOneFilePosition) {
   EXPECT_EQ(SetFilePointer(file, -20, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NEGATIVE_SEEK));
   EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 10u);
+  // Past 4 GiB only with the high part: without it the call fails and the position stays.
+  LONG high = 1;
+  EXPECT_EQ(SetFilePointer(file, 16, &high, FILE_BEGIN), 16u);
+  EXPECT_EQ(high, 1);
+  EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_BEGIN), 0u);
+  EXPECT_EQ(SetFilePointer(file, static_cast<LONG>(0x7FFFFFFF), nullptr, FILE_CURRENT), 0x7FFFFFFFu);
+  EXPECT_EQ(SetFilePointer(file, static_cast<LONG>(0x7FFFFFFF), nullptr, FILE_CURRENT), 0xFFFFFFFEu);
+  EXPECT_EQ(SetFilePointer(file, 1, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(SetFilePointer(file, 10, nullptr, FILE_BEGIN), 10u);
 
   OVERLAPPED at{};
   at.Offset = 5;
