@@ -7,30 +7,32 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/Utf8.h"
 #include "win32/files/WindowsPath.h"
-#include "win32/kernel/AsciiCase.h"
+#include "win32/kernel/NameCase.h"
 
 namespace platform {
 namespace {
 
-bool matchFrom(const char* pattern, const char* name) {
-  for (; *pattern != '\0'; ++pattern, ++name) {
-    if (*pattern == '*') {
-      for (const char* rest = name;; ++rest) {
+// Matches by character (a `?` is one character, not one byte), case folded.
+bool matchFrom(const wchar_t* pattern, const wchar_t* name) {
+  for (; *pattern != L'\0'; ++pattern, ++name) {
+    if (*pattern == L'*') {
+      for (const wchar_t* rest = name;; ++rest) {
         if (matchFrom(pattern + 1, rest)) return true;
-        if (*rest == '\0') return false;
+        if (*rest == L'\0') return false;
       }
     }
-    if (*name == '\0' || (*pattern != '?' && asciiLower(*pattern) != asciiLower(*name))) return false;
+    if (*name == L'\0' || (*pattern != L'?' && upperCase(*pattern) != upperCase(*name))) return false;
   }
-  return *name == '\0';
+  return *name == L'\0';
 }
 
 }  // namespace
 
 bool FileSearch::matches(const std::string& pattern, const std::string& name) {
   // "*.*" is every name, those without a dot too, as Windows has always read it.
-  return pattern == "*.*" || matchFrom(pattern.c_str(), name.c_str());
+  return pattern == "*.*" || matchFrom(fromUtf8(pattern).c_str(), fromUtf8(name).c_str());
 }
 
 bool FileSearch::begin(const std::string& windowsPattern) {

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "win32/kernel/AsciiCase.h"
+#include "win32/kernel/NameCase.h"
 
 namespace platform {
 namespace {
@@ -57,11 +56,6 @@ bool findIgnoringCase(const std::string& directory, const std::string& name, std
 }
 
 }  // namespace
-
-bool sameNameIgnoringCase(const std::string& first, const std::string& second) {
-  return first.size() == second.size() &&
-         std::equal(first.begin(), first.end(), second.begin(), [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-}
 
 std::string resolvePath(const std::string& windowsPath) {
   std::string path = !windowsPath.empty() && isSeparator(windowsPath.front()) ? "/" : "";

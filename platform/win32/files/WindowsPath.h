@@ -1,6 +1,6 @@
 // Windows paths on this file system. Both `\` and `/` separate; a component that does not
-// exist as spelt is looked up in its directory without regard to case (ASCII letters), one
-// component after the other, as Windows would find it.
+// exist as spelt is looked up in its directory without regard to case, one component after the
+// other, as Windows would find it.
 #pragma once
 
 #include <string>
@@ -19,8 +19,5 @@ std::string fullPath(const std::string& windowsPath);
 // Whether the directory holding `path` (already resolved) exists, to tell a missing file
 // (ERROR_FILE_NOT_FOUND) from a missing directory (ERROR_PATH_NOT_FOUND).
 bool parentExists(const std::string& path);
-
-// ASCII case-insensitive equality, the comparison names are found by.
-bool sameNameIgnoringCase(const std::string& first, const std::string& second);
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 // folding case per character.
 #include <windows.h>
 
-#include <cwctype>
 #include <type_traits>
+
+#include "win32/kernel/NameCase.h"
 
 namespace {
 
@@ -41,16 +42,20 @@ Char* concatenate(Char* destination, const Char* source) {
   return destination;
 }
 
-wchar_t folded(wchar_t character, bool ignoreCase) {
-  return ignoreCase ? static_cast<wchar_t>(std::towlower(static_cast<wint_t>(character))) : character;
+// A byte of the ANSI forms is folded only when it is ASCII: beyond, it is part of a UTF-8
+// sequence, no character of its own.
+template <class Char>
+wchar_t folded(Char unit, bool ignoreCase) {
+  const auto character = static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(unit));
+  return ignoreCase && (sizeof(Char) > 1 || character < 0x80) ? platform::upperCase(character) : character;
 }
 
 template <class Char>
 int compare(const Char* first, const Char* second, bool ignoreCase) {
   if (first == nullptr || second == nullptr) return first == second ? 0 : (first == nullptr ? -1 : 1);
   for (;; ++first, ++second) {
-    const auto a = folded(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(*first)), ignoreCase);
-    const auto b = folded(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(*second)), ignoreCase);
+    const wchar_t a = folded(*first, ignoreCase);
+    const wchar_t b = folded(*second, ignoreCase);
     if (a != b) return a < b ? -1 : 1;
     if (a == 0) return 0;
   }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/FaultPoint.h"
-#include "win32/kernel/AsciiCase.h"
+#include "win32/kernel/NameCase.h"
 #include "win32/kernel/StringOutput.h"
 #include "win32/modules/BuiltinModules.h"
 

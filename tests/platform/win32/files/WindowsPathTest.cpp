@@ -29,6 +29,7 @@ class PathLookup : public ScratchFolder, public testing::WithParamInterface<Look
     writeFile("Data/shader.fx", "fx");
     writeFile("Case/Both.txt", "upper");
     writeFile("Case/both.txt", "lower");
+    writeFile("Donn\xC3\xA9" "es/\xC3\x89t\xC3\xA9.txt", "accents");
   }
 
   std::string pathOf(const LookupCase& scenario) const {
@@ -61,8 +62,9 @@ TEST_P(PathLookup, FindsTheFileAsWindowsWould) {
   EXPECT_EQ(readThroughHandle(file), scenario.contents);
   CloseHandle(file);
   // The wide form finds the same file.
-  const std::wstring wide(path.begin(), path.end());
-  EXPECT_EQ(GetFileAttributesW(wide.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
+  wchar_t wide[MAX_PATH];
+  ASSERT_GT(MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide, MAX_PATH), 0);
+  EXPECT_EQ(GetFileAttributesW(wide), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"AbsoluteWithBackslashes", "data\\Shader.fx", true, "fx", 0},
                     LookupCase{"ExactSpellingWinsOverAnotherCase", "Case\\both.txt", false, "lower", 0},
                     LookupCase{"AmongCaseTwinsTheFirstInByteOrder", "Case\\BOTH.TXT", false, "upper", 0},
+                    LookupCase{"LettersBeyondAsciiInAnotherCase", "DONN\xC3\x89" "ES\\\xC3\xA9T\xC3\x89.TXT", false, "accents", 0},
                     LookupCase{"MissingFile", "data\\missing.fx", false, nullptr, ERROR_FILE_NOT_FOUND},
                     LookupCase{"MissingFolder", "Nowhere\\shader.fx", false, nullptr, ERROR_PATH_NOT_FOUND},
                     LookupCase{"FileUsedAsAFolder", "Data\\shader.fx\\inner", false, nullptr, ERROR_PATH_NOT_FOUND}),

@@ -55,6 +55,9 @@ TEST(StringFunctions, ComparisonsGiveTheSignAndFoldCaseWhenAsked) {
     EXPECT_EQ(lstrcmpW(first.c_str(), second.c_str()), each.exact);
     EXPECT_EQ(lstrcmpiW(first.c_str(), second.c_str()), each.ignoringCase);
   }
+  // Wide strings fold every letter; the ANSI forms only ASCII, their other bytes being UTF-8.
+  EXPECT_EQ(lstrcmpiW(L"\u00C9T\u00C9 \u0394", L"\u00E9t\u00E9 \u03B4"), 0);
+  EXPECT_NE(lstrcmpiA("\xC3\x89", "\xC3\xA9"), 0);
   EXPECT_EQ(lstrcmpA(nullptr, "a"), -1);
   EXPECT_EQ(lstrcmpiW(L"a", nullptr), 1);
   EXPECT_EQ(lstrcmpA(nullptr, nullptr), 0);
