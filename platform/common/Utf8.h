@@ -24,7 +24,7 @@ bool pathToUtf8(const wchar_t* path, std::string& utf8);
 std::size_t decodeUtf8(const char* bytes, std::size_t size, wchar_t* out, bool& invalid);
 std::size_t encodeUtf8(const wchar_t* text, std::size_t count, char* out, bool& invalid);
 
-// A UTF-8 string as wide text, U+FFFD for what is ill-formed.
+// A UTF-8 string as wide text, each maximal ill-formed subsequence one U+FFFD.
 std::wstring fromUtf8(const std::string& utf8);
 
 }  // namespace platform
