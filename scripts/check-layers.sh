@@ -29,7 +29,7 @@ declare -A uses=(
   [d3dx10/math]="common"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
   [modules]="common win32 win32/modules gl d3d10 dxgi d3dx10"
-  [entry]="common win32 win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
+  [entry]="common win32 win32/kernel win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"

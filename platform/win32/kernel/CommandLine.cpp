@@ -1,5 +1,7 @@
-// GetCommandLine: the process's arguments joined as Windows writes a command line, each quoted
-// where it holds a space, a tab or a quote, so that CommandLineToArgvW gives them back.
+// GetCommandLine: the process's arguments joined as Windows writes a command line, so that
+// CommandLineToArgvW gives them back.
+#include "win32/kernel/CommandLine.h"
+
 #include <windows.h>
 
 #include <fstream>
@@ -8,11 +10,9 @@
 
 #include "common/Utf8.h"
 
-namespace {
+namespace platform {
 
-// Quoting by the rules the C runtime and CommandLineToArgvW read: backslashes count only
-// before a quote, where each is doubled.
-std::string quoted(const std::string& argument) {
+std::string quotedArgument(const std::string& argument) {
   if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
   std::string out = "\"";
   std::size_t backslashes = 0;
@@ -29,6 +29,10 @@ std::string quoted(const std::string& argument) {
   return out + '"';
 }
 
+}  // namespace platform
+
+namespace {
+
 const std::string& commandLine() {
   static const std::string line = [] {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
@@ -38,7 +42,7 @@ const std::string& commandLine() {
       const std::size_t end = arguments.find('\0', start);
       const std::size_t length = (end == std::string::npos ? arguments.size() : end) - start;
       if (!joined.empty()) joined += ' ';
-      joined += quoted(arguments.substr(start, length));
+      joined += platform::quotedArgument(arguments.substr(start, length));
       start += length + 1;
     }
     return joined;
