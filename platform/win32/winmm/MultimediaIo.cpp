@@ -56,6 +56,16 @@ UINT openError(DWORD error) {
   }
 }
 
+// The sharing flags are one field of three bits, not separate bits.
+DWORD shareModeOf(DWORD flags) {
+  switch (flags & 0x70) {
+    case MMIO_EXCLUSIVE: return 0;
+    case MMIO_DENYWRITE: return FILE_SHARE_READ;
+    case MMIO_DENYREAD: return FILE_SHARE_WRITE;
+    default: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+  }
+}
+
 HMMIO openFile(const char* path, LPMMIOINFO info, DWORD flags) {
   if (info != nullptr && info->fccIOProc == FOURCC_MEM) {
     if (info->pchBuffer == nullptr || info->cchBuffer <= 0) return failed(info, MMSYSERR_INVALPARAM);
@@ -67,9 +77,7 @@ HMMIO openFile(const char* path, LPMMIOINFO info, DWORD flags) {
   if (path == nullptr) return failed(info, MMSYSERR_INVALPARAM);
   const DWORD mode = flags & (MMIO_WRITE | MMIO_READWRITE);
   const DWORD access = mode == MMIO_WRITE ? GENERIC_WRITE : (mode == MMIO_READWRITE ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ);
-  const DWORD share = (flags & MMIO_EXCLUSIVE) == MMIO_EXCLUSIVE && (flags & MMIO_DENYNONE) != MMIO_DENYNONE
-                          ? 0
-                          : FILE_SHARE_READ | FILE_SHARE_WRITE;
+  const DWORD share = shareModeOf(flags);
   const HANDLE file = CreateFileA(path, access, share, nullptr, (flags & MMIO_CREATE) ? CREATE_ALWAYS : OPEN_EXISTING,
                                   0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return failed(info, openError(GetLastError()));

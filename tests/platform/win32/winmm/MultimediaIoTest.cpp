@@ -142,6 +142,32 @@ TEST(DiskFile, ChunksWrittenWithCreateChunkGetTheirSizesAndPaddingOnAscend) {
   std::remove(path.c_str());
 }
 
+TEST(DiskFile, SharingFlagsDecideWhoElseMayOpenTheFile) {
+  const std::string path = testing::TempDir() + "mmio-shared.bin";
+  const HMMIO created = mmioOpenA(const_cast<LPSTR>(path.c_str()), nullptr, MMIO_CREATE | MMIO_WRITE);
+  ASSERT_NE(created, nullptr);
+  mmioClose(created, 0);
+  struct Case {
+    DWORD sharing;
+    bool readerOpens;
+  };
+  for (const Case& each : {Case{MMIO_EXCLUSIVE, false}, Case{MMIO_DENYWRITE, true}, Case{MMIO_DENYREAD, false},
+                           Case{MMIO_DENYNONE, true}}) {
+    const HMMIO first = mmioOpenA(const_cast<LPSTR>(path.c_str()), nullptr, MMIO_READ | each.sharing);
+    ASSERT_NE(first, nullptr);
+    MMIOINFO info{};
+    const HMMIO second = mmioOpenA(const_cast<LPSTR>(path.c_str()), &info, MMIO_READ | MMIO_DENYNONE);
+    EXPECT_EQ(second != nullptr, each.readerOpens) << each.sharing;
+    if (second == nullptr) {
+      EXPECT_EQ(info.wErrorRet, static_cast<UINT>(MMIOERR_ACCESSDENIED));
+    } else {
+      mmioClose(second, 0);
+    }
+    mmioClose(first, 0);
+  }
+  std::remove(path.c_str());
+}
+
 TEST(BadArguments, FailWithTheDocumentedValues) {
   MMIOINFO info{};
   EXPECT_EQ(mmioOpenA(const_cast<LPSTR>("no-such-file.wav"), &info, MMIO_READ), nullptr);
