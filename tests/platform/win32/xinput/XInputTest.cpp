@@ -8,7 +8,16 @@
 
 namespace {
 
+// The tests own every slot: a machine with a controller of its own plugged in skips them.
+bool realControllerAttached() {
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  const bool attached = SDL_NumJoysticks() > 0;
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  return attached;
+}
+
 TEST(WithoutControllers, EverySlotIsDisconnectedAndBadArgumentsAreRefused) {
+  if (realControllerAttached()) GTEST_SKIP() << "a controller is attached to this machine";
   XINPUT_STATE state;
   XINPUT_VIBRATION vibration{};
   XINPUT_CAPABILITIES capabilities;
@@ -35,6 +44,7 @@ struct Rumble {
 class VirtualController : public testing::Test {
  protected:
   void SetUp() override {
+    if (realControllerAttached()) GTEST_SKIP() << "a controller is attached to this machine";
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -60,6 +70,7 @@ class VirtualController : public testing::Test {
   }
 
   void TearDown() override {
+    if (joystick_ == nullptr) return;
     XInputEnable(TRUE);
     SDL_JoystickClose(joystick_);
     SDL_JoystickDetachVirtual(device_);
