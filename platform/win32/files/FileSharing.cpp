@@ -51,8 +51,8 @@ bool FileSharing::open(FileIdentity file, DWORD access, DWORD shareMode, int des
   const bool compatible = std::all_of(handles.begin(), handles.end(), [&](const OpenHandle& other) {
     return shares(other.shareMode, access) && shares(shareMode, other.access);
   });
+  // An incompatible open leaves no entry behind: the file had handles open already.
   if (compatible) handles.push_back({access, shareMode, descriptor});
-  else if (handles.empty()) files.files.erase(keyOf(file));
   return compatible;
 }
 
