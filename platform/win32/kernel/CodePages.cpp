@@ -2,7 +2,7 @@
 // system's own (CP_ACP, CP_OEMCP, CP_THREAD_ACP) is UTF-8 here, as on a system set to use it.
 #include <windows.h>
 
-#include <cwchar>
+#include <cstddef>
 
 #include "common/Utf8.h"
 
