@@ -1,10 +1,12 @@
-// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take.
+// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take,
+// and back: ANSI strings are UTF-8 on this platform.
 // One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
 // that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
 // since a file that cannot be named is not opened, whichever loader asks.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,5 +16,14 @@ std::string toUtf8(const wchar_t* text);
 // False, leaving `utf8` unspecified, for a null path or one holding a value that is no
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
+
+// A null string becomes an empty one; each byte that does not belong to a well-formed sequence
+// (overlong forms, surrogates and values past U+10FFFF included) becomes U+FFFD.
+std::wstring fromUtf8(const char* text);
+std::wstring fromUtf8(std::string_view text);
+
+// The UTF-16 code units of a scalar value: one, or a surrogate pair (high first). A value that
+// is no scalar gives U+FFFD.
+int toUtf16(char32_t codePoint, char16_t (&units)[2]);
 
 }  // namespace platform

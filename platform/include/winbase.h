@@ -1,4 +1,5 @@
-// Kernel services: module handles, the thread's last error, the program's entry point.
+// Kernel services: module handles, the thread's last error, global memory (what the
+// clipboard hands out), the program's entry point.
 #pragma once
 
 #include "windef.h"
@@ -6,6 +7,22 @@
 extern "C" {
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
+
+typedef HANDLE HGLOBAL;
+
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GMEM_DDESHARE 0x2000
+#define GMEM_SHARE 0x2000
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
+HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
+LPVOID WINAPI GlobalLock(HGLOBAL hMem);
+BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
+SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
 
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD dwErrCode);

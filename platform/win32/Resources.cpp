@@ -1,5 +1,5 @@
-// The program's module handle, the system icons and cursors, and the stock GDI objects. The
-// handles are distinct, stable and non-null; the layer draws none of them itself.
+// The program's module handle, the system icons and the stock GDI objects. The handles are
+// distinct, stable and non-null; the layer draws none of them itself. Cursors are Cursor.cpp's.
 #include <windows.h>
 
 #include <iterator>
@@ -13,21 +13,16 @@ HINSTANCE__ programModule;
 constexpr WORD systemIcons[] = {32512, 32513, 32514, 32515, 32516, 32517, 32518};
 HICON__ iconHandles[std::size(systemIcons)];
 
-constexpr WORD systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
-                                  32644, 32645, 32646, 32648, 32649, 32650, 32651};
-HICON__ cursorHandles[std::size(systemCursors)];
-
 constexpr int stockObjectCount = DC_PEN + 1;
 int stockObjects[stockObjectCount];
 
-// Index of `name` among `ids`, or -1. Resources of a module other than the system's do not
-// exist here: programs carry no resource section on this platform.
-template <std::size_t count>
-int systemResourceIndex(HINSTANCE instance, LPCWSTR name, const WORD (&ids)[count]) {
+// Index of `name` among the system icons, or -1. Resources of a module other than the system's
+// do not exist here: programs carry no resource section on this platform.
+int systemIconIndex(HINSTANCE instance, const void* name) {
   if (instance != nullptr || !IS_INTRESOURCE(name)) return -1;
   const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
-  for (std::size_t index = 0; index < count; ++index) {
-    if (ids[index] == id) return static_cast<int>(index);
+  for (std::size_t index = 0; index < std::size(systemIcons); ++index) {
+    if (systemIcons[index] == id) return static_cast<int>(index);
   }
   return -1;
 }
@@ -45,7 +40,7 @@ extern "C" HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
 
 extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   PLATFORM_FAULT_POINT_OR("LoadIconW", nullptr);
-  const int index = systemResourceIndex(hInstance, lpIconName, systemIcons);
+  const int index = systemIconIndex(hInstance, lpIconName);
   if (index < 0) {
     SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
@@ -53,14 +48,10 @@ extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   return &iconHandles[index];
 }
 
-extern "C" HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
-  PLATFORM_FAULT_POINT_OR("LoadCursorW", nullptr);
-  const int index = systemResourceIndex(hInstance, lpCursorName, systemCursors);
-  if (index < 0) {
-    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
-    return nullptr;
-  }
-  return &cursorHandles[index];
+// Programs have no icons of their own here, so no name needs converting.
+extern "C" HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+  return IS_INTRESOURCE(lpIconName) ? LoadIconW(hInstance, reinterpret_cast<LPCWSTR>(lpIconName))
+                                    : LoadIconW(hInstance, L"");
 }
 
 extern "C" HGDIOBJ WINAPI GetStockObject(int i) {

@@ -80,7 +80,9 @@ void RecordingWindows::forget() { log.clear(); }
 
 void RecordingWindows::drainQueue() {
   MSG msg;
+  // WM_PAINT stays until the window is painted.
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
   }
 }
 
