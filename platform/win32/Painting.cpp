@@ -18,12 +18,6 @@ HDC contextOf(HWND window) { return reinterpret_cast<HDC>(reinterpret_cast<std::
 
 HDC__ screenContext;
 
-Window* windowOrError(HWND hWnd) {
-  Window* window = Window::fromHandle(hWnd);
-  if (window == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return window;
-}
-
 }  // namespace
 
 extern "C" BOOL WINAPI InvalidateRect(HWND hWnd, const RECT*, BOOL) {
@@ -32,28 +26,28 @@ extern "C" BOOL WINAPI InvalidateRect(HWND hWnd, const RECT*, BOOL) {
     for (Window* window : Window::all()) window->invalidate();
     return TRUE;
   }
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   window->invalidate();
   return TRUE;
 }
 
 extern "C" BOOL WINAPI ValidateRect(HWND hWnd, const RECT*) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   window->validate();
   return TRUE;
 }
 
 extern "C" BOOL WINAPI UpdateWindow(HWND hWnd) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   if (window->needsPaint() && window->visible()) SendMessageW(hWnd, WM_PAINT, 0, 0);
   return TRUE;
 }
 
 extern "C" HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr || lpPaint == nullptr) return nullptr;
   window->validate();
   std::memset(lpPaint, 0, sizeof *lpPaint);
@@ -68,7 +62,7 @@ extern "C" BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
 
 extern "C" HDC WINAPI GetDC(HWND hWnd) {
   if (hWnd == nullptr) return &screenContext;
-  return windowOrError(hWnd) != nullptr ? contextOf(hWnd) : nullptr;
+  return Window::fromHandleOrError(hWnd) != nullptr ? contextOf(hWnd) : nullptr;
 }
 
 extern "C" int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {

@@ -66,6 +66,12 @@ Window* Window::fromHandle(HWND window) {
   return nullptr;
 }
 
+Window* Window::fromHandleOrError(HWND window) {
+  Window* found = fromHandle(window);
+  if (found == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return found;
+}
+
 Window* Window::fromSdlWindowId(std::uint32_t id) {
   SDL_Window* sdlWindow = SDL_GetWindowFromID(id);
   if (sdlWindow == nullptr) return nullptr;

@@ -23,6 +23,8 @@ class Window {
  public:
   // nullptr for a null, unknown or destroyed handle.
   static Window* fromHandle(HWND window);
+  // The same, setting ERROR_INVALID_WINDOW_HANDLE when there is no such window.
+  static Window* fromHandleOrError(HWND window);
   // nullptr for an SDL window that is not one of ours.
   static Window* fromSdlWindowId(std::uint32_t id);
   // The live windows in creation order (a copy: callers may send messages while they walk it).

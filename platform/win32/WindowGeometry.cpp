@@ -58,18 +58,8 @@ void placeWindow(HWND handle, const RECT& rect) {
 
 using platform::Window;
 
-namespace {
-
-Window* windowOrError(HWND hWnd) {
-  Window* window = Window::fromHandle(hWnd);
-  if (window == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return window;
-}
-
-}  // namespace
-
 extern "C" BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   if (lpRect == nullptr) {
     SetLastError(ERROR_NOACCESS);
@@ -80,7 +70,7 @@ extern "C" BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
 }
 
 extern "C" BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   if (lpRect == nullptr) {
     SetLastError(ERROR_NOACCESS);
@@ -92,7 +82,7 @@ extern "C" BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
 }
 
 extern "C" BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr || lpPoint == nullptr) return FALSE;
   const RECT client = window->clientRect();
   lpPoint->x -= client.left;
@@ -101,7 +91,7 @@ extern "C" BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
 }
 
 extern "C" BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr || lpPoint == nullptr) return FALSE;
   const RECT client = window->clientRect();
   lpPoint->x += client.left;
@@ -110,7 +100,7 @@ extern "C" BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
 }
 
 extern "C" BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   if ((uFlags & SWP_HIDEWINDOW) != 0) ShowWindow(hWnd, SW_HIDE);
   if ((window = Window::fromHandle(hWnd)) == nullptr) return TRUE;

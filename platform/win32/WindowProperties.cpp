@@ -15,12 +15,6 @@
 namespace platform {
 namespace {
 
-Window* windowOrError(HWND hWnd) {
-  Window* window = Window::fromHandle(hWnd);
-  if (window == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return window;
-}
-
 // The style as GWL_STYLE reads it: with the visibility and minimised and maximised states.
 LONG_PTR currentStyle(const Window& window) {
   DWORD style = window.style() & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
@@ -45,7 +39,7 @@ void restyle(Window& window, DWORD style, DWORD exStyle) {
 }
 
 LONG_PTR getLong(HWND hWnd, int index) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return 0;
   switch (index) {
     case GWLP_WNDPROC:
@@ -70,7 +64,7 @@ LONG_PTR getLong(HWND hWnd, int index) {
 }
 
 LONG_PTR setLong(HWND hWnd, int index, LONG_PTR value) {
-  Window* window = windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return 0;
   const LONG_PTR previous = getLong(hWnd, index);
   // Success with a previous value of 0 is told from failure by a cleared last error.
@@ -107,7 +101,7 @@ LONG_PTR setLong(HWND hWnd, int index, LONG_PTR value) {
 using platform::Window;
 
 extern "C" BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return FALSE;
   window->setText(lpString != nullptr ? lpString : L"");
   if (window->sdlWindow() != nullptr) SDL_SetWindowTitle(window->sdlWindow(), platform::toUtf8(lpString).c_str());
@@ -119,7 +113,7 @@ extern "C" BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
 }
 
 extern "C" int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr || lpString == nullptr || nMaxCount <= 0) return 0;
   const std::size_t count = std::min(window->text().size(), static_cast<std::size_t>(nMaxCount - 1));
   std::wmemcpy(lpString, window->text().c_str(), count);
@@ -129,7 +123,7 @@ extern "C" int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) 
 
 // A cut never splits a character's bytes.
 extern "C" int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr || lpString == nullptr || nMaxCount <= 0) return 0;
   const std::string text = platform::toUtf8(window->text().c_str());
   std::size_t count = std::min(text.size(), static_cast<std::size_t>(nMaxCount - 1));
@@ -140,12 +134,12 @@ extern "C" int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
 }
 
 extern "C" int WINAPI GetWindowTextLengthW(HWND hWnd) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   return window == nullptr ? 0 : static_cast<int>(window->text().size());
 }
 
 extern "C" int WINAPI GetWindowTextLengthA(HWND hWnd) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   return window == nullptr ? 0 : static_cast<int>(platform::toUtf8(window->text().c_str()).size());
 }
 
@@ -187,7 +181,7 @@ extern "C" LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT
 }
 
 extern "C" HWND WINAPI GetParent(HWND hWnd) {
-  Window* window = platform::windowOrError(hWnd);
+  Window* window = Window::fromHandleOrError(hWnd);
   if (window == nullptr) return nullptr;
   // A top-level window's owner counts only for a popup.
   if (!window->isChild() && (window->style() & WS_POPUP) == 0) return nullptr;
