@@ -239,6 +239,62 @@ TEST_F(Geometry, GetMessageWaitsForAMessageAndEndsAtWmQuit) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
+// The desktop's window events, as SDL reports them, and the message each becomes.
+struct WindowEventCase {
+  const char* name;
+  Uint32 type;
+  Uint8 event;
+  Sint32 data1;
+  Sint32 data2;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+class DesktopEvents : public RecordingWindows, public testing::WithParamInterface<WindowEventCase> {};
+
+TEST_P(DesktopEvents, BecomeTheirMessages) {
+  const WindowEventCase& scenario = GetParam();
+  const HWND window = createShown(10, 20, 320, 200);
+  drainQueue();
+  forget();
+  SDL_Event event{};
+  event.type = scenario.type;
+  if (scenario.type == SDL_WINDOWEVENT) {
+    event.window.event = scenario.event;
+    event.window.windowID = SDL_GetWindowID(Window::fromHandle(window)->sdlWindow());
+    event.window.data1 = scenario.data1;
+    event.window.data2 = scenario.data2;
+  } else {
+    event.display.event = scenario.event;
+  }
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageW(&msg);
+    if (msg.message == WM_CLOSE) break;
+  }
+  const auto seen = received(window, scenario.message);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().wParam, scenario.wParam);
+  EXPECT_EQ(seen.back().lParam, scenario.lParam);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DesktopEvents,
+    testing::Values(
+        WindowEventCase{"Exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, 0, 0, WM_PAINT, 0, 0},
+        WindowEventCase{"Close", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, 0, 0, WM_CLOSE, 0, 0},
+        WindowEventCase{"SizeChanged", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, 300, 150, WM_SIZE,
+                        SIZE_RESTORED, MAKELPARAM(300, 150)},
+        WindowEventCase{"Moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, 50, 60, WM_MOVE, 0, MAKELPARAM(50, 60)},
+        WindowEventCase{"Minimized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, 0, 0, WM_SIZE, SIZE_MINIMIZED, 0},
+        WindowEventCase{"Maximized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, 0, 0, WM_SIZE, SIZE_MAXIMIZED,
+                        MAKELPARAM(320, 200)},
+        WindowEventCase{"DisplayChanged", SDL_DISPLAYEVENT, SDL_DISPLAYEVENT_CONNECTED, 0, 0, WM_DISPLAYCHANGE, 32,
+                        MAKELPARAM(1920, 1080)}),
+    tavrin::test::caseName<WindowEventCase>);
+
 // What an ANSI class's window procedure was handed at creation.
 std::string ansiCreatedName;
 std::string ansiCreatedClass;
