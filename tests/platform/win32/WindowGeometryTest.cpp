@@ -295,11 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                         MAKELPARAM(1920, 1080)}),
     tavrin::test::caseName<WindowEventCase>);
 
-// What an ANSI class's window procedure was handed at creation.
+// What an ANSI class's window procedure was handed at creation, and the characters it got.
 std::string ansiCreatedName;
 std::string ansiCreatedClass;
+std::vector<WPARAM> ansiCharacters;
 
 LRESULT CALLBACK ansiProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR) ansiCharacters.push_back(wParam);
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     ansiCreatedName = creation->lpszName;
@@ -336,6 +338,55 @@ TEST(AnsiClasses, TakeUtf8NamesAndHandTheirWindowsTheAnsiCreationStructure) {
   EXPECT_TRUE(UnregisterClassW(L"caf\u00E9 class", windowClass.hInstance)) << "the same class by its wide name";
   EXPECT_FALSE(UnregisterClassA("Caf\xC3\xA9 class", windowClass.hInstance));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST));
+}
+
+// A key press as SDL reports it on a layout that types `text` with it.
+void pushTypedKey(HWND window, SDL_Scancode scancode, SDL_Keycode sym, const char* text) {
+  SDL_Event key{};
+  key.key.type = SDL_KEYDOWN;
+  key.key.windowID = SDL_GetWindowID(Window::fromHandle(window)->sdlWindow());
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.scancode = scancode;
+  key.key.keysym.sym = sym;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  SDL_Event typed{};
+  typed.text.type = SDL_TEXTINPUT;
+  typed.text.windowID = key.key.windowID;
+  std::strncpy(typed.text.text, text, sizeof typed.text.text - 1);
+  ASSERT_EQ(SDL_PushEvent(&typed), 1);
+}
+
+TEST_F(Geometry, TypedTextReachesAWideWindowInUtf16) {
+  const HWND window = createShown();
+  drainQueue();
+  forget();
+  pushTypedKey(window, SDL_SCANCODE_E, SDLK_e, "\xF0\x9F\x98\x80");
+  dispatchAll();
+  std::vector<WPARAM> characters;
+  for (const auto& typed : received(window, WM_CHAR)) characters.push_back(typed.wParam);
+  EXPECT_EQ(characters, (std::vector<WPARAM>{0xD83D, 0xDE00})) << "U+1F600 as a surrogate pair, not the key's 'e'";
+}
+
+TEST(AnsiClasses, GetTypedTextAsUtf8BytesOneMessageEach) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = ansiProcedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = "Typed";
+  ASSERT_NE(RegisterClassExA(&windowClass), 0);
+  const HWND window = CreateWindowExA(0, "Typed", "Typed", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                      windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  ansiCharacters.clear();
+  pushTypedKey(window, SDL_SCANCODE_E, SDLK_e, "\xC3\xA9");
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  EXPECT_EQ(ansiCharacters, (std::vector<WPARAM>{0xC3, 0xA9}));
+  DestroyWindow(window);
+  UnregisterClassA("Typed", windowClass.hInstance);
 }
 
 TEST_F(Geometry, TheClipboardCarriesTextBetweenItsTwoForms) {
