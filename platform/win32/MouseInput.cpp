@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "win32/MessageQueue.h"
 #include "win32/MouseTranslation.h"
 #include "win32/Window.h"
@@ -13,6 +15,13 @@ namespace {
 HWND captured = nullptr;
 HWND hovered = nullptr;
 HWND trackedForLeave = nullptr;
+HWND trackedForHover = nullptr;
+DWORD hoverTime = 0;
+DWORD restingSince = 0;
+POINT restingAt{0, 0};
+// Windows' defaults: SPI_GETMOUSEHOVERTIME, and SPI_GETMOUSEHOVERWIDTH/HEIGHT about the point.
+constexpr DWORD defaultHoverTime = 400;
+constexpr LONG hoverReach = 2;
 Uint32 buttonsHeld = 0;
 POINT lastPosition{0, 0};
 DoubleClick doubleClick;
@@ -51,6 +60,13 @@ void leave(HWND window) {
   MessageQueue::postInput(window, WM_MOUSELEAVE, 0, 0, MessageQueue::now(), lastPosition);
 }
 
+// A move beyond the hover rectangle starts the rest anew.
+void noteRest(POINT screen, DWORD time) {
+  if (std::abs(screen.x - restingAt.x) <= hoverReach && std::abs(screen.y - restingAt.y) <= hoverReach) return;
+  restingAt = screen;
+  restingSince = time;
+}
+
 void hover(HWND window) {
   if (window == hovered) return;
   leave(hovered);
@@ -87,6 +103,7 @@ void handleMouseMotion(const SDL_MouseMotionEvent& event) {
   POINT screen;
   if (!screenPoint(event.windowID, event.x, event.y, screen)) return;
   lastPosition = screen;
+  noteRest(screen, event.timestamp);
   const HWND target = targetAt(event.windowID, screen);
   hover(target);
   if (target == nullptr) return;
@@ -138,10 +155,20 @@ void handleMouseLeft(std::uint32_t sdlWindowId) {
   }
 }
 
+void checkMouseHover() {
+  const HWND window = trackedForHover;
+  if (window == nullptr || hovered != window || MessageQueue::now() - restingSince < hoverTime) return;
+  trackedForHover = nullptr;
+  const MouseMessage rest =
+      translateMotion(buttonsHeld, static_cast<Uint16>(SDL_GetModState()), clientPoint(window, lastPosition));
+  MessageQueue::postInput(window, WM_MOUSEHOVER, rest.wParam, rest.lParam, MessageQueue::now(), lastPosition);
+}
+
 void forgetMouseWindow(HWND window) {
   if (captured == window) ReleaseCapture();
   if (hovered == window) hovered = nullptr;
   if (trackedForLeave == window) trackedForLeave = nullptr;
+  if (trackedForHover == window) trackedForHover = nullptr;
 }
 
 POINT lastMousePosition() { return lastPosition; }
@@ -182,10 +209,11 @@ extern "C" BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
     return FALSE;
   }
   if ((lpEventTrack->dwFlags & TME_QUERY) != 0) {
-    const bool tracking = platform::trackedForLeave != nullptr;
-    lpEventTrack->dwFlags = tracking ? TME_LEAVE : 0;
-    lpEventTrack->hwndTrack = platform::trackedForLeave;
-    lpEventTrack->dwHoverTime = 0;
+    const HWND tracked = platform::trackedForLeave != nullptr ? platform::trackedForLeave : platform::trackedForHover;
+    lpEventTrack->dwFlags = (platform::trackedForLeave != nullptr ? TME_LEAVE : 0u) |
+                            (platform::trackedForHover != nullptr ? TME_HOVER : 0u);
+    lpEventTrack->hwndTrack = tracked;
+    lpEventTrack->dwHoverTime = platform::trackedForHover != nullptr ? platform::hoverTime : 0;
     return TRUE;
   }
   const HWND window = lpEventTrack->hwndTrack;
@@ -193,8 +221,20 @@ extern "C" BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
+  const bool cancel = (lpEventTrack->dwFlags & TME_CANCEL) != 0;
+  if ((lpEventTrack->dwFlags & TME_HOVER) != 0) {
+    if (cancel) {
+      if (platform::trackedForHover == window) platform::trackedForHover = nullptr;
+    } else {
+      platform::trackedForHover = window;
+      platform::hoverTime =
+          lpEventTrack->dwHoverTime == HOVER_DEFAULT ? platform::defaultHoverTime : lpEventTrack->dwHoverTime;
+      platform::restingAt = platform::lastPosition;
+      platform::restingSince = platform::MessageQueue::now();
+    }
+  }
   if ((lpEventTrack->dwFlags & TME_LEAVE) == 0) return TRUE;
-  if ((lpEventTrack->dwFlags & TME_CANCEL) != 0) {
+  if (cancel) {
     if (platform::trackedForLeave == window) platform::trackedForLeave = nullptr;
     return TRUE;
   }

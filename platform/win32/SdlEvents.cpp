@@ -144,6 +144,7 @@ void pumpSdlEvents(SdlEventClaim claim, void* context) {
     if (claim != nullptr && claim(event, context)) continue;
     handleEvent(event);
   }
+  checkMouseHover();
 }
 
 }  // namespace platform

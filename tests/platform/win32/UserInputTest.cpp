@@ -228,6 +228,17 @@ TEST_F(RealInput, TrackingTellsWhenThePointerLeaves) {
   EXPECT_EQ(received(window_, WM_MOUSELEAVE).size(), 1u) << "one leave per request";
 }
 
+TEST_F(RealInput, TrackingTellsWhenThePointerRests) {
+  moveTo(20, 30);
+  TRACKMOUSEEVENT track{sizeof track, TME_HOVER, window_, 50};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  ASSERT_TRUE(receives(WM_MOUSEHOVER));
+  EXPECT_EQ(received(window_, WM_MOUSEHOVER).at(0).lParam, MAKELPARAM(20, 30));
+  TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+  ASSERT_TRUE(TrackMouseEvent(&query));
+  EXPECT_EQ(query.dwFlags & TME_HOVER, 0u) << "one hover per request";
+}
+
 TEST_F(RealInput, TypedKeysBringTheirCharactersAndKeyStates) {
   SHORT shiftWhenTyped = 0;
   SHORT leftShiftWhenTyped = 0;
