@@ -187,6 +187,22 @@ extern "C" BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   return wasVisible;
 }
 
+extern "C" BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
+  Window* window = Window::fromHandleOrError(hWnd);
+  if (window == nullptr) return FALSE;
+  const BOOL wasDisabled = window->enabled() ? FALSE : TRUE;
+  if (window->enabled() == (bEnable != FALSE)) return wasDisabled;
+  window->setEnabled(bEnable != FALSE);
+  if (bEnable == FALSE && Activation::focus() == hWnd) Activation::setFocus(nullptr);
+  platform::sendMessage(hWnd, WM_ENABLE, bEnable != FALSE ? TRUE : FALSE, 0);
+  return wasDisabled;
+}
+
+extern "C" BOOL WINAPI IsWindowEnabled(HWND hWnd) {
+  const Window* window = Window::fromHandle(hWnd);
+  return window != nullptr && window->enabled() ? TRUE : FALSE;
+}
+
 extern "C" BOOL WINAPI SetForegroundWindow(HWND hWnd) {
   PLATFORM_FAULT_POINT_OR("SetForegroundWindow", FALSE);
   if (Window::fromHandle(hWnd) == nullptr) return FALSE;

@@ -45,7 +45,8 @@ HWND targetAt(std::uint32_t windowId, POINT screen) {
   const Window* source = Window::fromSdlWindowId(windowId);
   if (source == nullptr || !inside(source->clientRect(), screen)) return nullptr;
   const Window* child = Window::childAt(source->handle(), screen);
-  return child != nullptr ? child->handle() : source->handle();
+  const Window* target = child != nullptr ? child : source;
+  return target->enabled() ? target->handle() : nullptr;
 }
 
 POINT clientPoint(HWND window, POINT screen) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <windows.h>
 
+#include "win32/Activation.h"
 #include "win32/DisplayLoss.h"
 #include "win32/KeyTranslation.h"
 #include "win32/MessageQueue.h"
@@ -79,6 +80,10 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_LEAVE:
       handleMouseLeft(event.windowID);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // The desktop gave the window the keyboard (a click on it, say): it becomes the active one.
+      if (window->visible() && window->enabled() && Activation::active() != handle) Activation::activate(handle);
       break;
     default:
       break;

@@ -73,6 +73,9 @@ class Window {
   void setClientRect(const RECT& screenRect);
 
   bool visible() const { return visible_; }
+  // A disabled window takes no input and is not activated by the desktop (a modal box's owner).
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool value) { enabled_ = value; }
   void setVisible(bool value) { visible_ = value; }
   // Whether the window waits for WM_PAINT: it is made to after it shows, takes a new size or is
   // exposed, and until BeginPaint or ValidateRect.
@@ -119,6 +122,7 @@ class Window {
   RECT placement_;
   RECT restoredPlacement_;
   bool visible_ = false;
+  bool enabled_ = true;
   bool needsPaint_ = false;
   bool minimized_ = false;
   bool maximized_ = false;

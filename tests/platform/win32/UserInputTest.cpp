@@ -270,6 +270,35 @@ TEST_F(RealInput, TypedKeysBringTheirCharactersAndKeyStates) {
   EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "released by the end";
 }
 
+TEST_F(RealInput, TheDesktopsFocusActivatesTheWindowItGoesTo) {
+  const HWND other = create(WS_POPUP, 1000, 100, 200, 200);
+  SetWindowTextW(other, L"Other");
+  ShowWindow(other, SW_SHOW);
+  SetFocus(window_);
+  settle();
+  ASSERT_EQ(GetActiveWindow(), window_);
+  const tavrin::test::XWindow otherOnDisplay = session_.findWindow("Other");
+  ASSERT_NE(otherOnDisplay, 0u);
+  forget();
+  session_.focus(otherOnDisplay);
+  ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == other; }));
+  EXPECT_EQ(GetFocus(), other);
+  EXPECT_EQ(LOWORD(received(window_, WM_ACTIVATE).at(0).wParam), WA_INACTIVE);
+  EXPECT_FALSE(received(other, WM_SETFOCUS).empty());
+
+  const tavrin::test::XWindow firstOnDisplay = session_.findWindow("Recorded");
+  EXPECT_FALSE(EnableWindow(window_, FALSE)) << "it was enabled";
+  EXPECT_FALSE(IsWindowEnabled(window_));
+  session_.focus(firstOnDisplay);
+  settle();
+  EXPECT_EQ(GetActiveWindow(), other) << "a disabled window is not activated";
+  forget();
+  session_.movePointer(clientLeft + 5, clientTop + 5);
+  settle();
+  EXPECT_TRUE(received(window_, WM_MOUSEMOVE).empty()) << "nor does it take input";
+  EXPECT_TRUE(EnableWindow(window_, TRUE)) << "it was disabled";
+}
+
 TEST_F(RealInput, AResizeByTheDesktopArrivesAsWmSize) {
   const tavrin::test::XWindow xWindow = session_.findWindow("Recorded");
   ASSERT_NE(xWindow, 0u);
