@@ -1,12 +1,11 @@
 // Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take,
-// and back: ANSI strings are UTF-8 on this platform.
+// and back.
 // One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
 // that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
 // since a file that cannot be named is not opened, whichever loader asks.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -17,10 +16,11 @@ std::string toUtf8(const wchar_t* text);
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
 
-// A null string becomes an empty one; each byte that does not belong to a well-formed sequence
-// (overlong forms, surrogates and values past U+10FFFF included) becomes U+FFFD.
+// Each byte that starts no well-formed sequence (a stray continuation, a truncated or overlong
+// sequence, a surrogate, beyond U+10FFFF) becomes U+FFFD.
+std::wstring fromUtf8(const std::string& text);
+// The same for an ANSI string of the API: null becomes an empty string.
 std::wstring fromUtf8(const char* text);
-std::wstring fromUtf8(std::string_view text);
 
 // The UTF-16 code units of a scalar value: one, or a surrogate pair (high first). A value that
 // is no scalar gives U+FFFD.

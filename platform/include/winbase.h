@@ -6,6 +6,7 @@
 
 extern "C" {
 
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
 
 typedef HANDLE HGLOBAL;
@@ -27,7 +28,16 @@ SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD dwErrCode);
 
-// Defined by the program; the layer's main() calls it.
+// The program's entry: one of these, or main(), defined by the program. Declared here so that a
+// C++ program's wmain has C linkage, as its compiler gives it on Windows.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd);
+int wmain(int argc, wchar_t** argv);
 
 }  // extern "C"
+
+#ifdef UNICODE
+#define GetModuleHandle GetModuleHandleW
+#else
+#define GetModuleHandle GetModuleHandleA
+#endif

@@ -38,7 +38,7 @@ std::string textOf(UINT format, HGLOBAL block) {
   if (bytes == nullptr) return std::string();
   if (format == CF_TEXT) {
     const char* text = static_cast<const char*>(bytes);
-    return toUtf8(fromUtf8(std::string_view(text, strnlen(text, size))).c_str());
+    return toUtf8(fromUtf8(std::string(text, strnlen(text, size))).c_str());
   }
   const wchar_t* text = static_cast<const wchar_t*>(bytes);
   const std::wstring wide(text, wcsnlen(text, size / sizeof(wchar_t)));

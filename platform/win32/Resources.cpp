@@ -38,6 +38,11 @@ extern "C" HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
   return &programModule;
 }
 
+// The program is the only module: any name, in either form, names none.
+extern "C" HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
+  return GetModuleHandleW(lpModuleName == nullptr ? nullptr : L"");
+}
+
 extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   PLATFORM_FAULT_POINT_OR("LoadIconW", nullptr);
   const int index = systemIconIndex(hInstance, lpIconName);
