@@ -101,7 +101,7 @@ bool MessageQueue::postInput(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return true;
 }
 
-const MSG* MessageQueue::lastInput() { return input().empty() ? nullptr : &input().back(); }
+MSG* MessageQueue::lastInput() { return input().empty() ? nullptr : &input().back(); }
 
 bool MessageQueue::take(MSG& message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
   const bool found = takeFrom(posted(), message, window, filterMin, filterMax, remove) ||

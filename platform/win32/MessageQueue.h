@@ -19,8 +19,8 @@ class MessageQueue {
   static bool postNext(const MSG& message);
   // Keyboard and mouse input, read after the posted messages.
   static bool postInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD time, POINT cursor);
-  // The input message waiting last, or null.
-  static const MSG* lastInput();
+  // The input message waiting last, or null; mouse moves are merged into it.
+  static MSG* lastInput();
   // The first message that passes the filter (as PeekMessageW reads it).
   static bool take(MSG& message, HWND window, UINT filterMin, UINT filterMax, bool remove);
   // Posted messages only, never WM_QUIT: for loops that run inside another one.

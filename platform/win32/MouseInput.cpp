@@ -80,7 +80,7 @@ void setCursorFor(HWND window, UINT mouseMessage) {
 }
 
 void postMove(HWND window, const MouseMessage& move, DWORD time) {
-  MSG* waiting = const_cast<MSG*>(MessageQueue::lastInput());
+  MSG* waiting = MessageQueue::lastInput();
   if (waiting != nullptr && waiting->message == WM_MOUSEMOVE && waiting->hwnd == window) {
     waiting->wParam = move.wParam;
     waiting->lParam = move.lParam;

@@ -20,7 +20,7 @@ LONG height(const RECT& rect) { return rect.bottom - rect.top; }
 }  // namespace
 
 void reportGeometry(HWND handle, const RECT& before, bool always) {
-  const Window* window = Window::fromHandle(handle);
+  Window* window = Window::fromHandle(handle);
   if (window == nullptr) return;
   const RECT client = window->clientRect();
   if (client.left != before.left || client.top != before.top) {
@@ -34,7 +34,8 @@ void reportGeometry(HWND handle, const RECT& before, bool always) {
   // A minimised window has no client area to speak of.
   const LPARAM size = window->minimized() ? 0 : MAKELPARAM(width(client), height(client));
   sendMessage(handle, WM_SIZE, sizeKind(*window), size);
-  if ((window = Window::fromHandle(handle)) != nullptr && resized) const_cast<Window*>(window)->invalidate();
+  // A grown window has new pixels to paint.
+  if ((window = Window::fromHandle(handle)) != nullptr && resized) window->invalidate();
 }
 
 void moveSdlWindow(Window& window) {
