@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CaseName.h"
+#include "Wait.h"
 #include "WindowFixture.h"
 #include "win32/Window.h"
 
@@ -457,6 +458,44 @@ TEST_F(Geometry, CaptureGoesToOneWindowAndTellsTheOneThatLosesIt) {
   SetCapture(second);
   DestroyWindow(second);
   EXPECT_EQ(GetCapture(), nullptr) << "a destroyed window loses the capture";
+}
+
+TEST_F(Geometry, AWindowsMonitorIsTheDisplayItIsOn) {
+  const HWND window = createShown(10, 20, 100, 100);
+  const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONULL);
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(MonitorFromPoint(POINT{5, 5}, MONITOR_DEFAULTTONULL), monitor);
+  EXPECT_EQ(MonitorFromPoint(POINT{-5000, 5}, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_EQ(MonitorFromPoint(POINT{-5000, 5}, MONITOR_DEFAULTTONEAREST), monitor);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetMonitorInfoW(monitor, &info));
+  expectRect(info.rcMonitor, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(info.dwFlags, static_cast<DWORD>(MONITORINFOF_PRIMARY));
+  info.cbSize = 4;
+  EXPECT_FALSE(GetMonitorInfoA(monitor, &info));
+  EXPECT_FALSE(GetMonitorInfoW(reinterpret_cast<HMONITOR>(99), &info));
+}
+
+TEST_F(Geometry, TheCursorsClipRectangleIsKeptAndLetGo) {
+  createShown(0, 0, 400, 300);
+  const RECT clip{10, 20, 110, 220};
+  ASSERT_TRUE(ClipCursor(&clip));
+  RECT seen{};
+  ASSERT_TRUE(GetClipCursor(&seen));
+  expectRect(seen, 10, 20, 110, 220);
+  ASSERT_TRUE(SetCursorPos(500, 500));
+  POINT cursor{};
+  EXPECT_TRUE(tavrin::test::waitUntil(
+      [&] {
+        GetCursorPos(&cursor);
+        return cursor.x == 109 && cursor.y == 219;
+      },
+      1000))
+      << "a move outside lands on the rectangle's edge; at " << cursor.x << "," << cursor.y;
+  ASSERT_TRUE(ClipCursor(nullptr));
+  ASSERT_TRUE(GetClipCursor(&seen));
+  expectRect(seen, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 // Calls on a handle that names no window: each fails as documented, with the last error set.
