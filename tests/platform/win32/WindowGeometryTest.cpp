@@ -224,6 +224,20 @@ TEST_F(Geometry, PaintingComesAfterPostedMessagesAndStopsOncePainted) {
   EXPECT_EQ(messagesTo(window).size(), 1u) << "nothing left to paint";
 }
 
+TEST_F(Geometry, WaitMessageReturnsOnceAnEventBringsAMessage) {
+  const HWND window = createShown();
+  drainQueue();
+  SDL_Event event{};
+  event.window.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  event.window.windowID = SDL_GetWindowID(Window::fromHandle(window)->sdlWindow());
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+  EXPECT_TRUE(WaitMessage());
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_CLOSE));
+}
+
 TEST_F(Geometry, GetMessageWaitsForAMessageAndEndsAtWmQuit) {
   const HWND window = createShown();
   drainQueue();
