@@ -144,6 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"Forward", 9, WM_XBUTTONDOWN, WM_XBUTTONUP, MK_XBUTTON2, XBUTTON2, VK_XBUTTON2}),
     tavrin::test::caseName<ButtonCase>);
 
+TEST_F(RealInput, AsyncStatesAreTheDevicesOwnWhateverTheQueueHolds) {
+  moveTo(30, 40);
+  session_.setButton(3, true);
+  ASSERT_TRUE(pumpUntil([] { return GetAsyncKeyState(VK_RBUTTON) < 0; }));
+  EXPECT_GE(GetAsyncKeyState(VK_LBUTTON), 0);
+  EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+  session_.setButton(3, false);
+  EXPECT_TRUE(pumpUntil([] { return GetAsyncKeyState(VK_RBUTTON) >= 0; }));
+  EXPECT_EQ(GetAsyncKeyState(0), 0);
+  EXPECT_EQ(GetAsyncKeyState(0x100), 0);
+}
+
 class DoubleClickingWindows : public RealInput {
  protected:
   void SetUp() override {
