@@ -8,12 +8,12 @@ root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 # What each folder may include besides itself, lowest layer first.
 declare -A uses=(
   [common]=""
-  [win32]="common"
-  [win32/messagebox]="common win32"
-  [gl]="common win32"
-  [d3d10]="common win32 gl d3d10/backend"
-  [d3d10/backend]="common win32 gl d3d10"
-  [dxgi]="common win32 gl d3d10 d3d10/backend"
+  [gl]="common"
+  [win32]="common gl"
+  [win32/messagebox]="common gl win32"
+  [dxgi]="common win32"
+  [d3d10]="common gl win32 dxgi d3d10/backend"
+  [d3d10/backend]="common gl win32 dxgi d3d10"
   [d3dx10/hlsl]="common"
   [d3dx10/fx]="common d3dx10/hlsl"
   [d3dx10/shader]="common d3dx10/hlsl d3dx10/fx"
@@ -21,7 +21,7 @@ declare -A uses=(
   [d3dx10/image]="common"
   [d3dx10/math]="common"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
-  [entry]="common win32 win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
+  [entry]="common gl win32 win32/messagebox dxgi d3d10 d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"

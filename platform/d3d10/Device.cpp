@@ -23,6 +23,9 @@
 #include "d3d10/Texture1D.h"
 #include "d3d10/Texture2D.h"
 #include "d3d10/Texture3D.h"
+#include "d3d10/backend/DevicePresenter.h"
+#include "win32/Video.h"
+#include "win32/Window.h"
 
 namespace platform {
 namespace {
@@ -47,11 +50,15 @@ HRESULT deliver(Interface** out, Device& device, Make make) {
 HRESULT Device::create(HWND outputWindow, UINT flags, Device*& device) {
   device = nullptr;
   if ((flags & ~knownCreationFlags) != 0) return E_INVALIDARG;
+  if (!initializeVideo()) return DXGI_ERROR_UNSUPPORTED;
+  SDL_Window* window = sdlWindowOf(outputWindow);
+  if (outputWindow != nullptr && window == nullptr) return E_INVALIDARG;
   std::unique_ptr<GlContext> context;
-  const HRESULT result = GlContext::create(outputWindow, context);
+  const HRESULT result = GlContext::create(window, context);
   if (FAILED(result)) return result;
   device = new Device(std::move(context), flags);
   attachShaderDiagnostics(*device);
+  attachPresenter(*device);
   return S_OK;
 }
 
