@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/BlendState.h"
 
-#include "d3d10/backend/StateConversions.h"
+#include "d3d10/StateValidation.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ void BlendState::GetDesc(D3D10_BLEND_DESC* desc) {
   if (desc != nullptr) *desc = desc_;
 }
 
-void BlendState::apply(const BlendState* state, const std::array<float, 4>& factor, GlState& gl) {
+const D3D10_BLEND_DESC& BlendState::descOf(const BlendState* state) {
   static const D3D10_BLEND_DESC fallback{FALSE,
                                          {FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
                                          D3D10_BLEND_ONE,
@@ -44,28 +44,7 @@ void BlendState::apply(const BlendState* state, const std::array<float, 4>& fact
                                          D3D10_BLEND_ZERO,
                                          D3D10_BLEND_OP_ADD,
                                          {0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF}};
-  const D3D10_BLEND_DESC& desc = state != nullptr ? state->desc_ : fallback;
-  bool anyBlending = false;
-  for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-    const UINT8 mask = desc.RenderTargetWriteMask[target];
-    BlendTarget wanted;
-    wanted.enabled = desc.BlendEnable[target] != FALSE;
-    wanted.writeMask = {(mask & D3D10_COLOR_WRITE_ENABLE_RED) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_GREEN) != 0,
-                        (mask & D3D10_COLOR_WRITE_ENABLE_BLUE) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_ALPHA) != 0};
-    gl.blendTarget(target, wanted);
-    anyBlending = anyBlending || wanted.enabled;
-  }
-  gl.enable(GL_SAMPLE_ALPHA_TO_COVERAGE, desc.AlphaToCoverageEnable != FALSE);
-  if (!anyBlending) return;
-  BlendFunction function;
-  function.sourceColour = toGlBlendFactor(desc.SrcBlend);
-  function.destinationColour = toGlBlendFactor(desc.DestBlend);
-  function.sourceAlpha = toGlBlendFactor(desc.SrcBlendAlpha);
-  function.destinationAlpha = toGlBlendFactor(desc.DestBlendAlpha);
-  function.colourEquation = toGlBlendEquation(desc.BlendOp);
-  function.alphaEquation = toGlBlendEquation(desc.BlendOpAlpha);
-  gl.blendFunction(function);
-  gl.blendColour(factor);
+  return state != nullptr ? state->desc_ : fallback;
 }
 
 }  // namespace platform

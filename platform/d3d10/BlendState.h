@@ -1,10 +1,7 @@
-// ID3D10BlendState: the description and its GL form, applied at draw time.
+// ID3D10BlendState: the description, which the backend applies at draw time.
 #pragma once
 
-#include <array>
-
 #include "d3d10/DeviceChild.h"
-#include "gl/GlState.h"
 
 namespace platform {
 
@@ -15,8 +12,9 @@ class BlendState final : public DeviceChild<ID3D10BlendState> {
 
   void STDMETHODCALLTYPE GetDesc(D3D10_BLEND_DESC* desc) override;
 
-  // A null state applies D3D10's defaults (no blending, all channels written).
-  static void apply(const BlendState* state, const std::array<float, 4>& factor, GlState& gl);
+  // The description a draw with `state` blends by: D3D10's defaults for null (no blending, all
+  // channels written).
+  static const D3D10_BLEND_DESC& descOf(const BlendState* state);
 
  private:
   BlendState(Device& device, const D3D10_BLEND_DESC& desc);

@@ -16,6 +16,7 @@
 #include "d3d10/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/SamplerState.h"
+#include "d3d10/backend/StateApplication.h"
 #include "d3d10/ShaderResourceView.h"
 
 namespace platform {
@@ -83,6 +84,7 @@ Pipeline::~Pipeline() {
   if (!context_.makeCurrent()) return;
   GlState& gl = context_.state();
   programs_.clear(gl);
+  samplers_.clear(gl);
   for (Framebuffer& entry : framebuffers_) {
     gl.forgetFramebuffer(entry.framebuffer);
     platform::gl(glDeleteFramebuffers, 1, &entry.framebuffer);
@@ -238,7 +240,7 @@ void Pipeline::bindTextures(Program& program) {
       continue;
     }
     const SamplerState* state = stage.samplers[sampler.samplerSlot];
-    gl.bindSampler(sampler.unit, state != nullptr ? state->glSampler() : gl.defaultSampler());
+    gl.bindSampler(sampler.unit, state != nullptr ? samplers_.of(*state) : gl.defaultSampler());
   }
 }
 
@@ -304,9 +306,9 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   if (targets) resolveFramebuffer();
   gl.bindFramebuffer(targets ? framebuffer_ : 0);
   gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
-  RasterizerState::apply(state_.rasterizerState, !onWindow(), gl);
+  applyRasterizer(RasterizerState::descOf(state_.rasterizerState), !onWindow(), gl);
   applyViewport();
-  DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
+  applyDepthStencil(DepthStencilState::descOf(state_.depthStencilState), state_.stencilReference, gl);
   if (onWindow() && state_.depthStencilView != nullptr &&
       DepthStencilState::writesStencil(state_.depthStencilState)) {
     windowStencilUniform_ = false;
@@ -316,7 +318,7 @@ bool Pipeline::prepareDraw(UINT startInstance) {
     gl.enable(GL_DEPTH_TEST, false);
     gl.enable(GL_STENCIL_TEST, false);
   }
-  BlendState::apply(state_.blendState, state_.blendFactor, gl);
+  applyBlend(BlendState::descOf(state_.blendState), state_.blendFactor, gl);
   gl.sampleMask(state_.sampleMask);
   gl.useProgram(program_->program);
   applyPixelPosition(*program_);
@@ -491,6 +493,7 @@ void Pipeline::forget(const ID3D10DeviceChild* child) {
   if (!context_.makeCurrent()) return;
   GlState& gl = context_.state();
   programs_.forget(child, gl);
+  samplers_.forget(child, gl);
   auto uses = [&](const Framebuffer& entry) {
     return same(entry.depth, child) ||
            std::any_of(entry.colour.begin(), entry.colour.end(), [&](auto view) { return same(view, child); });

@@ -12,6 +12,7 @@
 #include <d3d10.h>
 
 #include "d3d10/backend/ProgramCache.h"
+#include "d3d10/backend/SamplerObjects.h"
 #include "d3d10/backend/StreamOutput.h"
 
 namespace platform {
@@ -134,6 +135,7 @@ class Pipeline {
   GlContext& context_;
   PipelineState state_;
   ProgramCache programs_;
+  SamplerObjects samplers_;
   StreamOutput streamOutput_;
   Program* program_ = nullptr;
   std::vector<Framebuffer> framebuffers_;
