@@ -40,18 +40,6 @@ std::optional<GLenum> glTopology(D3D10_PRIMITIVE_TOPOLOGY topology) {
 
 const void* byteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
-template <typename Array, typename Object>
-void unbind(Array& slots, const Object* child) {
-  for (auto& slot : slots) {
-    if (slot != nullptr && static_cast<const ID3D10DeviceChild*>(slot) == child) slot = nullptr;
-  }
-}
-
-template <typename Object>
-bool same(const Object* object, const ID3D10DeviceChild* child) {
-  return object != nullptr && static_cast<const ID3D10DeviceChild*>(object) == child;
-}
-
 // The height of the first view bound, colour or depth: every attachment has the same size.
 int targetHeight(RenderTargetView* const* colour, UINT count, const DepthStencilView* depth) {
   for (UINT index = 0; index < count; ++index) {
@@ -137,12 +125,6 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
   return entry.framebuffer;
-}
-
-bool bindsTarget(const PipelineState& state) {
-  return state.depthStencilView != nullptr ||
-         std::any_of(state.renderTargets.begin(), state.renderTargets.begin() + state.renderTargetCount,
-                     [](const RenderTargetView* view) { return view != nullptr; });
 }
 
 void Pipeline::resolveFramebuffer() {
@@ -463,26 +445,6 @@ bool Pipeline::clearWindow(RenderTargetView& colourView, const FLOAT colour[4], 
   }
   platform::gl(glClear, mask);
   return true;
-}
-
-void unbindChild(PipelineState& state, const ID3D10DeviceChild* child) {
-  unbind(state.vertexBuffers, child);
-  if (same(state.indexBuffer, child)) state.indexBuffer = nullptr;
-  if (same(state.inputLayout, child)) state.inputLayout = nullptr;
-  for (StageBindings& stage : state.stages) {
-    unbind(stage.constantBuffers, child);
-    unbind(stage.shaderResources, child);
-    unbind(stage.samplers, child);
-  }
-  if (same(state.vertexShader, child)) state.vertexShader = nullptr;
-  if (same(state.geometryShader, child)) state.geometryShader = nullptr;
-  if (same(state.pixelShader, child)) state.pixelShader = nullptr;
-  if (same(state.rasterizerState, child)) state.rasterizerState = nullptr;
-  unbind(state.renderTargets, child);
-  if (same(state.depthStencilView, child)) state.depthStencilView = nullptr;
-  if (same(state.blendState, child)) state.blendState = nullptr;
-  if (same(state.depthStencilState, child)) state.depthStencilState = nullptr;
-  unbind(state.streamOutTargets, child);
 }
 
 void Pipeline::forget(const ID3D10DeviceChild* child) {
