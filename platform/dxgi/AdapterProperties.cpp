@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "dxgi/DisplayFormats.h"
-#include "win32/RendererIdentity.h"
 #include "win32/Displays.h"
+#include "win32/RendererIdentity.h"
 
 namespace platform {
 namespace {
