@@ -21,7 +21,9 @@ HRESULT SamplerState::validate(const D3D10_SAMPLER_DESC* desc) {
 SamplerState::SamplerState(Device& device, const D3D10_SAMPLER_DESC& desc) : DeviceChild(device), desc_(desc) {}
 
 SamplerState* SamplerState::create(Device& device, const D3D10_SAMPLER_DESC& desc) {
-  return new SamplerState(device, desc);
+  SamplerState* state = new SamplerState(device, desc);
+  device.pipeline().makeSampler(*state);
+  return state;
 }
 
 void SamplerState::GetDesc(D3D10_SAMPLER_DESC* desc) {

@@ -1,5 +1,4 @@
-// ID3D10SamplerState: the description, which the backend makes a GL sampler object of when a
-// draw first binds it.
+// ID3D10SamplerState: the description, which the backend makes a GL sampler object of.
 #pragma once
 
 #include "d3d10/DeviceChild.h"

@@ -447,6 +447,10 @@ bool Pipeline::clearWindow(RenderTargetView& colourView, const FLOAT colour[4], 
   return true;
 }
 
+void Pipeline::makeSampler(const SamplerState& state) {
+  if (context_.makeCurrent()) samplers_.make(state);
+}
+
 void Pipeline::forget(const ID3D10DeviceChild* child) {
   unbindChild(state_, child);
   vertexInputDirty_ = true;

@@ -45,6 +45,8 @@ class Pipeline {
   bool clearWindow(RenderTargetView& colourView, const FLOAT colour[4], DepthStencilView& depthView, UINT flags,
                    FLOAT depth, UINT8 stencil);
 
+  // Makes the GL sampler object draws bind for `state`.
+  void makeSampler(const SamplerState& state);
   // Drops every binding of, and every cached GL object built on, `child`.
   void forget(const ID3D10DeviceChild* child);
 

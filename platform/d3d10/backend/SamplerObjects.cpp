@@ -39,11 +39,13 @@ GLuint makeSampler(const D3D10_SAMPLER_DESC& desc) {
 
 }  // namespace
 
-GLuint SamplerObjects::of(const SamplerState& state) {
-  const ID3D10DeviceChild* key = &state;
-  auto found = samplers_.find(key);
-  if (found == samplers_.end()) found = samplers_.emplace(key, makeSampler(state.desc())).first;
-  return found->second;
+void SamplerObjects::make(const SamplerState& state) {
+  samplers_.emplace(static_cast<const ID3D10DeviceChild*>(&state), makeSampler(state.desc()));
+}
+
+GLuint SamplerObjects::of(const SamplerState& state) const {
+  const auto found = samplers_.find(static_cast<const ID3D10DeviceChild*>(&state));
+  return found != samplers_.end() ? found->second : 0;
 }
 
 void SamplerObjects::forget(const ID3D10DeviceChild* child, GlState& gl) {

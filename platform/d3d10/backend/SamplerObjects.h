@@ -1,5 +1,4 @@
-// The GL sampler object of each sampler state: made when a draw first binds the state, deleted
-// when the state dies.
+// The GL sampler object of each sampler state: made with the state, deleted when it dies.
 #pragma once
 
 #include <unordered_map>
@@ -21,7 +20,9 @@ class SamplerObjects {
   SamplerObjects& operator=(const SamplerObjects&) = delete;
 
   // The context is current.
-  GLuint of(const SamplerState& state);
+  void make(const SamplerState& state);
+  // 0 for a state made while the device had no context.
+  GLuint of(const SamplerState& state) const;
   // Deletes the object made for `child`, if any.
   void forget(const ID3D10DeviceChild* child, GlState& gl);
   void clear(GlState& gl);
