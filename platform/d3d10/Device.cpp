@@ -9,7 +9,7 @@
 #include "d3d10/backend/FormatSupport.h"
 #include "gl/Formats.h"
 #include "d3d10/GeometryShader.h"
-#include "d3d10/ShaderDiagnostics.h"
+#include "d3d10/backend/DeviceShaderDiagnostics.h"
 #include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/Predicate.h"

@@ -1,4 +1,4 @@
-#include "d3d10/ShaderDiagnostics.h"
+#include "d3d10/backend/DeviceShaderDiagnostics.h"
 
 #include "common/ShaderDiagnostics.h"
 #include "d3d10/Device.h"
