@@ -39,7 +39,6 @@ class GlContext {
     return makeCurrentSlow();
   }
 
-  SDL_Window* window() const { return window_; }
   // Moves a context made on a hidden window of its own onto the program's `window`, as a swap
   // chain made later for that window needs; true when it draws to that window now. A context
   // on one of the program's windows stays there: GL's drawable is the window's.
