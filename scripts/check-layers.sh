@@ -25,6 +25,10 @@ declare -A uses=(
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"
+# The folders that may include the window system's and GL's own headers (SDL, Xlib, epoxy, GL);
+# every other folder reaches them only through these. The d3d10 front is still among them: its
+# buffers, input layouts and shaders hold GL names.
+window_system_folders=" gl win32 win32/messagebox d3d10 d3d10/backend "
 
 # The folder a quoted include or a source file belongs to: its directory below platform/.
 folder_of() {
@@ -45,6 +49,11 @@ while IFS= read -r file; do
   if [[ -z "${uses[$own]+set}" ]]; then
     report "platform/$relative" "" "the folder $own has no place in the layer order"
     continue
+  fi
+  if [[ "$window_system_folders" != *" $own "* ]]; then
+    while IFS= read -r header; do
+      report "platform/$relative" "<$header>" "SDL, X11, epoxy and GL headers belong to:$window_system_folders"
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(\(SDL\|X11\/\|epoxy\/\|GL\/\)[^>]*\)>.*/\1/p' "$file")
   fi
   while IFS= read -r included; do
     target="$(folder_of "$included")"
