@@ -18,6 +18,7 @@
 #include "d3dx10/shader/ShaderCache.h"
 #include "d3dx10/shader/ShaderSourceBuilder.h"
 #include "d3dx10/shader/ShaderTranslator.h"
+#include "d3dx10/shader/StreamHelpers.h"
 #include "d3dx10/shader/StreamOutputDeclaration.h"
 
 namespace platform {
@@ -298,6 +299,11 @@ class Compilation {
         continue;
       }
       writers.push_back(base);
+      const std::vector<bool> omitted = StreamHelpers::unreached(syntax_, program.entry);
+      if (!omitted.empty()) {
+        writers.back() = HlslWriter();
+        writers.back().write(syntax_, omitted);
+      }
       writers.back().generated(loader + entry, program.where);
       jobs.emplace_back();
       jobs.back().hlsl = writers.back().text();

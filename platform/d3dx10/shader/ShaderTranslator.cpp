@@ -2,6 +2,7 @@
 
 #include <spirv_cross/spirv_glsl.hpp>
 
+#include "common/GlslEdit.h"
 #include "d3dx10/shader/ClipDistances.h"
 #include "d3dx10/shader/VertexInputRows.h"
 
@@ -39,6 +40,32 @@ void splitSemantic(const std::string& semantic, std::string& name, std::uint32_t
   index = 0;
   const std::string number = semantic.substr(digits);
   if (!number.empty() && number.size() < 6) index = static_cast<std::uint32_t>(std::stoul(number));
+}
+
+// glslang declares each element of an array with a semantic (float3 normals[6] : NORMALS) as
+// an interface value of its own, named "<structure>.normals[k]", every one with the array's
+// semantic; as in Direct3D, element k takes the semantic's index plus k. Whatever reads the
+// semantics of `values` afterwards reads these.
+void numberArrayElements(CompilerGLSL& compiler, const spirv_cross::SmallVector<spirv_cross::Resource>& values) {
+  for (const spirv_cross::Resource& value : values) {
+    const std::string name = compiler.get_name(value.id);
+    const std::size_t open = name.rfind('[');
+    const std::string semantic = compiler.get_decoration_string(value.id, spv::DecorationUserSemantic);
+    if (semantic.empty() || name.empty() || name.back() != ']' || open == std::string::npos) continue;
+    const std::uint32_t element = static_cast<std::uint32_t>(std::strtoul(name.c_str() + open + 1, nullptr, 10));
+    std::string base;
+    std::uint32_t index = 0;
+    splitSemantic(semantic, base, index);
+    compiler.set_decoration_string(value.id, spv::DecorationUserSemantic, base + std::to_string(index + element));
+  }
+}
+
+// The interfaces between stages with their array elements numbered; a vertex shader's inputs
+// are numbered with its input layout (vertexInputs).
+void numberInterfaceElements(CompilerGLSL& compiler, const spirv_cross::ShaderResources& resources,
+                             ShaderStage stage) {
+  if (stage != ShaderStage::Vertex) numberArrayElements(compiler, resources.stage_inputs);
+  numberArrayElements(compiler, resources.stage_outputs);
 }
 
 // The name both sides of a stage interface give a value: its semantic, index included.
@@ -422,6 +449,17 @@ void combineSamplers(CompilerGLSL& compiler, const spirv_cross::ShaderResources&
   }
 }
 
+// The vertices of a geometry shader's input primitive. glslang sizes the inputs it makes of an
+// array member of the input structure by the member's length; GLSL wants the primitive's.
+unsigned inputVertices(const CompilerGLSL& compiler) {
+  const spirv_cross::Bitset& modes = compiler.get_execution_mode_bitset();
+  if (modes.get(spv::ExecutionModeInputLines)) return 2;
+  if (modes.get(spv::ExecutionModeInputLinesAdjacency)) return 4;
+  if (modes.get(spv::ExecutionModeTriangles)) return 3;
+  if (modes.get(spv::ExecutionModeInputTrianglesAdjacency)) return 6;
+  return 1;
+}
+
 // Positions stay in Direct3D's clip space: the device moves them to GL's in whichever stage
 // feeds the rasterizer, after stream output has captured them.
 CompilerGLSL::Options glslOptions(int version) {
@@ -455,8 +493,9 @@ bool ShaderTranslator::translate(const SpirvModules& modules, ShaderStage stage,
     // Checked here, where a fault can be reported; every form takes the same inputs.
     if (stage == ShaderStage::Vertex && !vertexInputs(modules, where, entry, inputs)) return false;
     signatures(modules, stage, out);
-    const CompilerGLSL compiler(modules.code);
+    CompilerGLSL compiler(modules.code);
     const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+    numberInterfaceElements(compiler, resources, stage);
     if (stage != ShaderStage::Vertex) out.inputInterpolation = interpolation(compiler, resources.stage_inputs);
     if (stage != ShaderStage::Pixel) out.outputInterpolation = interpolation(compiler, resources.stage_outputs);
     const int variants = stage == ShaderStage::Geometry ? 1 : 2;
@@ -594,6 +633,7 @@ bool ShaderTranslator::vertexInputs(const SpirvModules& modules, const SourceLoc
 void ShaderTranslator::signatures(const SpirvModules& modules, ShaderStage stage, TranslatedShader& out) {
   CompilerGLSL compiler(modules.interface);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+  numberInterfaceElements(compiler, resources, stage);
   const auto user = [&](const spirv_cross::SmallVector<spirv_cross::Resource>& list, bool pixelOutput,
                         std::vector<SignatureElement>& signature) {
     for (const spirv_cross::Resource& resource : list) {
@@ -643,6 +683,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
                                    const std::vector<InterfaceInterpolation>& outputs, ShaderBytecode& bytecode) {
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+  numberInterfaceElements(compiler, resources, stage);
   const std::string prefix = stagePrefix(stage);
   nameConstantBuffers(compiler, resources, prefix, syntax_, bindings, bytecode);
   std::vector<InterfaceValue> interfaces;
@@ -651,6 +692,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
   combineSamplers(compiler, resources, prefix, syntax_, bindings, bytecode);
   compiler.set_common_options(glslOptions(GlslVersion::of(modules.code)));
   std::string source = widenInterfaces(compiler.compile(), interfaces);
+  if (stage == ShaderStage::Geometry) source = GlslEdit::geometryInputsSized(source, inputVertices(compiler));
   if (stage == ShaderStage::Vertex) source = splitInputRows(source, splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
   const bool feedsRasterizer = stage == ShaderStage::Geometry || (stage == ShaderStage::Vertex && variant == 0);
   if (!feedsRasterizer) return source;
