@@ -1,5 +1,6 @@
 #include "common/GlslEdit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -108,6 +109,33 @@ std::string GlslEdit::mainWrapped(const std::string& glsl, const std::string& in
   if (start == std::string::npos) return glsl;
   return glsl.substr(0, start) + "void " + inner + "()" + glsl.substr(close) + "void main()\n{\n" + before + "    " +
          inner + "();\n" + after + "}\n";
+}
+
+bool GlslEdit::declarationOf(const std::string& glsl, const std::string& name, GlslDeclaration& found) {
+  bool declared = false;
+  eachIdentifier(glsl, 0, [&](std::size_t begin, std::size_t end) {
+    if (!is(glsl, begin, end, name)) return true;
+    const std::size_t lineStart = glsl.rfind('\n', begin) == std::string::npos ? 0 : glsl.rfind('\n', begin) + 1;
+    const std::size_t lineEnd = std::min(glsl.find('\n', end), glsl.size());
+    std::size_t after = end;
+    if (after < lineEnd && glsl[after] == '[') after = glsl.find(']', after) + 1;
+    if (after == 0 || after >= lineEnd || glsl[after] != ';') return true;
+    if (glsl.find_first_not_of(" \t\r", after + 1) < lineEnd) return true;
+    std::size_t typeEnd = begin;
+    while (typeEnd > lineStart && glsl[typeEnd - 1] == ' ') --typeEnd;
+    std::size_t typeStart = typeEnd;
+    while (typeStart > lineStart && identifierChar(glsl[typeStart - 1])) --typeStart;
+    if (typeStart == typeEnd) return true;
+    found.begin = lineStart;
+    found.end = lineEnd;
+    found.type = glsl.substr(typeStart, typeEnd - typeStart);
+    found.array = glsl.substr(end, after - end);
+    const std::size_t qualifiersStart = skipSpace(glsl, lineStart);
+    found.qualifiers = typeStart > qualifiersStart ? glsl.substr(qualifiersStart, typeStart - 1 - qualifiersStart) : "";
+    declared = true;
+    return false;
+  });
+  return declared;
 }
 
 std::size_t GlslEdit::bodyStart(const std::string& glsl) {

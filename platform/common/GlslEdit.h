@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// A global declared on a line of its own: "<qualifiers> <type> <name>[<size>];".
+struct GlslDeclaration {
+  std::size_t begin = 0, end = 0;  // the line, without its line end
+  std::string qualifiers;          // "layout(location = 1) in"
+  std::string type;                // "vec4"
+  std::string array;               // "[6]", or empty
+};
+
 class GlslEdit {
  public:
   // Whether `name` occurs as an identifier.
@@ -24,6 +32,8 @@ class GlslEdit {
                                  const std::string& after);
   // `declarations` put where declarations may first stand: after the leading # lines.
   static std::string declared(const std::string& glsl, const std::string& declarations);
+  // The declaration of the global `name`; false when no line declares it alone.
+  static bool declarationOf(const std::string& glsl, const std::string& name, GlslDeclaration& found);
   // Where declarations may first stand.
   static std::size_t bodyStart(const std::string& glsl);
   // The version the #version line asks for; 110, GLSL's default, without one.
