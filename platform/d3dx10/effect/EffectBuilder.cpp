@@ -297,12 +297,26 @@ std::vector<std::unique_ptr<VariableNode>> EffectBuilder::annotations(const std:
   return made;
 }
 
+std::vector<bool> EffectBuilder::usedForms(std::size_t shaderObject) const {
+  std::vector<bool> used;
+  for (const std::vector<CompiledPass>& technique : compiled_.passes) {
+    for (const CompiledPass& pass : technique) {
+      for (int s = 0; s < 3; ++s) {
+        if (pass.shaders[s] != static_cast<std::int32_t>(shaderObject)) continue;
+        if (used.size() <= pass.forms[s]) used.resize(pass.forms[s] + 1, false);
+        used[pass.forms[s]] = true;
+      }
+    }
+  }
+  return used;
+}
+
 HRESULT EffectBuilder::shaderObjects() {
   DriverReport report(effect_.device(), compiled_, messages_);
   for (std::size_t i = 0; i < compiled_.shaderObjects.size(); ++i) {
     const CompiledShaderObject& object = compiled_.shaderObjects[i];
     auto shader = std::make_unique<EffectShaderObject>(object, compiled_.programs[object.program]);
-    const HRESULT result = shader->create(effect_.device());
+    const HRESULT result = shader->create(effect_.device(), usedForms(i));
     auto slots = std::make_unique<ObjectSlots>();
     slots->shaders.push_back(shader.get());
     slots->strings.resize(1);

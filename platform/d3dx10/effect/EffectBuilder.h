@@ -24,6 +24,8 @@ class EffectBuilder {
   bool linkVariable(const GlobalVariable& variable);
   bool linked(std::size_t variable) const { return pool_ != nullptr && compiled_.syntax.variables[variable].shared; }
   HRESULT shaderObjects();
+  // Per form of the shader object's program: whether a pass binds it.
+  std::vector<bool> usedForms(std::size_t shaderObject) const;
   HRESULT stateObjects();
   void techniques();
 
