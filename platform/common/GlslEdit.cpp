@@ -72,6 +72,24 @@ std::string GlslEdit::renamed(const std::string& glsl, const std::string& name, 
   return out.append(glsl, copied, std::string::npos);
 }
 
+std::string GlslEdit::suffixed(const std::string& glsl, const std::string& name, const std::string& suffix) {
+  std::string out;
+  std::size_t copied = 0;
+  eachIdentifier(glsl, 0, [&](std::size_t begin, std::size_t end) {
+    if (begin < copied || !is(glsl, begin, end, name)) return true;
+    std::size_t after = end;
+    for (int depth = 0; after < glsl.size() && (glsl[after] == '[' || depth > 0); ++after) {
+      if (glsl[after] == '[') ++depth;
+      if (glsl[after] == ']') --depth;
+    }
+    out.append(glsl, copied, after - copied);
+    out += suffix;
+    copied = after;
+    return true;
+  });
+  return out.append(glsl, copied, std::string::npos);
+}
+
 std::string GlslEdit::callsReplaced(const std::string& glsl, const std::string& function,
                                     const std::string& replacement) {
   std::string out;

@@ -23,6 +23,9 @@ class GlslEdit {
   static bool uses(const std::string& glsl, const std::string& name);
   // Every identifier `name` becomes `replacement`.
   static std::string renamed(const std::string& glsl, const std::string& name, const std::string& replacement);
+  // Every use of the identifier `name` followed by `suffix`, after the index that follows it if
+  // any ("v[i]" -> "v[i].xy").
+  static std::string suffixed(const std::string& glsl, const std::string& name, const std::string& suffix);
   // Every call `function()` (without arguments) becomes the text `replacement`.
   static std::string callsReplaced(const std::string& glsl, const std::string& function,
                                    const std::string& replacement);
