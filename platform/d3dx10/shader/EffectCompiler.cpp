@@ -341,7 +341,8 @@ class Compilation {
 
   bool fromCache(CompiledProgram& program, const std::string& key) {
     const bool loaded = ShaderCache::load(key, [&](const std::string& record) {
-      return ProgramRecord::read(record, program.stage, syntax_, program.modules, program.shader);
+      return ProgramRecord::read(record, program.stage, syntax_, program.modules, program.shader) &&
+             program.shader.entry == program.entry;
     });
     if (!loaded) {
       program.modules = SpirvModules{};
