@@ -35,6 +35,7 @@ class DeviceShaderDiagnostics final : public ShaderDiagnostics {
   }
 
   std::string lastCompileLog() const override { return log_; }
+  std::string driver() const override { return device_.context().driver(); }
 
   bool link(ID3D10VertexShader* vertex, ID3D10GeometryShader* geometry, ID3D10PixelShader* pixel,
             std::string& log) override {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -62,6 +63,8 @@ class GlContext {
   bool supportsBaseInstance() const { return supportsBaseInstance_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
+  // The driver: its vendor, renderer and version, as GL names them.
+  const std::string& driver() const { return driver_; }
   // Writable for the test interface, which plays a driver that offers less.
   UniformBufferLimits& uniformBufferLimits() { return uniformBufferLimits_; }
 
@@ -86,6 +89,7 @@ class GlContext {
   bool supportsCopyImage_ = false;
   bool supportsBaseInstance_ = false;
   int glslVersion_ = 330;
+  std::string driver_;
   UniformBufferLimits uniformBufferLimits_;
   GlState state_;
   WindowSamples windowSamples_;

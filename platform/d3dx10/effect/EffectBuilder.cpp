@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/ShaderDiagnostics.h"
 #include "d3dx10/effect/DriverReport.h"
 #include "d3dx10/effect/EffectBlendVariable.h"
 #include "d3dx10/effect/EffectConstantBuffer.h"
@@ -16,6 +17,7 @@
 #include "d3dx10/effect/EffectShaderVariable.h"
 #include "d3dx10/effect/EffectStringVariable.h"
 #include "d3dx10/effect/EffectVectorVariable.h"
+#include "d3dx10/shader/ShaderCache.h"
 
 namespace platform {
 namespace {
@@ -334,7 +336,20 @@ HRESULT EffectBuilder::shaderObjects() {
       }
     }
   }
-  return report.linkPasses(effect_.shaders_);
+  return linkPasses(report);
+}
+
+// An effect that came whole from the shader cache, and whose passes linked on this driver
+// before, leaves the links to the draws that need them; a first link leaves a note for next time.
+HRESULT EffectBuilder::linkPasses(DriverReport& report) {
+  const ComPtr<ShaderDiagnostics> diagnostics = shaderDiagnosticsOf(effect_.device());
+  const std::string note =
+      diagnostics && !compiled_.cacheKey.empty() ? compiled_.cacheKey + "\x1dlinked on\x1d" + diagnostics->driver() : "";
+  const auto linkedBefore = [](const std::string& record) { return record == "linked"; };
+  if (compiled_.fromCache && !note.empty() && ShaderCache::load(note, linkedBefore)) return S_OK;
+  const HRESULT linked = report.linkPasses(effect_.shaders_);
+  if (SUCCEEDED(linked) && !note.empty()) ShaderCache::store(note, "linked");
+  return linked;
 }
 
 HRESULT EffectBuilder::stateObjects() {

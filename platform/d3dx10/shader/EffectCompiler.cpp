@@ -283,6 +283,7 @@ class Compilation {
     std::vector<HlslWriter> writers;
     std::vector<SpirvJob> jobs;
     const std::string effectKey = this->effectKey();
+    effect_.cacheKey = effectKey;
     for (std::size_t i = 0; i < effect_.programs.size() && !messages_.full(); ++i) {
       CompiledProgram& program = effect_.programs[i];
       programCacheKeys_.push_back(effectKey + programKey(i));
@@ -352,7 +353,8 @@ class Compilation {
     return loaded;
   }
 
-  void storeCompiled() const {
+  void storeCompiled() {
+    effect_.fromCache = !cached_.empty() && std::all_of(cached_.begin(), cached_.end(), [](bool hit) { return hit; });
     for (std::size_t i = 0; i < cached_.size(); ++i) {
       const CompiledProgram& program = effect_.programs[i];
       if (!cached_[i]) ShaderCache::store(programCacheKeys_[i], ProgramRecord::write(program.modules, program.shader));
