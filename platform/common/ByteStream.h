@@ -19,6 +19,7 @@ class ByteWriter {
     u32(static_cast<std::uint32_t>(value.size()));
     out_ += value;
   }
+  void raw(const char* bytes, std::size_t count) { out_.append(bytes, count); }
   template <typename Element>
   void array(const std::vector<Element>& values) {
     u32(static_cast<std::uint32_t>(values.size()));
@@ -49,6 +50,12 @@ class ByteReader {
     if (!u32(length) || length > left_) return false;
     value.assign(at_, length);
     advance(length);
+    return true;
+  }
+  bool raw(char* bytes, std::size_t count) {
+    if (left_ < count) return false;
+    std::memcpy(bytes, at_, count);
+    advance(count);
     return true;
   }
   template <typename Element>

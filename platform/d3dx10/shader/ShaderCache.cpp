@@ -129,13 +129,14 @@ int findBuildId(dl_phdr_info* info, std::size_t, void* found) {
 // The record a whole file of `key` holds: the magic, the format, the key, the record and its
 // checksum, and nothing after them.
 bool recordIn(const std::string& bytes, const std::string& key, std::string& record) {
-  if (bytes.size() < sizeof magic || std::memcmp(bytes.data(), magic, sizeof magic) != 0) return false;
-  ByteReader in(bytes.data() + sizeof magic, bytes.size() - sizeof magic);
+  ByteReader in(bytes);
+  char readMagic[sizeof magic] = {};
   std::uint32_t version = 0;
   std::string storedKey;
   std::uint32_t low = 0;
   std::uint32_t high = 0;
-  return in.u32(version) && version == formatVersion && in.text(storedKey) && storedKey == key &&
+  return in.raw(readMagic, sizeof readMagic) && std::memcmp(readMagic, magic, sizeof magic) == 0 && in.u32(version) &&
+         version == formatVersion && in.text(storedKey) && storedKey == key &&
          in.text(record) && in.u32(low) && in.u32(high) && in.atEnd() &&
          (static_cast<std::uint64_t>(high) << 32 | low) == fnv1a(record);
 }
@@ -166,6 +167,7 @@ void ShaderCache::store(const std::string& key, const std::string& record) {
   const std::string path = fileOf(key);
   if (path.empty()) return;
   ByteWriter out;
+  out.raw(magic, sizeof magic);
   out.u32(formatVersion);
   out.text(key);
   out.text(record);
@@ -176,7 +178,7 @@ void ShaderCache::store(const std::string& key, const std::string& record) {
   const std::string temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(sequence++) + ".tmp";
   const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (file < 0) return;
-  const bool written = writeWhole(file, std::string(magic, sizeof magic) + out.bytes());
+  const bool written = writeWhole(file, out.bytes());
   const bool closed = close(file) == 0;
   if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
 }
