@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "DepthOn DepthStencilState -", "Opaque BlendState -", "Alpha BlendState -",
                     "StreamSkin GeometryShader -"},
                    10},
-        EffectCase{"../../../../Tavrin/texture.fx",
+        EffectCase{"../../../../../Tavrin/texture.fx",
                    {"TextureTechnique: Picture"},
                    {"worldMatrix float4x4 $Globals", "viewMatrix float4x4 $Globals",
                     "projectionMatrix float4x4 $Globals", "shaderTexture Texture2D -", "pictureSampler SamplerState -"},
