@@ -10,7 +10,7 @@
 #include "d3dx10/shader/ClipDistances.h"
 #include "d3dx10/shader/GlslVersion.h"
 #include "d3dx10/shader/InterfaceWidening.h"
-#include "d3dx10/shader/ShaderReflection.h"
+#include "d3dx10/shader/SpirvReflection.h"
 #include "d3dx10/shader/SlotAssignment.h"
 #include "d3dx10/shader/VertexInputRows.h"
 
@@ -34,7 +34,7 @@ std::string interfaceName(const char* prefix, const std::string& semantic, std::
   if (semantic.empty()) return std::string(prefix) + "loc" + std::to_string(location);
   std::string name;
   std::uint32_t index = 0;
-  ShaderReflection::splitSemantic(semantic, name, index);
+  SpirvReflection::splitSemantic(semantic, name, index);
   std::string spelled;
   for (char c : name) spelled += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return std::string(prefix) + spelled + std::to_string(index);
@@ -119,7 +119,7 @@ void nameOutputs(CompilerGLSL& compiler, const spirv_cross::SmallVector<spirv_cr
     compiler.set_name(output.id, name);
     const SPIRType& type = compiler.get_type(output.type_id);
     for (const InterfaceInterpolation& reader : wanted) {
-      if (!semantic.empty() && reader.semantic == ShaderReflection::normalizedSemantic(semantic)) {
+      if (!semantic.empty() && reader.semantic == SpirvReflection::normalizedSemantic(semantic)) {
         setQualifiers(compiler, output.id, reader.qualifiers);
       }
     }
@@ -137,7 +137,7 @@ std::vector<ClipDistanceOutput> clipDistanceOutputs(const CompilerGLSL& compiler
     std::string name;
     std::string original;
     D3D10_NAME value = D3D10_NAME_UNDEFINED;
-    ShaderReflection::splitSemantic(compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), name, distance.semanticIndex);
+    SpirvReflection::splitSemantic(compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), name, distance.semanticIndex);
     if (!carriedDistance(name, original, value) || value != D3D10_NAME_CLIP_DISTANCE) continue;
     distance.glslName = compiler.get_name(output.id);
     distance.components = compiler.get_type(output.type_id).vecsize;
@@ -172,7 +172,7 @@ TextureDimension dimensionOf(const SPIRType& type) {
 // `type` is the (array of) image or sampled image the uniform holds.
 void addSamplers(ShaderBytecode& bytecode, const std::string& name, std::uint32_t textureSlot,
                  std::uint32_t samplerSlot, const SPIRType& type) {
-  const std::uint32_t count = ShaderReflection::arraySize(type);
+  const std::uint32_t count = SpirvReflection::arraySize(type);
   for (std::uint32_t i = 0; i < count; ++i) {
     ShaderSampler sampler;
     sampler.glslName = count > 1 ? name + "[" + std::to_string(i) + "]" : name;
@@ -256,16 +256,16 @@ bool ShaderTranslator::translate(const SpirvModules& modules, ShaderStage stage,
     std::vector<ShaderInput> inputs;
     // Inputs are checked here, where a fault can be reported; every form takes the same inputs.
     if (!SlotAssignment::bind(modules, syntax_, out, error) ||
-        (stage == ShaderStage::Vertex && !ShaderReflection::vertexInputs(modules, syntax_, entry, inputs, error))) {
+        (stage == ShaderStage::Vertex && !SpirvReflection::vertexInputs(modules, syntax_, entry, inputs, error))) {
       messages_.error(where, error);
       return false;
     }
-    ShaderReflection::signatures(modules, stage, out);
+    SpirvReflection::signatures(modules, stage, out);
     CompilerGLSL compiler(modules.code);
     const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
-    ShaderReflection::numberInterfaceElements(compiler, resources, stage);
-    if (stage != ShaderStage::Vertex) out.inputInterpolation = ShaderReflection::interpolation(compiler, resources.stage_inputs);
-    if (stage != ShaderStage::Pixel) out.outputInterpolation = ShaderReflection::interpolation(compiler, resources.stage_outputs);
+    SpirvReflection::numberInterfaceElements(compiler, resources, stage);
+    if (stage != ShaderStage::Vertex) out.inputInterpolation = SpirvReflection::interpolation(compiler, resources.stage_inputs);
+    if (stage != ShaderStage::Pixel) out.outputInterpolation = SpirvReflection::interpolation(compiler, resources.stage_outputs);
     const int variants = stage == ShaderStage::Geometry ? 1 : 2;
     for (int variant = 0; variant < variants; ++variant) {
       out.forms.push_back(form(modules, stage, variant, out, out.outputInterpolation));
@@ -301,7 +301,7 @@ std::vector<std::uint8_t> ShaderTranslator::form(const SpirvModules& modules, Sh
   ShaderBytecode bytecode;
   bytecode.stage = stage;
   std::string error;
-  if (stage == ShaderStage::Vertex) ShaderReflection::vertexInputs(modules, syntax_, bindings.entry, bytecode.inputs, error);
+  if (stage == ShaderStage::Vertex) SpirvReflection::vertexInputs(modules, syntax_, bindings.entry, bytecode.inputs, error);
   bytecode.inputSignature = signatureOf(bindings.inputSignature);
   bytecode.outputSignature = signatureOf(bindings.outputSignature);
   bytecode.glsl = glsl(modules, stage, variant, bindings, outputs, bytecode);
@@ -313,7 +313,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
                                    const std::vector<InterfaceInterpolation>& outputs, ShaderBytecode& bytecode) {
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
-  ShaderReflection::numberInterfaceElements(compiler, resources, stage);
+  SpirvReflection::numberInterfaceElements(compiler, resources, stage);
   const std::string prefix = stagePrefix(stage);
   nameConstantBuffers(compiler, resources, prefix, syntax_, bindings, bytecode);
   std::vector<InterfaceValue> interfaces;
@@ -323,7 +323,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
   compiler.set_common_options(glslOptions(GlslVersion::of(modules.code)));
   std::string source = widenInterfaces(compiler.compile(), interfaces);
   if (stage == ShaderStage::Geometry) source = GlslEdit::geometryInputsSized(source, inputVertices(compiler));
-  if (stage == ShaderStage::Vertex) source = splitInputRows(source, ShaderReflection::splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
+  if (stage == ShaderStage::Vertex) source = splitInputRows(source, SpirvReflection::splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
   const bool feedsRasterizer = stage == ShaderStage::Geometry || (stage == ShaderStage::Vertex && variant == 0);
   if (!feedsRasterizer) return source;
   const std::string clipWrites =

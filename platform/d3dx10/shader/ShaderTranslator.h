@@ -2,7 +2,7 @@
 // constant buffers as std140 blocks of registers named by stage and slot, one sampler uniform per
 // texture and sampler pair, stage interfaces named by semantic so that the stages of a pass
 // link by name, positions left in Direct3D's clip space for the device to move to OpenGL's.
-// What the SPIR-V says of the shader is ShaderReflection's, the slots SlotAssignment's; the
+// What the SPIR-V says of the shader is SpirvReflection's, the slots SlotAssignment's; the
 // edits of the GLSL text go through GlslEdit.
 #pragma once
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "d3dx10/shader/ShaderReflection.h"
+#include "d3dx10/shader/SpirvReflection.h"
 
 namespace platform {
 namespace {
@@ -84,7 +84,7 @@ bool SlotAssignment::bind(const SpirvModules& modules, const EffectSyntax& synta
         return false;
       }
       bindings.push_back(ResourceBinding{static_cast<std::uint32_t>(variable), 0,
-                                         ShaderReflection::arraySize(compiler.get_type(resource.type_id))});
+                                         SpirvReflection::arraySize(compiler.get_type(resource.type_id))});
     }
     std::sort(bindings.begin(), bindings.end(),
               [](const ResourceBinding& a, const ResourceBinding& b) { return a.index < b.index; });

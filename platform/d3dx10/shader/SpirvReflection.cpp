@@ -1,4 +1,4 @@
-#include "d3dx10/shader/ShaderReflection.h"
+#include "d3dx10/shader/SpirvReflection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +26,7 @@ void numberArrayElements(CompilerGLSL& compiler, const spirv_cross::SmallVector<
     const std::uint32_t element = static_cast<std::uint32_t>(std::strtoul(name.c_str() + open + 1, nullptr, 10));
     std::string base;
     std::uint32_t index = 0;
-    ShaderReflection::splitSemantic(semantic, base, index);
+    SpirvReflection::splitSemantic(semantic, base, index);
     compiler.set_decoration_string(value.id, spv::DecorationUserSemantic, base + std::to_string(index + element));
   }
 }
@@ -101,7 +101,7 @@ std::uint32_t qualifiersOf(const CompilerGLSL& compiler, spirv_cross::ID id) {
 
 }  // namespace
 
-void ShaderReflection::splitSemantic(const std::string& semantic, std::string& name, std::uint32_t& index) {
+void SpirvReflection::splitSemantic(const std::string& semantic, std::string& name, std::uint32_t& index) {
   std::size_t digits = semantic.size();
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(semantic[digits - 1]))) --digits;
   name = semantic.substr(0, digits);
@@ -111,22 +111,22 @@ void ShaderReflection::splitSemantic(const std::string& semantic, std::string& n
   if (!number.empty() && number.size() < 6) index = static_cast<std::uint32_t>(std::stoul(number));
 }
 
-std::string ShaderReflection::normalizedSemantic(const std::string& semantic) {
+std::string SpirvReflection::normalizedSemantic(const std::string& semantic) {
   std::string name;
   std::uint32_t index = 0;
   splitSemantic(semantic, name, index);
   return name + std::to_string(index);
 }
 
-void ShaderReflection::numberInterfaceElements(CompilerGLSL& compiler, const spirv_cross::ShaderResources& resources,
+void SpirvReflection::numberInterfaceElements(CompilerGLSL& compiler, const spirv_cross::ShaderResources& resources,
                                                ShaderStage stage) {
   if (stage != ShaderStage::Vertex) numberArrayElements(compiler, resources.stage_inputs);
   numberArrayElements(compiler, resources.stage_outputs);
 }
 
-std::uint32_t ShaderReflection::arraySize(const SPIRType& type) { return type.array.empty() ? 1 : std::max(1u, type.array[0]); }
+std::uint32_t SpirvReflection::arraySize(const SPIRType& type) { return type.array.empty() ? 1 : std::max(1u, type.array[0]); }
 
-std::vector<InputRows> ShaderReflection::splitInputs(const CompilerGLSL& compiler,
+std::vector<InputRows> SpirvReflection::splitInputs(const CompilerGLSL& compiler,
                                                     const spirv_cross::SmallVector<spirv_cross::Resource>& inputs,
                                                     const EffectSyntax& syntax, const std::string& entry) {
   std::vector<InputRows> split;
@@ -137,7 +137,7 @@ std::vector<InputRows> ShaderReflection::splitInputs(const CompilerGLSL& compile
   return split;
 }
 
-std::vector<InterfaceInterpolation> ShaderReflection::interpolation(
+std::vector<InterfaceInterpolation> SpirvReflection::interpolation(
     const CompilerGLSL& compiler, const spirv_cross::SmallVector<spirv_cross::Resource>& values) {
   std::vector<InterfaceInterpolation> result;
   for (const spirv_cross::Resource& value : values) {
@@ -150,7 +150,7 @@ std::vector<InterfaceInterpolation> ShaderReflection::interpolation(
   return result;
 }
 
-bool ShaderReflection::vertexInputs(const SpirvModules& modules, const EffectSyntax& syntax, const std::string& entry,
+bool SpirvReflection::vertexInputs(const SpirvModules& modules, const EffectSyntax& syntax, const std::string& entry,
                                     std::vector<ShaderInput>& inputs, std::string& error) {
   CompilerGLSL compiler(modules.interface);
   for (const spirv_cross::Resource& input : compiler.get_shader_resources().stage_inputs) {
@@ -185,7 +185,7 @@ bool ShaderReflection::vertexInputs(const SpirvModules& modules, const EffectSyn
   return true;
 }
 
-void ShaderReflection::signatures(const SpirvModules& modules, ShaderStage stage, TranslatedShader& out) {
+void SpirvReflection::signatures(const SpirvModules& modules, ShaderStage stage, TranslatedShader& out) {
   CompilerGLSL compiler(modules.interface);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
   numberInterfaceElements(compiler, resources, stage);

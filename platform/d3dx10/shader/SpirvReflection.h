@@ -17,7 +17,7 @@
 
 namespace platform {
 
-class ShaderReflection {
+class SpirvReflection {
  public:
   // "TEXCOORD3" -> ("TEXCOORD", 3); a semantic without digits has index 0.
   static void splitSemantic(const std::string& semantic, std::string& name, std::uint32_t& index);
