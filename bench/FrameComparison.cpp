@@ -4,15 +4,20 @@
 // steady frame, and their ratios; the same again for a picture that moves one pixel a frame
 // ("moving_"). Then the program as it ships (sync interval 1): its frame rate against the
 // output's refresh rate and its CPU time, and its CPU time against the raw program's showing
-// the same still picture at the same rate ("still_"). Prints name=value lines.
+// the same still picture at the same rate ("still_"). Start-up is also taken cold and warm
+// ("startup_cold_", "startup_warm_"): a first start with every cache empty, and a second over
+// the caches it filled. Prints name=value lines.
 //
 // Usage: frame_comparison [--frames N] [--runs N] [--threads N]
 // Each figure is the median over the runs. Exits 1 when the display or a program fails.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -118,6 +123,46 @@ void print(const Subject& raw, const Subject& program, const std::string& prefix
               median(program, "gl_calls_per_frame") - median(raw, "gl_calls_per_frame"));
 }
 
+// A new empty folder for XDG_CACHE_HOME, where the layer's shader cache and the GL driver's
+// live; empty when none can be made.
+std::string emptyCacheFolder() {
+  std::string folder = "/tmp/tavrin-frame-comparison-XXXXXX";
+  return mkdtemp(folder.data()) != nullptr ? folder : std::string();
+}
+
+// A first start over an empty cache folder, then a second over what the first left there.
+bool startTwice(Subject& cold, Subject& warm, std::map<std::string, std::string> environment) {
+  const std::string folder = emptyCacheFolder();
+  if (folder.empty()) return false;
+  environment["XDG_CACHE_HOME"] = folder;
+  const bool measured = measure(cold, environment) && measure(warm, environment);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return measured;
+}
+
+// Start-up from the program's exec to its first present, cold (a first start, every cache
+// empty) and warm (a second start over the caches the first filled), for both programs, each
+// with cache folders of its own; the order swaps from run to run.
+bool startUps(const Subject& raw, const Subject& program, std::map<std::string, std::string> environment, int runs) {
+  Subject coldRaw{"cold_raw", raw.arguments, {}}, warmRaw{"warm_raw", raw.arguments, {}};
+  Subject coldProgram{"cold_tavrin", program.arguments, {}}, warmProgram{"warm_tavrin", program.arguments, {}};
+  environment[tavrin::bench::frameCountVariable] = "2";
+  for (int run = 0; run < runs; ++run) {
+    const bool rawFirst = run % 2 == 0;
+    if (!startTwice(rawFirst ? coldRaw : coldProgram, rawFirst ? warmRaw : warmProgram, environment) ||
+        !startTwice(rawFirst ? coldProgram : coldRaw, rawFirst ? warmProgram : warmRaw, environment)) {
+      return false;
+    }
+  }
+  for (const Subject* subject : {&coldRaw, &coldProgram, &warmRaw, &warmProgram}) {
+    std::printf("startup_%s_ms=%.4g\n", subject->name, median(*subject, "startup_ms"));
+  }
+  std::printf("startup_cold_ratio=%.3f\n", ratio(coldProgram, coldRaw, "startup_ms"));
+  std::printf("startup_warm_ratio=%.3f\n", ratio(warmProgram, warmRaw, "startup_ms"));
+  return true;
+}
+
 // Other work on the machine slows both programs, unevenly: the figures say what they ran beside.
 double loadAverage() {
   std::ifstream file("/proc/loadavg");
@@ -146,6 +191,10 @@ int main(int argc, char** argv) {
       {tavrin::bench::frameCountVariable, std::to_string(options.frames)},
   };
   unsetenv("WAYLAND_DISPLAY");
+  // The other scenes start over a cache folder of their own, warm from their second start on.
+  const std::string cache = emptyCacheFolder();
+  if (cache.empty()) return 1;
+  environment["XDG_CACHE_HOME"] = cache;
 
   Subject raw{"raw", {TAVRIN_RAW_GL_PROGRAM, TAVRIN_IMAGE_FILE}, {}};
   Subject program{"tavrin", {TAVRIN_PROGRAM_NO_VSYNC}, {}};
@@ -153,6 +202,7 @@ int main(int argc, char** argv) {
   std::printf("resolution=%dx%d\nlp_num_threads=%d\nframes=%d\nruns=%d\nload_average=%.2f\n", width, height,
               options.threads, options.frames, options.runs, loadAverage());
   print(raw, program, "");
+  if (!startUps(raw, program, environment, options.runs)) return 1;
 
   Subject movingRaw{"moving_raw", {TAVRIN_RAW_GL_PROGRAM, TAVRIN_IMAGE_FILE, "--move"}, {}};
   Subject movingProgram{"moving_tavrin", {TAVRIN_PROGRAM_MOVING}, {}};
@@ -178,5 +228,8 @@ int main(int argc, char** argv) {
                                         TAVRIN_PROGRAM_DIRECTORY,
                                         environment,
                                         options.runs};
-  return tavrin::bench::runStillScene(still) ? 0 : 1;
+  const bool stillRan = tavrin::bench::runStillScene(still);
+  std::error_code ignored;
+  std::filesystem::remove_all(cache, ignored);
+  return stillRan ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // effect-level parser, then glslang (in its own child process) and SPIRV-Cross for every
 // shader the text names, all behind the entry that turns any fault into a result. Includes
 // resolve nowhere, so no input reaches the file system. A failure must be a documented result
-// with well-formed messages, and no blob may outlive its release.
+// with well-formed messages, and no blob may outlive its release. The shader cache is off.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,6 +74,13 @@ void checkMessages(ID3D10Blob* blob) {
 }
 
 }  // namespace
+
+// Each input is compiled, never read back from the shader cache, which would otherwise also
+// fill the user's cache folder with a file per input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("TAVRIN_SHADER_CACHE", "0", 1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::EffectCompileRequest request;

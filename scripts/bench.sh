@@ -4,7 +4,8 @@
 # program doing the same work, for the still picture unsynced, a picture moving one pixel a frame
 # (moving_) and the still picture at sync interval 1 (still_: CPU per second of wall time)
 # (bench/frame_comparison; its options pass through: --frames N --runs N --threads N), then
-# presentation with sync interval 1 (bench/present_benchmark).
+# presentation with sync interval 1 (bench/present_benchmark), then the creation of a large
+# effect cold and warm, each in a process of its own (bench/effect_compile_benchmark).
 # The benchmarks are not tests: ctest never runs them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,3 +14,4 @@ build="${TAVRIN_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 "$build/bench/frame_comparison" "$@"
 "$build/bench/present_benchmark"
+"$build/bench/effect_compile_benchmark"

@@ -4,6 +4,8 @@
 
 #include <d3d10.h>
 
+#include "common/ByteStream.h"
+
 namespace platform {
 namespace {
 
@@ -12,59 +14,7 @@ constexpr std::uint32_t formatVersion = 5;
 // Guards against absurd counts in corrupt data before anything is allocated for them.
 constexpr std::uint32_t maxEntries = 4096;
 
-class Writer {
- public:
-  void u32(std::uint32_t value) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-    out_.insert(out_.end(), bytes, bytes + sizeof value);
-  }
-  void text(const std::string& value) {
-    u32(static_cast<std::uint32_t>(value.size()));
-    out_.insert(out_.end(), value.begin(), value.end());
-  }
-  std::vector<std::uint8_t> take() { return std::move(out_); }
-  void raw(const char* bytes, std::size_t count) { out_.insert(out_.end(), bytes, bytes + count); }
-
- private:
-  std::vector<std::uint8_t> out_;
-};
-
-class Reader {
- public:
-  Reader(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), left_(size) {}
-
-  bool u32(std::uint32_t& value) {
-    if (left_ < sizeof value) return false;
-    std::memcpy(&value, data_, sizeof value);
-    advance(sizeof value);
-    return true;
-  }
-  bool text(std::string& value) {
-    std::uint32_t length = 0;
-    if (!u32(length) || length > left_) return false;
-    value.assign(reinterpret_cast<const char*>(data_), length);
-    advance(length);
-    return true;
-  }
-  bool count(std::uint32_t& value) { return u32(value) && value <= maxEntries; }
-  bool raw(char* bytes, std::size_t count) {
-    if (left_ < count) return false;
-    std::memcpy(bytes, data_, count);
-    advance(count);
-    return true;
-  }
-  bool atEnd() const { return left_ == 0; }
-
- private:
-  void advance(std::size_t count) {
-    data_ += count;
-    left_ -= count;
-  }
-  const std::uint8_t* data_;
-  std::size_t left_;
-};
-
-void writeSignature(Writer& out, const std::vector<ShaderSignatureElement>& signature) {
+void writeSignature(ByteWriter& out, const std::vector<ShaderSignatureElement>& signature) {
   out.u32(static_cast<std::uint32_t>(signature.size()));
   for (const ShaderSignatureElement& element : signature) {
     out.text(element.semanticName);
@@ -76,9 +26,9 @@ void writeSignature(Writer& out, const std::vector<ShaderSignatureElement>& sign
   }
 }
 
-bool readSignature(Reader& in, std::vector<ShaderSignatureElement>& signature) {
+bool readSignature(ByteReader& in, std::vector<ShaderSignatureElement>& signature) {
   std::uint32_t count = 0;
-  if (!in.count(count)) return false;
+  if (!in.count(count, maxEntries)) return false;
   signature.resize(count);
   for (ShaderSignatureElement& element : signature) {
     std::uint32_t type = 0;
@@ -92,7 +42,7 @@ bool readSignature(Reader& in, std::vector<ShaderSignatureElement>& signature) {
   return true;
 }
 
-void writeReflection(Writer& out, const ShaderReflectionData& reflection) {
+void writeReflection(ByteWriter& out, const ShaderReflectionData& reflection) {
   out.text(reflection.profile);
   out.u32(static_cast<std::uint32_t>(reflection.buffers.size()));
   for (const ShaderBufferReflection& buffer : reflection.buffers) {
@@ -119,12 +69,12 @@ void writeReflection(Writer& out, const ShaderReflectionData& reflection) {
   }
 }
 
-bool readReflection(Reader& in, ShaderReflectionData& reflection) {
+bool readReflection(ByteReader& in, ShaderReflectionData& reflection) {
   std::uint32_t count = 0;
-  if (!in.text(reflection.profile) || !in.count(count)) return false;
+  if (!in.text(reflection.profile) || !in.count(count, maxEntries)) return false;
   reflection.buffers.resize(count);
   for (ShaderBufferReflection& buffer : reflection.buffers) {
-    if (!in.text(buffer.name) || !in.u32(buffer.bufferType) || !in.u32(buffer.size) || !in.count(count)) return false;
+    if (!in.text(buffer.name) || !in.u32(buffer.bufferType) || !in.u32(buffer.size) || !in.count(count, maxEntries)) return false;
     buffer.variables.resize(count);
     for (ShaderVariableReflection& variable : buffer.variables) {
       if (!in.text(variable.name) || !in.text(variable.typeName)) return false;
@@ -134,7 +84,7 @@ bool readReflection(Reader& in, ShaderReflectionData& reflection) {
       }
     }
   }
-  if (!in.count(count)) return false;
+  if (!in.count(count, maxEntries)) return false;
   reflection.resources.resize(count);
   for (ShaderResourceReflection& resource : reflection.resources) {
     if (!in.text(resource.name)) return false;
@@ -158,7 +108,7 @@ const char* shaderStageName(ShaderStage stage) {
 }
 
 std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) {
-  Writer out;
+  ByteWriter out;
   out.raw(magic, sizeof magic);
   out.u32(formatVersion);
   out.u32(static_cast<std::uint32_t>(shader.stage));
@@ -190,12 +140,13 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
   writeSignature(out, shader.inputSignature);
   writeSignature(out, shader.outputSignature);
   writeReflection(out, shader.reflection);
-  return out.take();
+  const std::string bytes = out.take();
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& shader) {
   if (data == nullptr) return false;
-  Reader in(data, size);
+  ByteReader in(data, size);
   char header[sizeof magic];
   std::uint32_t version = 0;
   std::uint32_t stage = 0;
@@ -207,7 +158,7 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
   if (!in.text(parsed.glsl) || !in.text(parsed.glslAfterGeometry) || !in.u32(parsed.clipDistanceMask) || parsed.clipDistanceMask > 0xFFu) return false;
 
   std::uint32_t count = 0;
-  if (!in.count(count)) return false;
+  if (!in.count(count, maxEntries)) return false;
   parsed.inputs.resize(count);
   for (ShaderInput& input : parsed.inputs) {
     std::uint32_t type = 0;
@@ -219,14 +170,14 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
     if (input.componentCount < 1 || input.componentCount > 4) return false;
     input.componentType = static_cast<ShaderComponentType>(type);
   }
-  if (!in.count(count)) return false;
+  if (!in.count(count, maxEntries)) return false;
   parsed.constantBuffers.resize(count);
   for (ShaderConstantBuffer& buffer : parsed.constantBuffers) {
     if (!in.text(buffer.glslName) || !in.u32(buffer.slot) || !in.u32(buffer.registerCount)) return false;
     if (buffer.slot >= D3D10_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT) return false;
     if (buffer.registerCount == 0 || buffer.registerCount > D3D10_REQ_CONSTANT_BUFFER_ELEMENT_COUNT) return false;
   }
-  if (!in.count(count)) return false;
+  if (!in.count(count, maxEntries)) return false;
   parsed.samplers.resize(count);
   for (ShaderSampler& sampler : parsed.samplers) {
     std::uint32_t dimension = 0;

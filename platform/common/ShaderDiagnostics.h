@@ -16,6 +16,8 @@ class ShaderDiagnostics : public IUnknown {
  public:
   // The driver's log of the last shader the device refused; empty after one it made.
   virtual std::string lastCompileLog() const = 0;
+  // The GL driver the device's shaders go to: what its links are good for.
+  virtual std::string driver() const = 0;
   // Links the shaders as a draw links them, keeping the program for the draws; false with
   // the driver's log. The geometry and pixel shaders may be null.
   virtual bool link(ID3D10VertexShader* vertex, ID3D10GeometryShader* geometry, ID3D10PixelShader* pixel,

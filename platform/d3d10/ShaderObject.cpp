@@ -1,8 +1,8 @@
 #include "d3d10/ShaderObject.h"
 
-#include <regex>
 #include <vector>
 
+#include "common/GlslEdit.h"
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -15,69 +15,35 @@ HRESULT parseShader(const void* bytes, SIZE_T length, ShaderStage stage, ShaderB
 
 namespace {
 
-// Where declarations may start: after the leading preprocessor lines (#version, #extension).
-std::size_t bodyStart(const std::string& glsl) {
-  std::size_t at = 0;
-  while (at < glsl.size()) {
-    std::size_t first = glsl.find_first_not_of(" \t\r", at);
-    if (first == std::string::npos) return glsl.size();
-    if (glsl[first] != '#' && glsl[first] != '\n') return at;
-    const std::size_t end = glsl.find('\n', first);
-    if (end == std::string::npos) return glsl.size();
-    at = end + 1;
-  }
-  return at;
-}
-
-void replaceAll(std::string& text, const std::regex& pattern, const std::string& replacement) {
-  text = std::regex_replace(text, pattern, replacement);
-}
-
-}  // namespace
-
-namespace {
-
 std::string withPixelPosition(const std::string& glsl) {
-  const std::regex fragCoord(R"(\bgl_FragCoord\b)");
-  if (!std::regex_search(glsl, fragCoord)) return glsl;
-  std::string moved = glsl;
-  replaceAll(moved, fragCoord, "platform_fragCoord");
-  replaceAll(moved, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_main()");
-  moved.insert(bodyStart(moved), std::string("uniform vec2 ") + pixelPositionUniform + ";\nvec4 platform_fragCoord;\n");
-  moved += std::string("void main()\n{\n    platform_fragCoord = vec4(gl_FragCoord.x, ") + pixelPositionUniform +
-           ".x + " + pixelPositionUniform + ".y * gl_FragCoord.y, gl_FragCoord.zw);\n    platform_main();\n}\n";
-  return moved;
+  if (!GlslEdit::uses(glsl, "gl_FragCoord")) return glsl;
+  const std::string position = std::string("    platform_fragCoord = vec4(gl_FragCoord.x, ") + pixelPositionUniform +
+                               ".x + " + pixelPositionUniform + ".y * gl_FragCoord.y, gl_FragCoord.zw);\n";
+  const std::string moved = GlslEdit::renamed(glsl, "gl_FragCoord", "platform_fragCoord");
+  return GlslEdit::declared(GlslEdit::mainWrapped(moved, "platform_main", position, ""),
+                            std::string("uniform vec2 ") + pixelPositionUniform + ";\nvec4 platform_fragCoord;\n");
 }
 
 }  // namespace
 
 std::string withGlClipSpace(ShaderStage stage, const std::string& glsl) {
   if (stage == ShaderStage::Pixel) return withPixelPosition(glsl);
-  std::string moved = glsl;
   if (stage == ShaderStage::Vertex) {
     const std::string clip = vertexClipUniform;
-    replaceAll(moved, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_main()");
-    moved.insert(bodyStart(moved), "uniform vec3 " + clip + ";\n");
-    moved += "void main()\n{\n    platform_main();\n    gl_Position.y *= " + clip + ".x;\n" +
-             "    gl_Position.z = gl_Position.z * " + clip + ".y + gl_Position.w * " + clip + ".z;\n}\n";
-    return moved;
+    const std::string moved = GlslEdit::mainWrapped(glsl, "platform_main", "",
+                                                    "    gl_Position.y *= " + clip + ".x;\n" +
+                                                        "    gl_Position.z = gl_Position.z * " + clip +
+                                                        ".y + gl_Position.w * " + clip + ".z;\n");
+    return GlslEdit::declared(moved, "uniform vec3 " + clip + ";\n");
   }
-  replaceAll(moved, std::regex(R"(\bEmitVertex\s*\(\s*\))"), "platform_emitVertex()");
   const std::string flip = geometryFlipUniform;
-  moved.insert(bodyStart(moved), "uniform float " + flip + ";\nvoid platform_emitVertex()\n{\n" +
-                                     "    gl_Position.y *= " + flip + ";\n" +
-                                     "    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n    EmitVertex();\n}\n");
-  return moved;
+  const std::string emitVertex = "uniform float " + flip + ";\nvoid platform_emitVertex()\n{\n    gl_Position.y *= " +
+                                 flip + ";\n    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n" +
+                                 "    EmitVertex();\n}\n";
+  return GlslEdit::declared(GlslEdit::callsReplaced(glsl, "EmitVertex", "platform_emitVertex()"), emitVertex);
 }
 
 namespace {
-
-// The version the text's #version line asks for; 110 (GLSL's default) without one.
-int versionOf(const std::string& glsl) {
-  std::smatch found;
-  if (!std::regex_search(glsl, found, std::regex(R"(^\s*#\s*version\s+(\d+))"))) return 110;
-  return std::stoi(found[1].str());
-}
 
 std::string versionText(int version) {
   return std::to_string(version / 100) + "." + std::to_string(version % 100 / 10) + std::to_string(version % 10);
@@ -87,7 +53,7 @@ std::string versionText(int version) {
 
 GLuint compileShader(GLenum glStage, const std::string& glsl, int driverVersion, std::string& log) {
   log.clear();
-  const int wanted = versionOf(glsl);
+  const int wanted = GlslEdit::version(glsl);
   if (wanted > driverVersion) {
     log = "the shader needs GLSL " + versionText(wanted) + ", the driver compiles GLSL " + versionText(driverVersion);
     return 0;

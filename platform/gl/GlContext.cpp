@@ -53,6 +53,10 @@ void GlContext::initializeState() {
   supportsTextureViews_ =
       supportsTextureStorage_ && (version >= 43 || epoxy_has_gl_extension("GL_ARB_texture_view"));
   glslVersion_ = epoxy_glsl_version();
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(gl(glGetString, name));
+    driver_ += std::string(text != nullptr ? text : "") + '\n';
+  }
   gl(glGetIntegerv, GL_MAX_UNIFORM_BUFFER_BINDINGS, &uniformBufferLimits_.bindings);
   gl(glGetIntegerv, GL_MAX_UNIFORM_BLOCK_SIZE, &uniformBufferLimits_.blockBytes);
   gl(glGetIntegerv, GL_MAX_VERTEX_UNIFORM_BLOCKS, &uniformBufferLimits_.vertexBlocks);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -65,6 +66,8 @@ class GlContext {
   bool supportsBaseInstance() const { return supportsBaseInstance_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
   int glslVersion() const { return glslVersion_; }
+  // The driver: its vendor, renderer and version, as GL names them.
+  const std::string& driver() const { return driver_; }
   // Writable for the test interface, which plays a driver that offers less.
   UniformBufferLimits& uniformBufferLimits() { return uniformBufferLimits_; }
 
@@ -92,6 +95,7 @@ class GlContext {
   bool supportsIndexedBlend_ = false;
   bool supportsBaseInstance_ = false;
   int glslVersion_ = 330;
+  std::string driver_;
   UniformBufferLimits uniformBufferLimits_;
   GlState state_;
   WindowSamples windowSamples_;

@@ -15,6 +15,7 @@ class DeviceShaderDiagnostics final : public DeviceAttachment<ShaderDiagnostics>
   explicit DeviceShaderDiagnostics(Device& device) : device_(device) {}
 
   std::string lastCompileLog() const override { return log_; }
+  std::string driver() const override { return device_.context().driver(); }
 
   bool link(ID3D10VertexShader* vertex, ID3D10GeometryShader* geometry, ID3D10PixelShader* pixel,
             std::string& log) override {

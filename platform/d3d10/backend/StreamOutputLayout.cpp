@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+
+#include "common/GlslEdit.h"
 
 namespace platform {
 namespace {
@@ -28,9 +29,12 @@ bool findOutput(const ShaderBytecode& shader, const D3D10_SO_DECLARATION_ENTRY& 
   }
   const char* prefix = shader.stage == ShaderStage::Vertex ? vertexOutputPrefix : geometryOutputPrefix;
   const std::string name = prefix + semantic + std::to_string(entry.SemanticIndex);
-  std::smatch found;
-  if (!std::regex_search(shader.glsl, found, std::regex(R"(\bout\s+(\w+)\s+)" + name + R"(\s*;)"))) return false;
-  const std::string type = found[1].str();
+  GlslDeclaration declaration;
+  if (!GlslEdit::declarationOf(shader.glsl, name, declaration) || !declaration.array.empty() ||
+      !GlslEdit::uses(declaration.qualifiers, "out")) {
+    return false;
+  }
+  const std::string& type = declaration.type;
   const char first = type.empty() ? 'f' : type[0];
   output.name = name;
   output.base = first == 'i' ? "int" : first == 'u' ? "uint" : "float";
@@ -50,35 +54,20 @@ void addSkips(std::vector<std::string>& varyings, UINT components) {
   }
 }
 
-// The output layout names the primitive beside max_vertices, in either order.
+// The primitive the output layout names; its names appear nowhere else.
 GLenum emittedPrimitive(const std::string& glsl) {
-  std::smatch found;
-  if (!std::regex_search(glsl, found,
-                         std::regex(R"(layout\s*\([^)]*\b(points|line_strip|triangle_strip)\b[^)]*\)\s*out\b)"))) {
-    return GL_POINTS;
-  }
-  if (found[1] == "line_strip") return GL_LINES;
-  return found[1] == "triangle_strip" ? GL_TRIANGLES : GL_POINTS;
-}
-
-// Where declarations may start: after the leading preprocessor lines.
-std::size_t bodyStart(const std::string& glsl) {
-  std::smatch found;
-  if (!std::regex_search(glsl, found, std::regex(R"(^(\s*#[^\n]*\n)*)"))) return 0;
-  return static_cast<std::size_t>(found.length(0));
+  if (GlslEdit::uses(glsl, "line_strip")) return GL_LINES;
+  return GlslEdit::uses(glsl, "triangle_strip") ? GL_TRIANGLES : GL_POINTS;
 }
 
 // Adds the capture outputs and the code that fills them as each vertex leaves the shader.
 std::string withCaptures(const ShaderBytecode& shader, const std::string& declarations, const std::string& assignments) {
-  std::string glsl = shader.glsl;
   if (shader.stage == ShaderStage::Vertex) {
-    glsl = std::regex_replace(glsl, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void platform_streamMain()");
-    glsl.insert(bodyStart(glsl), declarations);
-    return glsl + "void main()\n{\n    platform_streamMain();\n" + assignments + "}\n";
+    return GlslEdit::declared(GlslEdit::mainWrapped(shader.glsl, "platform_streamMain", "", assignments), declarations);
   }
-  glsl = std::regex_replace(glsl, std::regex(R"(\bEmitVertex\s*\(\s*\))"), "platform_streamVertex()");
-  glsl.insert(bodyStart(glsl), declarations + "void platform_streamVertex();\n");
-  return glsl + "void platform_streamVertex()\n{\n" + assignments + "    EmitVertex();\n}\n";
+  const std::string glsl = GlslEdit::callsReplaced(shader.glsl, "EmitVertex", "platform_streamVertex()");
+  return GlslEdit::declared(glsl, declarations + "void platform_streamVertex();\n") +
+         "void platform_streamVertex()\n{\n" + assignments + "    EmitVertex();\n}\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/ShaderDiagnostics.h"
 #include "d3dx10/effect/DriverReport.h"
 #include "d3dx10/effect/EffectBlendVariable.h"
 #include "d3dx10/effect/EffectConstantBuffer.h"
@@ -16,6 +17,7 @@
 #include "d3dx10/effect/EffectShaderVariable.h"
 #include "d3dx10/effect/EffectStringVariable.h"
 #include "d3dx10/effect/EffectVectorVariable.h"
+#include "d3dx10/shader/ShaderCache.h"
 
 namespace platform {
 namespace {
@@ -297,12 +299,26 @@ std::vector<std::unique_ptr<VariableNode>> EffectBuilder::annotations(const std:
   return made;
 }
 
+std::vector<bool> EffectBuilder::usedForms(std::size_t shaderObject) const {
+  std::vector<bool> used;
+  for (const std::vector<CompiledPass>& technique : compiled_.passes) {
+    for (const CompiledPass& pass : technique) {
+      for (int s = 0; s < 3; ++s) {
+        if (pass.shaders[s] != static_cast<std::int32_t>(shaderObject)) continue;
+        if (used.size() <= pass.forms[s]) used.resize(pass.forms[s] + 1, false);
+        used[pass.forms[s]] = true;
+      }
+    }
+  }
+  return used;
+}
+
 HRESULT EffectBuilder::shaderObjects() {
   DriverReport report(effect_.device(), compiled_, messages_);
   for (std::size_t i = 0; i < compiled_.shaderObjects.size(); ++i) {
     const CompiledShaderObject& object = compiled_.shaderObjects[i];
     auto shader = std::make_unique<EffectShaderObject>(object, compiled_.programs[object.program]);
-    const HRESULT result = shader->create(effect_.device());
+    const HRESULT result = shader->create(effect_.device(), usedForms(i));
     auto slots = std::make_unique<ObjectSlots>();
     slots->shaders.push_back(shader.get());
     slots->strings.resize(1);
@@ -320,7 +336,20 @@ HRESULT EffectBuilder::shaderObjects() {
       }
     }
   }
-  return report.linkPasses(effect_.shaders_);
+  return linkPasses(report);
+}
+
+// An effect that came whole from the shader cache, and whose passes linked on this driver
+// before, leaves the links to the draws that need them; a first link leaves a note for next time.
+HRESULT EffectBuilder::linkPasses(DriverReport& report) {
+  const ComPtr<ShaderDiagnostics> diagnostics = shaderDiagnosticsOf(effect_.device());
+  const std::string note =
+      diagnostics && !compiled_.cacheKey.empty() ? compiled_.cacheKey + "\x1dlinked on\x1d" + diagnostics->driver() : "";
+  const auto linkedBefore = [](const std::string& record) { return record == "linked"; };
+  if (compiled_.fromCache && !note.empty() && ShaderCache::load(note, linkedBefore)) return S_OK;
+  const HRESULT linked = report.linkPasses(effect_.shaders_);
+  if (SUCCEEDED(linked) && !note.empty()) ShaderCache::store(note, "linked");
+  return linked;
 }
 
 HRESULT EffectBuilder::stateObjects() {

@@ -4,6 +4,7 @@
 // its pool's instead of made.
 #pragma once
 
+#include "d3dx10/effect/DriverReport.h"
 #include "d3dx10/effect/Effect.h"
 
 namespace platform {
@@ -24,6 +25,9 @@ class EffectBuilder {
   bool linkVariable(const GlobalVariable& variable);
   bool linked(std::size_t variable) const { return pool_ != nullptr && compiled_.syntax.variables[variable].shared; }
   HRESULT shaderObjects();
+  HRESULT linkPasses(DriverReport& report);
+  // Per form of the shader object's program: whether a pass binds it.
+  std::vector<bool> usedForms(std::size_t shaderObject) const;
   HRESULT stateObjects();
   void techniques();
 

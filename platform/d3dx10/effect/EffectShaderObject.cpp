@@ -7,28 +7,27 @@ const std::vector<std::uint8_t>& EffectShaderObject::bytecode(std::uint32_t form
   return forms[form < forms.size() ? form : 0];
 }
 
-HRESULT EffectShaderObject::create(ID3D10Device* device) {
+HRESULT EffectShaderObject::create(ID3D10Device* device, const std::vector<bool>& used) {
   if (object_.streamOutput) return createStreamOutput(device);
-  for (std::uint32_t form = 0; form < program_.shader.forms.size(); ++form) {
+  const std::size_t forms = program_.shader.forms.size();
+  vertex_.resize(object_.stage == ShaderStage::Vertex ? forms : 0);
+  geometry_.resize(object_.stage == ShaderStage::Geometry ? forms : 0);
+  pixel_.resize(object_.stage == ShaderStage::Pixel ? forms : 0);
+  for (std::uint32_t form = 0; form < forms; ++form) {
+    if (form != 0 && (form >= used.size() || !used[form])) continue;
     const std::vector<std::uint8_t>& bytes = bytecode(form);
     HRESULT result = S_OK;
     switch (object_.stage) {
       case ShaderStage::Vertex: {
-        ComPtr<ID3D10VertexShader> shader;
-        result = device->CreateVertexShader(bytes.data(), bytes.size(), shader.put());
-        if (SUCCEEDED(result)) vertex_.push_back(std::move(shader));
+        result = device->CreateVertexShader(bytes.data(), bytes.size(), vertex_[form].put());
         break;
       }
       case ShaderStage::Geometry: {
-        ComPtr<ID3D10GeometryShader> shader;
-        result = device->CreateGeometryShader(bytes.data(), bytes.size(), shader.put());
-        if (SUCCEEDED(result)) geometry_.push_back(std::move(shader));
+        result = device->CreateGeometryShader(bytes.data(), bytes.size(), geometry_[form].put());
         break;
       }
       case ShaderStage::Pixel: {
-        ComPtr<ID3D10PixelShader> shader;
-        result = device->CreatePixelShader(bytes.data(), bytes.size(), shader.put());
-        if (SUCCEEDED(result)) pixel_.push_back(std::move(shader));
+        result = device->CreatePixelShader(bytes.data(), bytes.size(), pixel_[form].put());
         break;
       }
     }

@@ -20,8 +20,9 @@ class EffectShaderObject {
   EffectShaderObject(const EffectShaderObject&) = delete;
   EffectShaderObject& operator=(const EffectShaderObject&) = delete;
 
-  // Makes a device shader for every form of the program.
-  HRESULT create(ID3D10Device* device);
+  // Makes a device shader for form 0 of the program, which shader variables hand out, and for
+  // each form `used` marks (the passes' forms).
+  HRESULT create(ID3D10Device* device, const std::vector<bool>& used);
 
   ShaderStage stage() const { return object_.stage; }
   const CompiledShaderObject& object() const { return object_; }

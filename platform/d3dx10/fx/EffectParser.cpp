@@ -393,12 +393,25 @@ void EffectParser::function(std::size_t start, const std::string& attributes, co
     const std::size_t body = cursor_.position();
     if (!cursor_.skipBalanced()) return;
     function.hasBody = true;
+    function.calls = calledNames(body, cursor_.position());
     functionBody(start, body, cursor_.position());
   } else if (!cursor_.expect(";")) {
     cursor_.skipStatement();
     return;
   }
+  function.begin = start;
+  function.end = cursor_.position();
   syntax_.functions.push_back(std::move(function));
+}
+
+std::vector<std::string> EffectParser::calledNames(std::size_t begin, std::size_t end) const {
+  std::vector<std::string> names;
+  for (std::size_t i = begin; i + 1 < end; ++i) {
+    const Token& token = syntax_.tokens[i];
+    if (token.kind != TokenKind::Identifier || !syntax_.tokens[i + 1].is("(")) continue;
+    if (std::find(names.begin(), names.end(), token.text) == names.end()) names.push_back(token.text);
+  }
+  return names;
 }
 
 // Legacy HLSL in a body: loop variables used after their loop, Direct3D 9 texture intrinsics.

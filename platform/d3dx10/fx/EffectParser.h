@@ -51,6 +51,8 @@ class EffectParser {
   bool modifiers(Modifiers& found);
   void function(std::size_t start, const std::string& attributes, const HlslType& returnType, const Token& name);
   void functionBody(std::size_t start, std::size_t begin, std::size_t end);
+  // The names called in the tokens [begin, end): identifiers followed by "(".
+  std::vector<std::string> calledNames(std::size_t begin, std::size_t end) const;
   bool parameter(FunctionParameter& parameter);
   bool declarator(const Modifiers& modifiers, const HlslType& type, std::int32_t buffer, std::string& replacement);
   bool declaratorName(GlobalVariable& variable);

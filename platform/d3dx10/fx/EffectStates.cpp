@@ -209,6 +209,12 @@ bool EffectStates::resolve(StateKind kind, StateAssignment& assignment,
   return EffectExpression::resolve(
       assignment.value,
       [&](Expression& node) {
+        // fx_4_0 reads state values without regard to case, TRUE and False as well as true.
+        if (strcasecmp(node.name.c_str(), "true") == 0 || strcasecmp(node.name.c_str(), "false") == 0) {
+          node.op = Expression::Op::Constant;
+          node.constant = Value::scalar(ValueKind::Bool, strcasecmp(node.name.c_str(), "true") == 0 ? 1 : 0);
+          return true;
+        }
         for (const Named* value = values; value != nullptr && value->name != nullptr; ++value) {
           if (strcasecmp(value->name, node.name.c_str()) != 0) continue;
           node.op = Expression::Op::Constant;

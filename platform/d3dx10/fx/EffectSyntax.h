@@ -93,6 +93,8 @@ struct FunctionSyntax {
   std::string returnSemantic;
   std::vector<FunctionParameter> parameters;
   bool hasBody = false;
+  std::size_t begin = 0, end = 0;  // its tokens, attributes to closing brace
+  std::vector<std::string> calls;  // the names its body calls, each once
 };
 
 // A pass's SetBlendState / SetDepthStencilState / SetRasterizerState.

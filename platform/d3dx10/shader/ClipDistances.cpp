@@ -3,7 +3,8 @@
 #include <strings.h>
 
 #include <cctype>
-#include <regex>
+
+#include "common/GlslEdit.h"
 
 namespace platform {
 namespace {
@@ -67,13 +68,12 @@ std::string clipDistanceWrites(const std::vector<ClipDistanceOutput>& outputs, s
 
 std::string afterVertexMain(const std::string& glsl, const std::string& statements) {
   if (statements.empty()) return glsl;
-  return std::regex_replace(glsl, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void tv_vertexMain()") +
-         "void main()\n{\n    tv_vertexMain();\n    " + statements + "\n}\n";
+  return GlslEdit::mainWrapped(glsl, "tv_vertexMain", "", "    " + statements + "\n");
 }
 
 std::string beforeEachVertex(const std::string& glsl, const std::string& statements) {
   if (statements.empty()) return glsl;
-  return std::regex_replace(glsl, std::regex(R"(\bEmitVertex\s*\(\s*\)\s*;)"), statements + "EmitVertex();");
+  return GlslEdit::callsReplaced(glsl, "EmitVertex", statements + "EmitVertex()");
 }
 
 }  // namespace platform

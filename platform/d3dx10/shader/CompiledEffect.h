@@ -54,6 +54,9 @@ struct CompiledEffect {
   std::vector<CompiledShaderObject> shaderObjects;
   std::vector<std::vector<std::int32_t>> variableShaders;  // per variable: its elements' shader objects
   std::vector<std::vector<CompiledPass>> passes;            // per technique, per pass
+  // What the shader cache keyed the effect's programs by, and whether it gave every one of them.
+  std::string cacheKey;
+  bool fromCache = false;
 };
 
 }  // namespace platform

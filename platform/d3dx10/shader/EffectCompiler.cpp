@@ -13,9 +13,12 @@
 #include "d3dx10/shader/GlslangCompiler.h"
 #include "d3dx10/shader/HlslWriter.h"
 #include "d3dx10/shader/ParallelCompile.h"
+#include "d3dx10/shader/ProgramRecord.h"
 #include "d3dx10/hlsl/Preprocessor.h"
+#include "d3dx10/shader/ShaderCache.h"
 #include "d3dx10/shader/ShaderSourceBuilder.h"
 #include "d3dx10/shader/ShaderTranslator.h"
+#include "d3dx10/shader/StreamHelpers.h"
 #include "d3dx10/shader/StreamOutputDeclaration.h"
 
 namespace platform {
@@ -75,7 +78,9 @@ class Compilation {
     if (messages_.hasErrors()) return false;
     linkStages();
     streamOutputs();
-    return !messages_.hasErrors();
+    if (messages_.hasErrors()) return false;
+    storeCompiled();
+    return true;
   }
 
  private:
@@ -277,8 +282,12 @@ class Compilation {
     std::vector<std::size_t> compiled;  // the programs the jobs compile
     std::vector<HlslWriter> writers;
     std::vector<SpirvJob> jobs;
+    const std::string effectKey = this->effectKey();
+    effect_.cacheKey = effectKey;
     for (std::size_t i = 0; i < effect_.programs.size() && !messages_.full(); ++i) {
       CompiledProgram& program = effect_.programs[i];
+      programCacheKeys_.push_back(effectKey + programKey(i));
+      if (fromCache(program, programCacheKeys_.back())) continue;
       const FunctionSyntax* function = syntax_.function(program.entry, programArguments_[i].size());
       if (function == nullptr) {
         messages_.error(program.where, "'" + program.entry + "': entrypoint not found", 3501);
@@ -291,6 +300,11 @@ class Compilation {
         continue;
       }
       writers.push_back(base);
+      const std::vector<bool> omitted = StreamHelpers::unreached(syntax_, program.entry);
+      if (!omitted.empty()) {
+        writers.back() = HlslWriter();
+        writers.back().write(syntax_, omitted);
+      }
       writers.back().generated(loader + entry, program.where);
       jobs.emplace_back();
       jobs.back().hlsl = writers.back().text();
@@ -307,6 +321,43 @@ class Compilation {
       } else {
         report(jobs[j].outcome, jobs[j].modules, writers[j], program.where, named(program));
       }
+    }
+  }
+
+  // What the output of every program of the effect depends on besides the program itself: the
+  // layer's build, the flags and the text after preprocessing, which holds the includes and macros.
+  std::string effectKey() const {
+    std::string key = ShaderCache::layerBuild() + '\x1f' + request_.profile + '\x1f' +
+                      std::to_string(request_.hlslFlags) + '\x1f' + std::to_string(request_.fxFlags) + '\x1f';
+    for (const Token& token : syntax_.tokens) key += token.text + '\n';
+    return key;
+  }
+
+  std::string programKey(std::size_t index) const {
+    const CompiledProgram& program = effect_.programs[index];
+    std::string key = '\x1e' + program.profile + '\x1f' + program.entry;
+    for (const std::string& argument : programArguments_[index]) key += '\x1f' + argument;
+    return key;
+  }
+
+  bool fromCache(CompiledProgram& program, const std::string& key) {
+    const bool loaded = ShaderCache::load(key, [&](const std::string& record) {
+      return ProgramRecord::read(record, program.stage, syntax_, program.modules, program.shader) &&
+             program.shader.entry == program.entry;
+    });
+    if (!loaded) {
+      program.modules = SpirvModules{};
+      program.shader = TranslatedShader{};
+    }
+    cached_.push_back(loaded);
+    return loaded;
+  }
+
+  void storeCompiled() {
+    effect_.fromCache = !cached_.empty() && std::all_of(cached_.begin(), cached_.end(), [](bool hit) { return hit; });
+    for (std::size_t i = 0; i < cached_.size(); ++i) {
+      const CompiledProgram& program = effect_.programs[i];
+      if (!cached_[i]) ShaderCache::store(programCacheKeys_[i], ProgramRecord::write(program.modules, program.shader));
     }
   }
 
@@ -431,6 +482,8 @@ class Compilation {
   std::map<std::string, std::int32_t> programKeys_;
   std::vector<std::vector<std::string>> programArguments_;
   std::vector<SourceLocation> streamOutputWhere_;
+  std::vector<std::string> programCacheKeys_;  // per program compiled or loaded
+  std::vector<bool> cached_;                   // per program: loaded from the cache
   std::set<std::string> reportedAt_;
 };
 

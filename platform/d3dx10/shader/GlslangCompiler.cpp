@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/ByteStream.h"
 #include "d3dx10/shader/IsolatedProcess.h"
 #include "d3dx10/shader/IsolatedServer.h"
 #include "d3dx10/shader/SpirvOptimizer.h"
@@ -23,43 +24,6 @@ EShLanguage language(ShaderStage stage) {
   }
   return EShLangVertex;
 }
-
-void putU32(std::string& out, std::uint32_t value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
-
-void putWords(std::string& out, const std::vector<std::uint32_t>& words) {
-  putU32(out, static_cast<std::uint32_t>(words.size()));
-  out.append(reinterpret_cast<const char*>(words.data()), words.size() * sizeof(std::uint32_t));
-}
-
-class Reader {
- public:
-  explicit Reader(const std::string& data) : data_(data) {}
-  bool u32(std::uint32_t& value) {
-    if (data_.size() - at_ < sizeof value) return false;
-    std::memcpy(&value, data_.data() + at_, sizeof value);
-    at_ += sizeof value;
-    return true;
-  }
-  bool text(std::string& value) {
-    std::uint32_t size = 0;
-    if (!u32(size) || data_.size() - at_ < size) return false;
-    value.assign(data_, at_, size);
-    at_ += size;
-    return true;
-  }
-  bool words(std::vector<std::uint32_t>& value) {
-    std::uint32_t count = 0;
-    if (!u32(count) || (data_.size() - at_) / sizeof(std::uint32_t) < count) return false;
-    value.resize(count);
-    if (count > 0) std::memcpy(value.data(), data_.data() + at_, count * sizeof(std::uint32_t));
-    at_ += count * sizeof(std::uint32_t);
-    return true;
-  }
-
- private:
-  const std::string& data_;
-  std::size_t at_ = 0;
-};
 
 // Runs in the child process: the whole front end, from text to the two modules.
 std::string compileInChild(const std::string& hlsl, ShaderStage kind, const std::string& entry) {
@@ -81,7 +45,6 @@ std::string compileInChild(const std::string& hlsl, ShaderStage kind, const std:
   shader.setAutoMapBindings(true);
   const auto messages = static_cast<EShMessages>(EShMsgReadHlsl | EShMsgSpvRules | EShMsgVulkanRules);
 
-  std::string out;
   glslang::TProgram program;
   bool compiled = shader.parse(GetDefaultResources(), 100, false, messages);
   std::string log = shader.getInfoLog();
@@ -103,12 +66,12 @@ std::string compileInChild(const std::string& hlsl, ShaderStage kind, const std:
     log += logger.getAllMessages();
     compiled = !code.empty() && !interface.empty() && SpirvOptimizer::run(code, log);
   }
-  putU32(out, compiled ? 1 : 0);
-  putU32(out, static_cast<std::uint32_t>(log.size()));
-  out += log;
-  putWords(out, code);
-  putWords(out, interface);
-  return out;
+  ByteWriter out;
+  out.u32(compiled ? 1 : 0);
+  out.text(log);
+  out.array(code);
+  out.array(interface);
+  return out.take();
 }
 
 // Every built-in table glslang keeps for HLSL is made on the first compile, whatever its stage.
@@ -121,26 +84,22 @@ void buildBuiltInTables() {
   }
 }
 
-// A compile as the server gets it: the stage, the entry point's name, then the HLSL text.
+// A compile as the server gets it: the stage, the entry point's name and the HLSL text.
 std::string request(const std::string& hlsl, ShaderStage stage, const std::string& entry) {
-  std::string out;
-  putU32(out, static_cast<std::uint32_t>(stage));
-  putU32(out, static_cast<std::uint32_t>(entry.size()));
-  out += entry;
-  out += hlsl;
-  return out;
+  ByteWriter out;
+  out.u32(static_cast<std::uint32_t>(stage));
+  out.text(entry);
+  out.text(hlsl);
+  return out.take();
 }
 
 std::string serveRequest(const std::string& compile) {
+  ByteReader reader(compile);
   std::uint32_t stage = 0;
-  std::uint32_t entryLength = 0;
-  if (compile.size() < 2 * sizeof(std::uint32_t)) return std::string();
-  std::memcpy(&stage, compile.data(), sizeof stage);
-  std::memcpy(&entryLength, compile.data() + sizeof stage, sizeof entryLength);
-  const std::size_t header = 2 * sizeof(std::uint32_t);
-  if (compile.size() - header < entryLength) return std::string();
-  return compileInChild(compile.substr(header + entryLength), static_cast<ShaderStage>(stage),
-                        compile.substr(header, entryLength));
+  std::string entry;
+  std::string hlsl;
+  if (!reader.u32(stage) || !reader.text(entry) || !reader.text(hlsl)) return std::string();
+  return compileInChild(hlsl, static_cast<ShaderStage>(stage), entry);
 }
 
 // A line of the log as an error; false for lines that say nothing to report.
@@ -228,9 +187,9 @@ SpirvOutcome GlslangCompiler::compile(const std::string& hlsl, ShaderStage stage
     case IsolatedResult::TimedOut: return SpirvOutcome::TimedOut;
     case IsolatedResult::CouldNotStart: return SpirvOutcome::CouldNotStart;
   }
-  Reader reader(result);
+  ByteReader reader(result);
   std::uint32_t compiled = 0;
-  if (!reader.u32(compiled) || !reader.text(out.log) || !reader.words(out.code) || !reader.words(out.interface)) {
+  if (!reader.u32(compiled) || !reader.text(out.log) || !reader.array(out.code) || !reader.array(out.interface)) {
     return SpirvOutcome::Crashed;
   }
   out.messages = errorsIn(out.log);

@@ -2,10 +2,19 @@
 
 namespace platform {
 
-void HlslWriter::write(const EffectSyntax& syntax) {
+void HlslWriter::write(const EffectSyntax& syntax, const std::vector<bool>& omitted) {
   std::size_t nextEdit = 0;
+  std::size_t nextFunction = 0;
   const std::vector<Token>& tokens = syntax.tokens;
   for (std::size_t i = 0; i < tokens.size();) {
+    while (nextFunction < omitted.size() && (!omitted[nextFunction] || syntax.functions[nextFunction].end <= i)) {
+      ++nextFunction;
+    }
+    if (nextFunction < omitted.size() && syntax.functions[nextFunction].begin == i) {
+      i = syntax.functions[nextFunction].end;
+      while (nextEdit < syntax.edits.size() && syntax.edits[nextEdit].begin < i) ++nextEdit;
+      continue;
+    }
     if (nextEdit < syntax.edits.size() && syntax.edits[nextEdit].begin == i) {
       const TextEdit& edit = syntax.edits[nextEdit++];
       if (!edit.replacement.empty()) token(edit.replacement, tokens[i].where);

@@ -13,7 +13,9 @@ namespace platform {
 
 class HlslWriter {
  public:
-  void write(const EffectSyntax& syntax);
+  // The effect's text without the functions `omitted` marks (by index in syntax.functions;
+  // empty for none).
+  void write(const EffectSyntax& syntax, const std::vector<bool>& omitted = {});
   void generated(const std::string& text, const SourceLocation& where);
 
   const std::string& text() const { return text_; }

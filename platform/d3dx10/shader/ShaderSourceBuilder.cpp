@@ -51,7 +51,9 @@ void ShaderSourceBuilder::load(std::string& out, const std::string& target, cons
   if (elements > 0) {
     const std::string index = "fx_i" + std::to_string(depth);
     const std::uint32_t stride = layout_.stride(type) / ConstantLayout::registerSize;
-    out += "for (int " + index + " = 0; " + index + " < " + std::to_string(elements) + "; ++" + index + ") {\n";
+    // Kept a loop: unrolled, a large array (255 bone matrices) makes a shader of thousands of
+    // loads that every compiler after this one, the driver's included, takes seconds over.
+    out += "[loop] for (int " + index + " = 0; " + index + " < " + std::to_string(elements) + "; ++" + index + ") {\n";
     load(out, target + "[" + index + "]", type, 0, buffer,
          "(" + registerExpression + " + " + std::to_string(stride) + " * " + index + ")", 0, depth + 1);
     out += "}\n";

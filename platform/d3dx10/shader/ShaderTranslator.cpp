@@ -2,24 +2,23 @@
 
 #include <spirv_cross/spirv_glsl.hpp>
 
-#include "d3dx10/shader/ClipDistances.h"
-#include "d3dx10/shader/VertexInputRows.h"
-
 #include <algorithm>
 #include <cctype>
 #include <map>
 
+#include "common/GlslEdit.h"
+#include "d3dx10/shader/ClipDistances.h"
 #include "d3dx10/shader/GlslVersion.h"
+#include "d3dx10/shader/InterfaceWidening.h"
+#include "d3dx10/shader/SpirvReflection.h"
+#include "d3dx10/shader/SlotAssignment.h"
+#include "d3dx10/shader/VertexInputRows.h"
 
 namespace platform {
 namespace {
 
 using spirv_cross::CompilerGLSL;
 using spirv_cross::SPIRType;
-
-constexpr std::uint32_t maxConstantBuffers = D3D10_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT;
-constexpr std::uint32_t maxTextures = D3D10_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT;
-constexpr std::uint32_t maxSamplers = D3D10_COMMONSHADER_SAMPLER_SLOT_COUNT;
 
 const char* stagePrefix(ShaderStage stage) {
   switch (stage) {
@@ -30,202 +29,15 @@ const char* stagePrefix(ShaderStage stage) {
   return "vs";
 }
 
-// "TEXCOORD3" -> ("TEXCOORD", 3); a semantic without digits has index 0.
-void splitSemantic(const std::string& semantic, std::string& name, std::uint32_t& index) {
-  std::size_t digits = semantic.size();
-  while (digits > 0 && std::isdigit(static_cast<unsigned char>(semantic[digits - 1]))) --digits;
-  name = semantic.substr(0, digits);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  index = 0;
-  const std::string number = semantic.substr(digits);
-  if (!number.empty() && number.size() < 6) index = static_cast<std::uint32_t>(std::stoul(number));
-}
-
 // The name both sides of a stage interface give a value: its semantic, index included.
 std::string interfaceName(const char* prefix, const std::string& semantic, std::uint32_t location) {
   if (semantic.empty()) return std::string(prefix) + "loc" + std::to_string(location);
   std::string name;
   std::uint32_t index = 0;
-  splitSemantic(semantic, name, index);
+  SpirvReflection::splitSemantic(semantic, name, index);
   std::string spelled;
   for (char c : name) spelled += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return std::string(prefix) + spelled + std::to_string(index);
-}
-
-ShaderComponentType componentType(const SPIRType& type) {
-  switch (type.basetype) {
-    case SPIRType::Int: return ShaderComponentType::SInt32;
-    case SPIRType::UInt:
-    case SPIRType::Boolean: return ShaderComponentType::UInt32;
-    case SPIRType::Float: return ShaderComponentType::Float32;
-    default: return ShaderComponentType::Unknown;
-  }
-}
-
-D3D10_REGISTER_COMPONENT_TYPE registerComponentType(const SPIRType& type) {
-  switch (componentType(type)) {
-    case ShaderComponentType::SInt32: return D3D10_REGISTER_COMPONENT_SINT32;
-    case ShaderComponentType::UInt32: return D3D10_REGISTER_COMPONENT_UINT32;
-    case ShaderComponentType::Float32: return D3D10_REGISTER_COMPONENT_FLOAT32;
-    default: return D3D10_REGISTER_COMPONENT_UNKNOWN;
-  }
-}
-
-bool builtinSemantic(spv::BuiltIn builtin, std::string& name, D3D10_NAME& value) {
-  switch (builtin) {
-    case spv::BuiltInPosition:
-    case spv::BuiltInFragCoord: name = "SV_Position"; value = D3D10_NAME_POSITION; return true;
-    case spv::BuiltInVertexIndex: name = "SV_VertexID"; value = D3D10_NAME_VERTEX_ID; return true;
-    case spv::BuiltInInstanceIndex: name = "SV_InstanceID"; value = D3D10_NAME_INSTANCE_ID; return true;
-    case spv::BuiltInPrimitiveId: name = "SV_PrimitiveID"; value = D3D10_NAME_PRIMITIVE_ID; return true;
-    case spv::BuiltInFrontFacing: name = "SV_IsFrontFace"; value = D3D10_NAME_IS_FRONT_FACE; return true;
-    case spv::BuiltInClipDistance: name = "SV_ClipDistance"; value = D3D10_NAME_CLIP_DISTANCE; return true;
-    case spv::BuiltInCullDistance: name = "SV_CullDistance"; value = D3D10_NAME_CULL_DISTANCE; return true;
-    case spv::BuiltInLayer: name = "SV_RenderTargetArrayIndex"; value = D3D10_NAME_RENDER_TARGET_ARRAY_INDEX; return true;
-    case spv::BuiltInViewportIndex: name = "SV_ViewportArrayIndex"; value = D3D10_NAME_VIEWPORT_ARRAY_INDEX; return true;
-    case spv::BuiltInSampleId: name = "SV_SampleIndex"; value = D3D10_NAME_SAMPLE_INDEX; return true;
-    case spv::BuiltInFragDepth: name = "SV_Depth"; value = D3D10_NAME_DEPTH; return true;
-    case spv::BuiltInSampleMask: name = "SV_Coverage"; value = D3D10_NAME_COVERAGE; return true;
-    default: return false;
-  }
-}
-
-std::uint8_t componentMask(std::uint32_t vectorSize) { return static_cast<std::uint8_t>((1u << vectorSize) - 1u); }
-
-// Assigns slots: explicit registers first, then the lowest free slots in the order given.
-bool assignSlots(std::vector<ResourceBinding>& bindings, const std::vector<std::int32_t>& explicitSlots,
-                 std::uint32_t limit) {
-  std::vector<bool> used(limit, false);
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
-    if (explicitSlots[i] < 0) continue;
-    const auto slot = static_cast<std::uint32_t>(explicitSlots[i]);
-    if (slot + bindings[i].count > limit) return false;
-    bindings[i].slot = slot;
-    for (std::uint32_t k = 0; k < bindings[i].count; ++k) used[slot + k] = true;
-  }
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
-    if (explicitSlots[i] >= 0) continue;
-    std::uint32_t slot = 0;
-    for (;; ++slot) {
-      if (slot + bindings[i].count > limit) return false;
-      bool free = true;
-      for (std::uint32_t k = 0; k < bindings[i].count; ++k) free = free && !used[slot + k];
-      if (free) break;
-    }
-    bindings[i].slot = slot;
-    for (std::uint32_t k = 0; k < bindings[i].count; ++k) used[slot + k] = true;
-  }
-  return true;
-}
-
-// How a vertex input is laid out in registers: an array takes one per element, a matrix one
-// per row or, column_major, one per column (SPIR-V's columns are HLSL's rows).
-InputRows inputRegisters(const CompilerGLSL& compiler, const spirv_cross::Resource& input, const EffectSyntax& syntax,
-                         const std::string& entry) {
-  const SPIRType& type = compiler.get_type(input.type_id);
-  InputRows registers;
-  registers.location = compiler.get_decoration(input.id, spv::DecorationLocation);
-  if (!type.array.empty()) {
-    registers.rows = std::max(1u, type.array[0]);
-  } else if (type.columns > 1) {
-    registers.columns =
-        !rowMajorInput(syntax, entry, compiler.get_decoration_string(input.id, spv::DecorationUserSemantic));
-    registers.rows = registers.columns ? type.vecsize : type.columns;
-  } else {
-    registers.rows = 1;
-  }
-  return registers;
-}
-
-// The vertex inputs the GLSL must declare register by register.
-std::vector<InputRows> splitInputs(const CompilerGLSL& compiler, const spirv_cross::SmallVector<spirv_cross::Resource>& inputs,
-                                   const EffectSyntax& syntax, const std::string& entry) {
-  std::vector<InputRows> split;
-  for (const spirv_cross::Resource& input : inputs) {
-    const InputRows registers = inputRegisters(compiler, input, syntax, entry);
-    if (registers.rows > 1) split.push_back(registers);
-  }
-  return split;
-}
-
-std::uint32_t arraySize(const SPIRType& type) { return type.array.empty() ? 1 : std::max(1u, type.array[0]); }
-
-const ResourceBinding* bindingOf(const std::vector<ResourceBinding>& bindings, std::uint32_t index) {
-  for (const ResourceBinding& binding : bindings) {
-    if (binding.index == index) return &binding;
-  }
-  return nullptr;
-}
-
-// A stage interface value as the GLSL declares it.
-struct InterfaceValue {
-  std::string name;
-  std::uint32_t components;
-};
-
-bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Direct3D links a pixel shader that reads fewer components than the vertex shader wrote;
-// GLSL needs both sides to declare the same type. Every interface value is declared with
-// four components, and each use names its own through a swizzle.
-std::string widenInterfaces(const std::string& glsl, const std::vector<InterfaceValue>& values) {
-  static const char* const swizzles[] = {"", ".x", ".xy", ".xyz"};
-  std::string out = glsl;
-  for (const InterfaceValue& value : values) {
-    if (value.components >= 4 || value.components == 0) continue;
-    std::string widened;
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t at = out.find(value.name, from);
-      if (at == std::string::npos) break;
-      const std::size_t end = at + value.name.size();
-      if ((at > 0 && identifierChar(out[at - 1])) || (end < out.size() && identifierChar(out[end]))) {
-        widened.append(out, from, end - from);
-        from = end;
-        continue;
-      }
-      const std::size_t lineStart = out.rfind('\n', at) + 1;
-      const std::string before = out.substr(lineStart, at - lineStart);
-      const bool declaration = before.find(" in ") != std::string::npos || before.find(" out ") != std::string::npos ||
-                               before.compare(0, 3, "in ") == 0 || before.compare(0, 4, "out ") == 0;
-      if (declaration) {
-        // "in vec2 name" -> "in vec4 name"; "flat out uint name" -> "flat out uvec4 name".
-        const std::size_t typeEnd = lineStart + before.find_last_not_of(' ') + 1;
-        const std::size_t typeStart = out.rfind(' ', typeEnd - 1) + 1;
-        const std::string type = out.substr(typeStart, typeEnd - typeStart);
-        const std::string wide = type[0] == 'i' ? "ivec4" : type[0] == 'u' ? "uvec4" : "vec4";
-        widened.append(out, from, typeStart - from);
-        widened += wide;
-        widened.append(out, typeEnd, end - typeEnd);
-        from = end;
-        continue;
-      }
-      std::size_t after = end;
-      if (after < out.size() && out[after] == '[') {
-        int depth = 0;
-        do {
-          if (out[after] == '[') ++depth;
-          if (out[after] == ']') --depth;
-          ++after;
-        } while (after < out.size() && depth > 0);
-      }
-      widened.append(out, from, after - from);
-      widened += swizzles[value.components];
-      from = after;
-    }
-    widened.append(out, from, std::string::npos);
-    out = std::move(widened);
-  }
-  return out;
-}
-
-std::uint32_t qualifiersOf(const CompilerGLSL& compiler, spirv_cross::ID id) {
-  std::uint32_t qualifiers = 0;
-  if (compiler.has_decoration(id, spv::DecorationFlat)) qualifiers |= InterfaceInterpolation::flat;
-  if (compiler.has_decoration(id, spv::DecorationNoPerspective)) qualifiers |= InterfaceInterpolation::noPerspective;
-  if (compiler.has_decoration(id, spv::DecorationCentroid)) qualifiers |= InterfaceInterpolation::centroid;
-  if (compiler.has_decoration(id, spv::DecorationSample)) qualifiers |= InterfaceInterpolation::sample;
-  return qualifiers;
 }
 
 void setQualifiers(CompilerGLSL& compiler, spirv_cross::ID id, std::uint32_t qualifiers) {
@@ -241,27 +53,6 @@ void setQualifiers(CompilerGLSL& compiler, spirv_cross::ID id, std::uint32_t qua
       compiler.unset_decoration(id, decoration.second);
     }
   }
-}
-
-std::string normalizedSemantic(const std::string& semantic) {
-  std::string name;
-  std::uint32_t index = 0;
-  splitSemantic(semantic, name, index);
-  return name + std::to_string(index);
-}
-
-// Interpolation of a stage's user inputs or outputs, integers always flat.
-std::vector<InterfaceInterpolation> interpolation(const CompilerGLSL& compiler,
-                                                  const spirv_cross::SmallVector<spirv_cross::Resource>& values) {
-  std::vector<InterfaceInterpolation> result;
-  for (const spirv_cross::Resource& value : values) {
-    const std::string semantic = compiler.get_decoration_string(value.id, spv::DecorationUserSemantic);
-    if (semantic.empty()) continue;
-    std::uint32_t qualifiers = qualifiersOf(compiler, value.id);
-    if (compiler.get_type(value.type_id).basetype != SPIRType::Float) qualifiers = InterfaceInterpolation::flat;
-    result.push_back(InterfaceInterpolation{normalizedSemantic(semantic), qualifiers});
-  }
-  return result;
 }
 
 std::string formKey(std::uint32_t base, const std::vector<InterfaceInterpolation>& outputs) {
@@ -284,7 +75,7 @@ void nameConstantBuffers(CompilerGLSL& compiler, const spirv_cross::ShaderResour
   const std::string prefix = ShaderTranslator::bufferPrefix;
   for (const spirv_cross::Resource& block : resources.uniform_buffers) {
     const auto index = static_cast<std::uint32_t>(std::stoul(compiler.get_name(block.base_type_id).substr(prefix.size())));
-    const ResourceBinding* binding = bindingOf(bindings.constantBuffers, index);
+    const ResourceBinding* binding = SlotAssignment::bindingOf(bindings.constantBuffers, index);
     const std::string name = stage + "_cb" + std::to_string(binding->slot);
     compiler.set_name(block.base_type_id, name);
     compiler.set_member_name(block.base_type_id, 0, "registers");
@@ -328,7 +119,7 @@ void nameOutputs(CompilerGLSL& compiler, const spirv_cross::SmallVector<spirv_cr
     compiler.set_name(output.id, name);
     const SPIRType& type = compiler.get_type(output.type_id);
     for (const InterfaceInterpolation& reader : wanted) {
-      if (!semantic.empty() && reader.semantic == normalizedSemantic(semantic)) {
+      if (!semantic.empty() && reader.semantic == SpirvReflection::normalizedSemantic(semantic)) {
         setQualifiers(compiler, output.id, reader.qualifiers);
       }
     }
@@ -346,7 +137,7 @@ std::vector<ClipDistanceOutput> clipDistanceOutputs(const CompilerGLSL& compiler
     std::string name;
     std::string original;
     D3D10_NAME value = D3D10_NAME_UNDEFINED;
-    splitSemantic(compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), name, distance.semanticIndex);
+    SpirvReflection::splitSemantic(compiler.get_decoration_string(output.id, spv::DecorationUserSemantic), name, distance.semanticIndex);
     if (!carriedDistance(name, original, value) || value != D3D10_NAME_CLIP_DISTANCE) continue;
     distance.glslName = compiler.get_name(output.id);
     distance.components = compiler.get_type(output.type_id).vecsize;
@@ -362,7 +153,7 @@ std::map<std::uint32_t, std::uint32_t> slotsOf(const CompilerGLSL& compiler,
   std::map<std::uint32_t, std::uint32_t> slots;
   for (const spirv_cross::Resource& resource : resources) {
     const auto variable = static_cast<std::uint32_t>(syntax.variableIndex(compiler.get_name(resource.id)));
-    slots[resource.id] = bindingOf(bindings, variable)->slot;
+    slots[resource.id] = SlotAssignment::bindingOf(bindings, variable)->slot;
   }
   return slots;
 }
@@ -381,7 +172,7 @@ TextureDimension dimensionOf(const SPIRType& type) {
 // `type` is the (array of) image or sampled image the uniform holds.
 void addSamplers(ShaderBytecode& bytecode, const std::string& name, std::uint32_t textureSlot,
                  std::uint32_t samplerSlot, const SPIRType& type) {
-  const std::uint32_t count = arraySize(type);
+  const std::uint32_t count = SpirvReflection::arraySize(type);
   for (std::uint32_t i = 0; i < count; ++i) {
     ShaderSampler sampler;
     sampler.glslName = count > 1 ? name + "[" + std::to_string(i) + "]" : name;
@@ -422,6 +213,17 @@ void combineSamplers(CompilerGLSL& compiler, const spirv_cross::ShaderResources&
   }
 }
 
+// The vertices of a geometry shader's input primitive. glslang sizes the inputs it makes of an
+// array member of the input structure by the member's length; GLSL wants the primitive's.
+unsigned inputVertices(const CompilerGLSL& compiler) {
+  const spirv_cross::Bitset& modes = compiler.get_execution_mode_bitset();
+  if (modes.get(spv::ExecutionModeInputLines)) return 2;
+  if (modes.get(spv::ExecutionModeInputLinesAdjacency)) return 4;
+  if (modes.get(spv::ExecutionModeTriangles)) return 3;
+  if (modes.get(spv::ExecutionModeInputTrianglesAdjacency)) return 6;
+  return 1;
+}
+
 // Positions stay in Direct3D's clip space: the device moves them to GL's in whichever stage
 // feeds the rasterizer, after stream output has captured them.
 CompilerGLSL::Options glslOptions(int version) {
@@ -450,15 +252,20 @@ bool ShaderTranslator::translate(const SpirvModules& modules, ShaderStage stage,
   try {
     out.stage = stage;
     out.entry = entry;
-    if (!bindResources(modules, where, out)) return false;
+    std::string error;
     std::vector<ShaderInput> inputs;
-    // Checked here, where a fault can be reported; every form takes the same inputs.
-    if (stage == ShaderStage::Vertex && !vertexInputs(modules, where, entry, inputs)) return false;
-    signatures(modules, stage, out);
-    const CompilerGLSL compiler(modules.code);
+    // Inputs are checked here, where a fault can be reported; every form takes the same inputs.
+    if (!SlotAssignment::bind(modules, syntax_, out, error) ||
+        (stage == ShaderStage::Vertex && !SpirvReflection::vertexInputs(modules, syntax_, entry, inputs, error))) {
+      messages_.error(where, error);
+      return false;
+    }
+    SpirvReflection::signatures(modules, stage, out);
+    CompilerGLSL compiler(modules.code);
     const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
-    if (stage != ShaderStage::Vertex) out.inputInterpolation = interpolation(compiler, resources.stage_inputs);
-    if (stage != ShaderStage::Pixel) out.outputInterpolation = interpolation(compiler, resources.stage_outputs);
+    SpirvReflection::numberInterfaceElements(compiler, resources, stage);
+    if (stage != ShaderStage::Vertex) out.inputInterpolation = SpirvReflection::interpolation(compiler, resources.stage_inputs);
+    if (stage != ShaderStage::Pixel) out.outputInterpolation = SpirvReflection::interpolation(compiler, resources.stage_outputs);
     const int variants = stage == ShaderStage::Geometry ? 1 : 2;
     for (int variant = 0; variant < variants; ++variant) {
       out.forms.push_back(form(modules, stage, variant, out, out.outputInterpolation));
@@ -493,149 +300,12 @@ std::vector<std::uint8_t> ShaderTranslator::form(const SpirvModules& modules, Sh
                                                  const std::vector<InterfaceInterpolation>& outputs) {
   ShaderBytecode bytecode;
   bytecode.stage = stage;
-  if (stage == ShaderStage::Vertex) vertexInputs(modules, SourceLocation{}, bindings.entry, bytecode.inputs);
+  std::string error;
+  if (stage == ShaderStage::Vertex) SpirvReflection::vertexInputs(modules, syntax_, bindings.entry, bytecode.inputs, error);
   bytecode.inputSignature = signatureOf(bindings.inputSignature);
   bytecode.outputSignature = signatureOf(bindings.outputSignature);
   bytecode.glsl = glsl(modules, stage, variant, bindings, outputs, bytecode);
   return serializeShaderBytecode(bytecode);
-}
-
-bool ShaderTranslator::bindResources(const SpirvModules& modules, const SourceLocation& where, TranslatedShader& out) {
-  CompilerGLSL compiler(modules.code);
-  const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
-  const std::string prefix = bufferPrefix;
-
-  std::vector<std::int32_t> explicitSlots;
-  for (const spirv_cross::Resource& block : resources.uniform_buffers) {
-    const std::string name = compiler.get_name(block.base_type_id);
-    if (name.compare(0, prefix.size(), prefix) != 0) {
-      messages_.error(where, "internal error: unexpected uniform block '" + name + "'");
-      return false;
-    }
-    const auto index = static_cast<std::uint32_t>(std::stoul(name.substr(prefix.size())));
-    if (index >= syntax_.buffers.size()) {
-      messages_.error(where, "internal error: unknown constant buffer " + name);
-      return false;
-    }
-    out.constantBuffers.push_back(ResourceBinding{index, 0, 1});
-  }
-  std::sort(out.constantBuffers.begin(), out.constantBuffers.end(),
-            [](const ResourceBinding& a, const ResourceBinding& b) { return a.index < b.index; });
-  for (const ResourceBinding& binding : out.constantBuffers) {
-    const ConstantBufferSyntax& buffer = syntax_.buffers[binding.index];
-    explicitSlots.push_back(buffer.textureBuffer ? -1 : buffer.explicitSlot);
-  }
-  if (!assignSlots(out.constantBuffers, explicitSlots, maxConstantBuffers)) {
-    messages_.error(where, "the shader uses more constant buffers than its stage has slots (14)");
-    return false;
-  }
-
-  const auto bindObjects = [&](const spirv_cross::SmallVector<spirv_cross::Resource>& list,
-                               std::vector<ResourceBinding>& bindings, std::uint32_t limit, const char* what) {
-    for (const spirv_cross::Resource& resource : list) {
-      const std::string name = compiler.get_name(resource.id);
-      const std::int32_t variable = syntax_.variableIndex(name);
-      if (variable < 0) {
-        messages_.error(where, std::string("the shader uses ") + what + " '" + name + "' that is not an effect variable");
-        return false;
-      }
-      bindings.push_back(ResourceBinding{static_cast<std::uint32_t>(variable), 0,
-                                         arraySize(compiler.get_type(resource.type_id))});
-    }
-    std::sort(bindings.begin(), bindings.end(),
-              [](const ResourceBinding& a, const ResourceBinding& b) { return a.index < b.index; });
-    std::vector<std::int32_t> slots;
-    for (const ResourceBinding& binding : bindings) slots.push_back(syntax_.variables[binding.index].explicitSlot);
-    if (!assignSlots(bindings, slots, limit)) {
-      messages_.error(where, std::string("the shader uses more ") + what + "s than its stage has slots");
-      return false;
-    }
-    return true;
-  };
-  return bindObjects(resources.separate_images, out.textures, maxTextures, "texture") &&
-         bindObjects(resources.separate_samplers, out.samplers, maxSamplers, "sampler");
-}
-
-bool ShaderTranslator::vertexInputs(const SpirvModules& modules, const SourceLocation& where,
-                                    const std::string& entry, std::vector<ShaderInput>& inputs) {
-  CompilerGLSL compiler(modules.interface);
-  for (const spirv_cross::Resource& input : compiler.get_shader_resources().stage_inputs) {
-    const SPIRType& type = compiler.get_type(input.type_id);
-    const std::string semantic = compiler.get_decoration_string(input.id, spv::DecorationUserSemantic);
-    if (type.columns > 1 && !type.array.empty()) {
-      messages_.error(where, "vertex input '" + semantic + "': arrays of matrices as vertex inputs are not supported");
-      return false;
-    }
-    ShaderInput shaderInput;
-    splitSemantic(semantic, shaderInput.semanticName, shaderInput.semanticIndex);
-    shaderInput.componentType = componentType(type);
-    const InputRows registers = inputRegisters(compiler, input, syntax_, entry);
-    shaderInput.componentCount = std::max(1u, std::min(4u, registers.columns ? type.columns : type.vecsize));
-    shaderInput.location = registers.location;
-    // A matrix or array takes one location and one semantic index per register.
-    for (std::uint32_t k = 0; k < registers.rows; ++k) {
-      ShaderInput row = shaderInput;
-      row.semanticIndex += k;
-      row.location += k;
-      row.glslName = vertexInputName(row.location);
-      inputs.push_back(row);
-    }
-  }
-  std::sort(inputs.begin(), inputs.end(),
-            [](const ShaderInput& a, const ShaderInput& b) { return a.location < b.location; });
-  // glslang declares each element of an array input on its own, all with the array's semantic.
-  std::map<std::string, std::uint32_t> elements;
-  for (ShaderInput& input : inputs) {
-    input.semanticIndex += elements[input.semanticName + std::to_string(input.semanticIndex)]++;
-  }
-  return true;
-}
-
-void ShaderTranslator::signatures(const SpirvModules& modules, ShaderStage stage, TranslatedShader& out) {
-  CompilerGLSL compiler(modules.interface);
-  const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
-  const auto user = [&](const spirv_cross::SmallVector<spirv_cross::Resource>& list, bool pixelOutput,
-                        std::vector<SignatureElement>& signature) {
-    for (const spirv_cross::Resource& resource : list) {
-      const SPIRType& type = compiler.get_type(resource.type_id);
-      SignatureElement element;
-      const std::uint32_t location = compiler.get_decoration(resource.id, spv::DecorationLocation);
-      if (pixelOutput) {
-        element.semanticName = "SV_Target";
-        element.semanticIndex = location;
-        element.systemValue = D3D10_NAME_TARGET;
-      } else {
-        splitSemantic(compiler.get_decoration_string(resource.id, spv::DecorationUserSemantic), element.semanticName,
-                      element.semanticIndex);
-        carriedDistance(element.semanticName, element.semanticName, element.systemValue);
-      }
-      element.registerIndex = location;
-      element.componentType = registerComponentType(type);
-      element.mask = componentMask(std::max(1u, std::min(4u, type.vecsize)));
-      signature.push_back(element);
-    }
-    std::sort(signature.begin(), signature.end(), [](const SignatureElement& a, const SignatureElement& b) {
-      return a.registerIndex < b.registerIndex;
-    });
-  };
-  const auto builtins = [&](const spirv_cross::SmallVector<spirv_cross::BuiltInResource>& list,
-                            std::vector<SignatureElement>& signature) {
-    std::uint32_t next = static_cast<std::uint32_t>(signature.size());
-    for (const spirv_cross::BuiltInResource& builtin : list) {
-      SignatureElement element;
-      if (!builtinSemantic(builtin.builtin, element.semanticName, element.systemValue)) continue;
-      const SPIRType& type = compiler.get_type(builtin.value_type_id);
-      element.registerIndex = next++;
-      element.componentType = registerComponentType(type);
-      element.mask = componentMask(std::max(1u, std::min(4u, type.vecsize)));
-      signature.push_back(element);
-    }
-  };
-  const bool pixel = stage == ShaderStage::Pixel;
-  user(resources.stage_inputs, false, out.inputSignature);
-  builtins(resources.builtin_inputs, out.inputSignature);
-  user(resources.stage_outputs, pixel, out.outputSignature);
-  builtins(resources.builtin_outputs, out.outputSignature);
 }
 
 std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stage, int variant,
@@ -643,6 +313,7 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
                                    const std::vector<InterfaceInterpolation>& outputs, ShaderBytecode& bytecode) {
   CompilerGLSL compiler(modules.code);
   const spirv_cross::ShaderResources resources = compiler.get_shader_resources();
+  SpirvReflection::numberInterfaceElements(compiler, resources, stage);
   const std::string prefix = stagePrefix(stage);
   nameConstantBuffers(compiler, resources, prefix, syntax_, bindings, bytecode);
   std::vector<InterfaceValue> interfaces;
@@ -651,7 +322,8 @@ std::string ShaderTranslator::glsl(const SpirvModules& modules, ShaderStage stag
   combineSamplers(compiler, resources, prefix, syntax_, bindings, bytecode);
   compiler.set_common_options(glslOptions(GlslVersion::of(modules.code)));
   std::string source = widenInterfaces(compiler.compile(), interfaces);
-  if (stage == ShaderStage::Vertex) source = splitInputRows(source, splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
+  if (stage == ShaderStage::Geometry) source = GlslEdit::geometryInputsSized(source, inputVertices(compiler));
+  if (stage == ShaderStage::Vertex) source = splitInputRows(source, SpirvReflection::splitInputs(compiler, resources.stage_inputs, syntax_, bindings.entry));
   const bool feedsRasterizer = stage == ShaderStage::Geometry || (stage == ShaderStage::Vertex && variant == 0);
   if (!feedsRasterizer) return source;
   const std::string clipWrites =

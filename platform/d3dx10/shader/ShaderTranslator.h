@@ -2,6 +2,8 @@
 // constant buffers as std140 blocks of registers named by stage and slot, one sampler uniform per
 // texture and sampler pair, stage interfaces named by semantic so that the stages of a pass
 // link by name, positions left in Direct3D's clip space for the device to move to OpenGL's.
+// What the SPIR-V says of the shader is SpirvReflection's, the slots SlotAssignment's; the
+// edits of the GLSL text go through GlslEdit.
 #pragma once
 
 #include <cstdint>
@@ -80,10 +82,6 @@ class ShaderTranslator {
                         const std::vector<InterfaceInterpolation>& reader);
 
  private:
-  bool bindResources(const SpirvModules& modules, const SourceLocation& where, TranslatedShader& out);
-  bool vertexInputs(const SpirvModules& modules, const SourceLocation& where, const std::string& entry,
-                    std::vector<ShaderInput>& inputs);
-  void signatures(const SpirvModules& modules, ShaderStage stage, TranslatedShader& out);
   std::vector<std::uint8_t> form(const SpirvModules& modules, ShaderStage stage, int variant,
                                  const TranslatedShader& bindings,
                                  const std::vector<InterfaceInterpolation>& outputs);

@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include <regex>
-
+#include "common/GlslEdit.h"
 #include "common/ShaderBytecode.h"
 
 namespace platform {
@@ -37,7 +36,7 @@ bool rowMajorInput(const EffectSyntax& syntax, const std::string& entry, const s
     if (function.name != entry) continue;
     for (const FunctionParameter& parameter : function.parameters) {
       if (sameSemantic(parameter.semantic, semantic)) {
-        return std::regex_search(parameter.declaration, std::regex("\\brow_major\\b"));
+        return GlslEdit::uses(parameter.declaration, "row_major");
       }
       for (const StructDefinition& definition : syntax.structs) {
         if (definition.name != parameter.typeName) continue;
@@ -55,12 +54,10 @@ std::string splitInputRows(const std::string& glsl, const std::vector<InputRows>
   std::string assignments;
   for (const InputRows& input : inputs) {
     const std::string name = vertexInputName(input.location);
-    const std::regex declaration("layout\\(location = " + std::to_string(input.location) + "\\) in (\\w+) " + name +
-                                 "(\\[\\d+\\])?;");
-    std::smatch found;
-    if (!std::regex_search(out, found, declaration)) continue;
-    const std::string type = found[1].str();
-    const bool array = found[2].matched;
+    GlslDeclaration declaration;
+    if (!GlslEdit::declarationOf(out, name, declaration)) continue;
+    const std::string& type = declaration.type;
+    const bool array = !declaration.array.empty();
     const std::string whole = "tv_rows" + std::to_string(input.location);
     std::string registerType = type;
     std::string constructor = type + "[" + std::to_string(input.rows) + "](";
@@ -72,15 +69,14 @@ std::string splitInputRows(const std::string& glsl, const std::vector<InputRows>
       constructor += (k == 0 ? "" : ", ") + row;
     }
     if (input.columns) constructor += ")";
-    const std::string replacement = rows + type + " " + whole + (array ? found[2].str() : "") + ";";
-    out = found.prefix().str() + "\x01" + found.suffix().str();
-    out = std::regex_replace(out, std::regex("\\b" + name + "\\b"), whole);
-    out.replace(out.find('\x01'), 1, replacement);
+    // The rows are named as the input was: renamed first, then declared in its place.
+    const std::string rest = GlslEdit::renamed(out.substr(declaration.end), name, whole);
+    out = GlslEdit::renamed(out.substr(0, declaration.begin), name, whole) + rows + type + " " + whole +
+          declaration.array + ";" + rest;
     assignments += "    " + whole + " = " + constructor + ");\n";
   }
   if (assignments.empty()) return glsl;
-  return std::regex_replace(out, std::regex(R"(\bvoid\s+main\s*\(\s*(void)?\s*\))"), "void tv_inputMain()") +
-         "void main()\n{\n" + assignments + "    tv_inputMain();\n}\n";
+  return GlslEdit::mainWrapped(out, "tv_inputMain", assignments, "");
 }
 
 }  // namespace platform

@@ -58,23 +58,28 @@ float4 Paint(nointerpolation uint4 colour : COLOR0) : SV_Target { return colour;
 )",
        {"the GL driver could not link the pass's shaders", "'Place' (vs_4_0) with 'Paint' (ps_4_0)"}},
   };
-  for (const FailureCase& c : cases) {
-    const std::string source = effectWith(c.source);
-    ID3D10Effect* effect = nullptr;
-    ID3D10Blob* errors = nullptr;
-    const HRESULT result = D3DX10CreateEffectFromMemory(source.data(), source.size(), "stage.fx", nullptr, nullptr,
-                                                        "fx_4_0", 0, 0, device_, nullptr, nullptr, &effect, &errors,
-                                                        nullptr);
-    EXPECT_EQ(result, E_FAIL) << c.stage;
-    EXPECT_EQ(effect, nullptr) << c.stage;
-    if (effect != nullptr) effect->Release();
-    EXPECT_NE(errors, nullptr) << c.stage;
-    if (errors == nullptr) continue;
-    const std::string text(static_cast<const char*>(errors->GetBufferPointer()), errors->GetBufferSize());
-    errors->Release();
-    EXPECT_NE(text.find("stage.fx("), std::string::npos) << c.stage << ": " << text;
-    for (const char* expected : c.expected) {
-      EXPECT_NE(text.find(expected), std::string::npos) << c.stage << ": " << expected << " in " << text;
+  // Twice: the second time the compiled programs come from the shader cache, and the driver
+  // still refuses them.
+  for (int round = 0; round < 2; ++round) {
+    for (const FailureCase& c : cases) {
+      const std::string what = std::string(c.stage) + (round == 0 ? "" : ", from the cache");
+      const std::string source = effectWith(c.source);
+      ID3D10Effect* effect = nullptr;
+      ID3D10Blob* errors = nullptr;
+      const HRESULT result = D3DX10CreateEffectFromMemory(source.data(), source.size(), "stage.fx", nullptr, nullptr,
+                                                          "fx_4_0", 0, 0, device_, nullptr, nullptr, &effect, &errors,
+                                                          nullptr);
+      EXPECT_EQ(result, E_FAIL) << what;
+      EXPECT_EQ(effect, nullptr) << what;
+      if (effect != nullptr) effect->Release();
+      EXPECT_NE(errors, nullptr) << what;
+      if (errors == nullptr) continue;
+      const std::string text(static_cast<const char*>(errors->GetBufferPointer()), errors->GetBufferSize());
+      errors->Release();
+      EXPECT_NE(text.find("stage.fx("), std::string::npos) << what << ": " << text;
+      for (const char* expected : c.expected) {
+        EXPECT_NE(text.find(expected), std::string::npos) << what << ": " << expected << " in " << text;
+      }
     }
   }
 }

@@ -82,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"WorldViewProjection float4x4 $Globals", "Time float Frame", "Noise Texture2D -",
                     "Wind float2 Frame", "Blends BlendState -", "Wrap SamplerState -", "Shaders VertexShader -"},
                    4},
+        EffectCase{"skinning.fx",
+                   {"SkinFourLit: P0", "SkinTwoLit: P0", "SkinOneUnlit: P0", "Rigid: P0", "SkinWireframe: P0",
+                    "SkinTranslucent: P0", "Shadow: Depth", "StreamOut: Skin"},
+                   {"Bones float4x4 Skeleton", "World float4x4 Frame", "ViewProjection float4x4 Frame",
+                    "LightViewProjection float4x4 Frame", "LightDirection float3 Frame", "Ambient float Frame",
+                    "Tint float4 Frame", "MorphOffsets float4 Morphs", "MorphWeights float Morphs",
+                    "Diffuse Texture2D -", "ShadowMap Texture2D -", "LinearWrap SamplerState -",
+                    "ShadowCompare SamplerComparisonState -", "Solid RasterizerState -", "Wire RasterizerState -",
+                    "DepthOn DepthStencilState -", "Opaque BlendState -", "Alpha BlendState -",
+                    "StreamSkin GeometryShader -"},
+                   10},
         EffectCase{"../../../../../Tavrin/texture.fx",
                    {"TextureTechnique: Picture"},
                    {"worldMatrix float4x4 $Globals", "viewMatrix float4x4 $Globals",
@@ -172,6 +183,34 @@ TEST(EffectSyntax, StateValuesMayBeExpressionsAndVariables) {
   EXPECT_TRUE(platform::EffectExpression::readsVariables(assignment("Additive", "BlendEnable").value));
   EXPECT_FALSE(platform::EffectExpression::readsVariables(assignment("AlphaBlend", "BlendEnable").value));
 }
+
+struct StateSpellingCase {
+  const char* what;
+  const char* source;  // declares `s`, whose first state is checked
+  double value;
+};
+
+class StateValueSpellings : public ::testing::TestWithParam<StateSpellingCase> {};
+
+// fx_4_0 reads state values and enumeration names without regard to case, as it reads keywords.
+TEST_P(StateValueSpellings, AreReadWithoutRegardToCase) {
+  const Compiled compiled = compile(GetParam().source);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const platform::StateAssignment& first = compiled.variable("s")->states.at(0).at(0);
+  EXPECT_EQ(platform::EffectExpression::evaluate(first.value, platform::VariableReader{}).first(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateValueSpellings,
+    ::testing::Values(
+        StateSpellingCase{"True", "BlendState s { BlendEnable[0] = True; };", 1},
+        StateSpellingCase{"FALSE", "DepthStencilState s { DepthEnable = FALSE; };", 0},
+        StateSpellingCase{"mixed case true", "RasterizerState s { ScissorEnable = tRuE; };", 1},
+        StateSpellingCase{"enumeration in mixed case", "RasterizerState s { CullMode = Front; };", D3D10_CULL_FRONT},
+        StateSpellingCase{"sampler_state value", "Texture2D t;\nsampler s = sampler_state { AddressU = Mirror; };",
+                          D3D10_TEXTURE_ADDRESS_MIRROR},
+        StateSpellingCase{"sampler_state truth", "sampler s = sampler_state { MaxAnisotropy = True; };", 1}),
+    CaseName());
 
 TEST(EffectSyntax, OneProgramPerDistinctCompileShader) {
   const Compiled compiled = compileFile(dataPath("lighting.fx"));

@@ -238,6 +238,29 @@ TEST(ShaderCompile, GeometryShadersOfEveryKindCompile) {
   }
 }
 
+// A form glslang still crashes on (two output streams, which geometry shaders of this profile
+// cannot have): the compile fails with a message at the CompileShader that names the entry point
+// and profile, and the program goes on.
+TEST(ShaderCompile, AGeometryShaderTheHlslCompilerCrashesOnFailsWithItsPlaceEntryAndProfile) {
+  const Compiled compiled = compile(R"(
+struct P { float4 position : POSITION; };
+struct C { float4 position : SV_Position; };
+struct D { float4 position : SV_Position; float4 extra : EXTRA; };
+[maxvertexcount(2)]
+void Split(point P p[1], inout PointStream<C> one, inout PointStream<D> two)
+{
+    C c; c.position = p[0].position; one.Append(c);
+    D d; d.position = p[0].position; d.extra = 1; two.Append(d);
+}
+technique10 T { pass P {
+  SetGeometryShader(CompileShader(gs_4_0, Split()));
+} }
+)");
+  EXPECT_FALSE(compiled.ok);
+  EXPECT_EQ(lines(compiled.messages).at(0),
+            "test.fx(12,21): error X3000: internal error: the HLSL compiler crashed while compiling 'Split' (gs_4_0)");
+}
+
 TEST(ShaderCompile, MatrixAndArrayVertexInputsTakeOneSemanticIndexPerRow) {
   const Compiled compiled = compile(R"(
 struct In { float3 position : POSITION; row_major float4x4 m : MTRANSFORM; float4 a[2] : TEXCOORD3; };
