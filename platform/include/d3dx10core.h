@@ -6,6 +6,14 @@
 #define _FACDD 0x876
 #define MAKE_DDHRESULT(code) MAKE_HRESULT(1, _FACDD, code)
 
+// The Direct3D facility's errors the library returns.
+#ifndef D3DERR_INVALIDCALL
+#define _FACD3D 0x876
+#define MAKE_D3DHRESULT(code) MAKE_HRESULT(1, _FACD3D, code)
+#define D3DERR_INVALIDCALL MAKE_D3DHRESULT(2156)
+#define D3DERR_WASSTILLDRAWING MAKE_D3DHRESULT(540)
+#endif
+
 enum _D3DX10_ERR {
   D3DX10_ERR_CANNOT_MODIFY_INDEX_BUFFER = MAKE_DDHRESULT(2900),
   D3DX10_ERR_INVALID_MESH = MAKE_DDHRESULT(2901),
@@ -20,4 +28,4 @@ enum _D3DX10_ERR {
 
 // Loaders accept a pump for asynchronous work; this layer completes every load before it
 // returns, so a pump is never needed.
-struct ID3DX10ThreadPump;
+typedef struct ID3DX10ThreadPump ID3DX10ThreadPump;
