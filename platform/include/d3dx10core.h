@@ -1,7 +1,10 @@
-// D3DX10 core: the library's error codes and the asynchronous-loading thread pump.
+// D3DX10 core: the library's error codes, sprites, and the asynchronous-loading thread pump.
 #pragma once
 
 #include <windows.h>
+#include <d3d10.h>
+
+#include "d3dx10math.h"
 
 #define _FACDD 0x876
 #define MAKE_DDHRESULT(code) MAKE_HRESULT(1, _FACDD, code)
@@ -29,3 +32,61 @@ enum _D3DX10_ERR {
 // Loaders accept a pump for asynchronous work; this layer completes every load before it
 // returns, so a pump is never needed.
 typedef struct ID3DX10ThreadPump ID3DX10ThreadPump;
+
+// ID3DX10Sprite draws textured quads. Each sprite is the square from (-0.5, -0.5) to (0.5, 0.5)
+// at z = 0 in its own space, y up, its texture's TexCoord corner at the top left, carried by
+// matWorld, then the sprite object's view and projection (both the identity until set) into
+// clip space. So with D3DXMatrixOrthoOffCenterLH(0, width, 0, height, ...) as projection, a
+// sprite scaled by (w, h) and moved to (x + w / 2, y + h / 2) covers exactly the pixels x to
+// x + w - 1 and, counted from the bottom, y to y + h - 1.
+typedef enum D3DX10_SPRITE_FLAG {
+  D3DX10_SPRITE_SORT_TEXTURE = 0x01,
+  D3DX10_SPRITE_SORT_DEPTH_BACK_TO_FRONT = 0x02,
+  D3DX10_SPRITE_SORT_DEPTH_FRONT_TO_BACK = 0x04,
+  D3DX10_SPRITE_SAVE_STATE = 0x08,
+  D3DX10_SPRITE_ADDREF_TEXTURES = 0x10,
+} D3DX10_SPRITE_FLAG;
+
+typedef struct D3DX10_SPRITE {
+  D3DXMATRIX matWorld;
+  D3DXVECTOR2 TexCoord;
+  D3DXVECTOR2 TexSize;
+  D3DXCOLOR ColorModulate;
+  ID3D10ShaderResourceView* pTexture;
+  UINT TextureIndex;
+} D3DX10_SPRITE;
+
+DEFINE_GUID(IID_ID3DX10Sprite, 0xba0b762d, 0x8d28, 0x43ec, 0xb9, 0xdc, 0x2f, 0x84, 0x44, 0x3b, 0x06, 0x14);
+
+#undef INTERFACE
+#define INTERFACE ID3DX10Sprite
+DECLARE_INTERFACE_(ID3DX10Sprite, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  // Sets the device up for sprites; with D3DX10_SPRITE_SAVE_STATE, End puts back what it changed.
+  STDMETHOD(Begin)(THIS_ UINT flags) PURE;
+  // Adds sprites to the batch Flush draws, sorted as Begin's flags ask.
+  STDMETHOD(DrawSpritesBuffered)(THIS_ D3DX10_SPRITE* pSprites, UINT cSprites) PURE;
+  STDMETHOD(Flush)(THIS) PURE;
+  // Draws at once, in the order given; cbSprite is the stride, 0 meaning sizeof(D3DX10_SPRITE).
+  STDMETHOD(DrawSpritesImmediate)(THIS_ D3DX10_SPRITE* pSprites, UINT cSprites, UINT cbSprite, UINT flags) PURE;
+  STDMETHOD(End)(THIS) PURE;
+  STDMETHOD(GetViewTransform)(THIS_ D3DXMATRIX* pViewTransform) PURE;
+  STDMETHOD(SetViewTransform)(THIS_ D3DXMATRIX* pViewTransform) PURE;
+  STDMETHOD(GetProjectionTransform)(THIS_ D3DXMATRIX* pProjectionTransform) PURE;
+  STDMETHOD(SetProjectionTransform)(THIS_ D3DXMATRIX* pProjectionTransform) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+};
+typedef ID3DX10Sprite* LPD3DX10SPRITE;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// cDeviceBufferSize is how many sprites one draw call takes, 1 to 4096; 0 means 4096.
+HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite);
+
+#ifdef __cplusplus
+}
+#endif
