@@ -1,9 +1,11 @@
-// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take.
+// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take, and
+// the narrow strings of the A functions back to wide ones.
 // One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
 // that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
 // since a file that cannot be named is not opened, whichever loader asks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -14,5 +16,9 @@ std::string toUtf8(const wchar_t* text);
 // False, leaving `utf8` unspecified, for a null path or one holding a value that is no
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
+
+// `length` bytes of UTF-8 as wide characters, appended to `wide`; a byte that starts no valid
+// sequence stands for itself, as in Latin-1.
+void appendFromUtf8(const char* text, std::size_t length, std::wstring& wide);
 
 }  // namespace platform

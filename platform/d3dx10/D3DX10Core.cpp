@@ -1,8 +1,70 @@
-// The D3DX10 core entry points: sprites.
+// The D3DX10 core entry points: sprites and fonts.
 #include <d3dx10core.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/Utf8.h"
+#include "d3dx10/font/Font.h"
 #include "d3dx10/sprite/Sprite.h"
+
+namespace {
+
+// The A description with its face name widened, read no further than its array.
+D3DX10_FONT_DESCW widened(const D3DX10_FONT_DESCA& desc) {
+  D3DX10_FONT_DESCW wide{};
+  std::memcpy(&wide, &desc, offsetof(D3DX10_FONT_DESCA, FaceName));
+  const std::size_t length = std::find(desc.FaceName, desc.FaceName + LF_FACESIZE, '\0') - desc.FaceName;
+  std::wstring name;
+  platform::appendFromUtf8(desc.FaceName, length, name);
+  const std::size_t kept = std::min<std::size_t>(name.size(), LF_FACESIZE - 1);
+  std::copy_n(name.begin(), kept, wide.FaceName);
+  return wide;
+}
+
+template <typename Desc, typename Char>
+Desc fontDesc(INT Height, UINT Width, UINT Weight, UINT MipLevels, BOOL Italic, UINT CharSet, UINT OutputPrecision,
+              UINT Quality, UINT PitchAndFamily, const Char* pFaceName) {
+  Desc desc{Height, Width, Weight, MipLevels, Italic, BYTE(CharSet), BYTE(OutputPrecision), BYTE(Quality),
+            BYTE(PitchAndFamily), {}};
+  for (std::size_t at = 0; pFaceName != nullptr && at + 1 < LF_FACESIZE && pFaceName[at] != 0; ++at)
+    desc.FaceName[at] = pFaceName[at];
+  return desc;
+}
+
+}  // namespace
 
 HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite) {
   return platform::Sprite::create(pDevice, cDeviceBufferSize, ppSprite);
+}
+
+HRESULT WINAPI D3DX10CreateFontIndirectW(ID3D10Device* pDevice, CONST D3DX10_FONT_DESCW* pDesc, LPD3DX10FONT* ppFont) {
+  if (pDesc == nullptr) {
+    if (ppFont != nullptr) *ppFont = nullptr;
+    return D3DERR_INVALIDCALL;
+  }
+  return platform::Font::create(pDevice, *pDesc, ppFont);
+}
+
+HRESULT WINAPI D3DX10CreateFontIndirectA(ID3D10Device* pDevice, CONST D3DX10_FONT_DESCA* pDesc, LPD3DX10FONT* ppFont) {
+  if (pDesc == nullptr) return D3DX10CreateFontIndirectW(pDevice, nullptr, ppFont);
+  const D3DX10_FONT_DESCW desc = widened(*pDesc);
+  return D3DX10CreateFontIndirectW(pDevice, &desc, ppFont);
+}
+
+HRESULT WINAPI D3DX10CreateFontW(ID3D10Device* pDevice, INT Height, UINT Width, UINT Weight, UINT MipLevels,
+                                 BOOL Italic, UINT CharSet, UINT OutputPrecision, UINT Quality, UINT PitchAndFamily,
+                                 LPCWSTR pFaceName, LPD3DX10FONT* ppFont) {
+  const auto desc = fontDesc<D3DX10_FONT_DESCW>(Height, Width, Weight, MipLevels, Italic, CharSet, OutputPrecision,
+                                                Quality, PitchAndFamily, pFaceName);
+  return D3DX10CreateFontIndirectW(pDevice, &desc, ppFont);
+}
+
+HRESULT WINAPI D3DX10CreateFontA(ID3D10Device* pDevice, INT Height, UINT Width, UINT Weight, UINT MipLevels,
+                                 BOOL Italic, UINT CharSet, UINT OutputPrecision, UINT Quality, UINT PitchAndFamily,
+                                 LPCSTR pFaceName, LPD3DX10FONT* ppFont) {
+  const auto desc = fontDesc<D3DX10_FONT_DESCA>(Height, Width, Weight, MipLevels, Italic, CharSet, OutputPrecision,
+                                                Quality, PitchAndFamily, pFaceName);
+  return D3DX10CreateFontIndirectA(pDevice, &desc, ppFont);
 }

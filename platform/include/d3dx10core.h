@@ -1,4 +1,4 @@
-// D3DX10 core: the library's error codes, sprites, and the asynchronous-loading thread pump.
+// D3DX10 core: the library's error codes, sprites, fonts, and the asynchronous-loading thread pump.
 #pragma once
 
 #include <windows.h>
@@ -80,6 +80,105 @@ DECLARE_INTERFACE_(ID3DX10Sprite, IUnknown) {
 };
 typedef ID3DX10Sprite* LPD3DX10SPRITE;
 
+// ID3DX10Font draws text with glyphs of the system's fonts, found by face name, weight and
+// italic, falling back to the default family (DejaVu Sans) when the name is unknown; GetDesc
+// names the face actually used. DrawText's rectangle is in pixels of the current viewport,
+// top left (0, 0), through a sprite whose view and projection are the identity: the program's
+// between its Begin and End, or, given none, the font's own, which puts the device state back.
+// It takes the DT_* formats TOP, LEFT, CENTER, RIGHT, VCENTER, BOTTOM, SINGLELINE, WORDBREAK,
+// EXPANDTABS, NOCLIP and CALCRECT (the rectangle the text is drawn in, its height returned)
+// and accepts, without effect, the other defined ones. GetDC gives NULL: there is no GDI.
+typedef struct D3DX10_FONT_DESCA {
+  INT Height;
+  UINT Width;
+  UINT Weight;
+  UINT MipLevels;
+  BOOL Italic;
+  BYTE CharSet;
+  BYTE OutputPrecision;
+  BYTE Quality;
+  BYTE PitchAndFamily;
+  CHAR FaceName[LF_FACESIZE];
+} D3DX10_FONT_DESCA, *LPD3DX10_FONT_DESCA;
+
+typedef struct D3DX10_FONT_DESCW {
+  INT Height;
+  UINT Width;
+  UINT Weight;
+  UINT MipLevels;
+  BOOL Italic;
+  BYTE CharSet;
+  BYTE OutputPrecision;
+  BYTE Quality;
+  BYTE PitchAndFamily;
+  WCHAR FaceName[LF_FACESIZE];
+} D3DX10_FONT_DESCW, *LPD3DX10_FONT_DESCW;
+
+#ifdef UNICODE
+typedef D3DX10_FONT_DESCW D3DX10_FONT_DESC;
+typedef LPD3DX10_FONT_DESCW LPD3DX10_FONT_DESC;
+#else
+typedef D3DX10_FONT_DESCA D3DX10_FONT_DESC;
+typedef LPD3DX10_FONT_DESCA LPD3DX10_FONT_DESC;
+#endif
+
+DEFINE_GUID(IID_ID3DX10Font, 0xd79dbb70, 0x5f21, 0x4d36, 0xbb, 0xc2, 0xff, 0x52, 0x5c, 0x21, 0x3c, 0xdc);
+
+#undef INTERFACE
+#define INTERFACE ID3DX10Font
+DECLARE_INTERFACE_(ID3DX10Font, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetDescA)(THIS_ D3DX10_FONT_DESCA* pDesc) PURE;
+  STDMETHOD(GetDescW)(THIS_ D3DX10_FONT_DESCW* pDesc) PURE;
+  STDMETHOD_(BOOL, GetTextMetricsA)(THIS_ TEXTMETRICA* pTextMetrics) PURE;
+  STDMETHOD_(BOOL, GetTextMetricsW)(THIS_ TEXTMETRICW* pTextMetrics) PURE;
+  STDMETHOD_(HDC, GetDC)(THIS) PURE;
+  // pBlackBox is the glyph's rectangle of texels in *ppTexture; pCellInc the step from this
+  // glyph's origin to the next one's.
+  STDMETHOD(GetGlyphData)(THIS_ UINT Glyph, ID3D10ShaderResourceView** ppTexture, RECT* pBlackBox,
+                          POINT* pCellInc) PURE;
+  STDMETHOD(PreloadCharacters)(THIS_ UINT First, UINT Last) PURE;
+  STDMETHOD(PreloadGlyphs)(THIS_ UINT First, UINT Last) PURE;
+  STDMETHOD(PreloadTextA)(THIS_ LPCSTR pString, INT Count) PURE;
+  STDMETHOD(PreloadTextW)(THIS_ LPCWSTR pString, INT Count) PURE;
+  // Count -1 reads up to the terminating zero. Returns the height of the text, 0 on failure.
+  STDMETHOD_(INT, DrawTextA)(THIS_ LPD3DX10SPRITE pSprite, LPCSTR pString, INT Count, LPRECT pRect, UINT Format,
+                             D3DXCOLOR Color) PURE;
+  STDMETHOD_(INT, DrawTextW)(THIS_ LPD3DX10SPRITE pSprite, LPCWSTR pString, INT Count, LPRECT pRect, UINT Format,
+                             D3DXCOLOR Color) PURE;
+// The A/W choice by name, for C++; where winuser.h makes DrawText or GetTextMetrics a macro
+// for the W or A name, the macro does the choosing instead.
+#ifdef __cplusplus
+#ifdef UNICODE
+  HRESULT GetDesc(D3DX10_FONT_DESCW* pDesc) { return GetDescW(pDesc); }
+  HRESULT PreloadText(LPCWSTR pString, INT Count) { return PreloadTextW(pString, Count); }
+#ifndef GetTextMetrics
+  BOOL GetTextMetrics(TEXTMETRICW* pTextMetrics) { return GetTextMetricsW(pTextMetrics); }
+#endif
+#ifndef DrawText
+  INT DrawText(LPD3DX10SPRITE pSprite, LPCWSTR pString, INT Count, LPRECT pRect, UINT Format, D3DXCOLOR Color) {
+    return DrawTextW(pSprite, pString, Count, pRect, Format, Color);
+  }
+#endif
+#else
+  HRESULT GetDesc(D3DX10_FONT_DESCA* pDesc) { return GetDescA(pDesc); }
+  HRESULT PreloadText(LPCSTR pString, INT Count) { return PreloadTextA(pString, Count); }
+#ifndef GetTextMetrics
+  BOOL GetTextMetrics(TEXTMETRICA* pTextMetrics) { return GetTextMetricsA(pTextMetrics); }
+#endif
+#ifndef DrawText
+  INT DrawText(LPD3DX10SPRITE pSprite, LPCSTR pString, INT Count, LPRECT pRect, UINT Format, D3DXCOLOR Color) {
+    return DrawTextA(pSprite, pString, Count, pRect, Format, Color);
+  }
+#endif
+#endif
+#endif
+};
+typedef ID3DX10Font* LPD3DX10FONT;
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -87,6 +186,24 @@ extern "C" {
 // cDeviceBufferSize is how many sprites one draw call takes, 1 to 4096; 0 means 4096.
 HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite);
 
+// Height is the cell height in pixels, or, negative, the character height; 0 takes a default.
+HRESULT WINAPI D3DX10CreateFontA(ID3D10Device* pDevice, INT Height, UINT Width, UINT Weight, UINT MipLevels,
+                                 BOOL Italic, UINT CharSet, UINT OutputPrecision, UINT Quality, UINT PitchAndFamily,
+                                 LPCSTR pFaceName, LPD3DX10FONT* ppFont);
+HRESULT WINAPI D3DX10CreateFontW(ID3D10Device* pDevice, INT Height, UINT Width, UINT Weight, UINT MipLevels,
+                                 BOOL Italic, UINT CharSet, UINT OutputPrecision, UINT Quality, UINT PitchAndFamily,
+                                 LPCWSTR pFaceName, LPD3DX10FONT* ppFont);
+HRESULT WINAPI D3DX10CreateFontIndirectA(ID3D10Device* pDevice, CONST D3DX10_FONT_DESCA* pDesc, LPD3DX10FONT* ppFont);
+HRESULT WINAPI D3DX10CreateFontIndirectW(ID3D10Device* pDevice, CONST D3DX10_FONT_DESCW* pDesc, LPD3DX10FONT* ppFont);
+
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef UNICODE
+#define D3DX10CreateFont D3DX10CreateFontW
+#define D3DX10CreateFontIndirect D3DX10CreateFontIndirectW
+#else
+#define D3DX10CreateFont D3DX10CreateFontA
+#define D3DX10CreateFontIndirect D3DX10CreateFontIndirectA
 #endif
