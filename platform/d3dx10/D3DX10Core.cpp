@@ -1,4 +1,4 @@
-// The D3DX10 core entry points: sprites and fonts.
+// The D3DX10 core entry points: devices, sprites and fonts.
 #include <d3dx10core.h>
 
 #include <algorithm>
@@ -34,6 +34,18 @@ Desc fontDesc(INT Height, UINT Width, UINT Weight, UINT MipLevels, BOOL Italic, 
 }
 
 }  // namespace
+
+HRESULT WINAPI D3DX10CreateDevice(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software, UINT Flags,
+                                  ID3D10Device** ppDevice) {
+  return D3D10CreateDevice(pAdapter, DriverType, Software, Flags, D3D10_SDK_VERSION, ppDevice);
+}
+
+HRESULT WINAPI D3DX10CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software,
+                                              UINT Flags, DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
+                                              IDXGISwapChain** ppSwapChain, ID3D10Device** ppDevice) {
+  return D3D10CreateDeviceAndSwapChain(pAdapter, DriverType, Software, Flags, D3D10_SDK_VERSION, pSwapChainDesc,
+                                       ppSwapChain, ppDevice);
+}
 
 HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite) {
   return platform::Sprite::create(pDevice, cDeviceBufferSize, ppSprite);

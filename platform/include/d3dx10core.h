@@ -183,6 +183,13 @@ typedef ID3DX10Font* LPD3DX10FONT;
 extern "C" {
 #endif
 
+// The device D3D10CreateDevice and D3D10CreateDeviceAndSwapChain make, at D3D10_SDK_VERSION.
+HRESULT WINAPI D3DX10CreateDevice(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software, UINT Flags,
+                                  ID3D10Device** ppDevice);
+HRESULT WINAPI D3DX10CreateDeviceAndSwapChain(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software,
+                                              UINT Flags, DXGI_SWAP_CHAIN_DESC* pSwapChainDesc,
+                                              IDXGISwapChain** ppSwapChain, ID3D10Device** ppDevice);
+
 // cDeviceBufferSize is how many sprites one draw call takes, 1 to 4096; 0 means 4096.
 HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite);
 
