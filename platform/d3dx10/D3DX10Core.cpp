@@ -1,5 +1,6 @@
-// The D3DX10 core entry points: devices, sprites and fonts.
+// The D3DX10 core entry points: devices, sprites, fonts and meshes.
 #include <d3dx10core.h>
+#include <d3dx10mesh.h>
 
 #include <algorithm>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "common/Utf8.h"
 #include "d3dx10/font/Font.h"
+#include "d3dx10/mesh/Mesh.h"
 #include "d3dx10/sprite/Sprite.h"
 
 namespace {
@@ -79,4 +81,11 @@ HRESULT WINAPI D3DX10CreateFontA(ID3D10Device* pDevice, INT Height, UINT Width, 
   const auto desc = fontDesc<D3DX10_FONT_DESCA>(Height, Width, Weight, MipLevels, Italic, CharSet, OutputPrecision,
                                                 Quality, PitchAndFamily, pFaceName);
   return D3DX10CreateFontIndirectA(pDevice, &desc, ppFont);
+}
+
+HRESULT WINAPI D3DX10CreateMesh(ID3D10Device* pDevice, CONST D3D10_INPUT_ELEMENT_DESC* pDeclaration, UINT DeclCount,
+                                LPCSTR pPositionSemantic, UINT VertexCount, UINT FaceCount, UINT Options,
+                                ID3DX10Mesh** ppMesh) {
+  return platform::Mesh::create(pDevice, pDeclaration, DeclCount, pPositionSemantic, VertexCount, FaceCount, Options,
+                                ppMesh);
 }
