@@ -29,9 +29,47 @@ enum _D3DX10_ERR {
   D3DX10_ERR_CANNOT_REMOVE_LAST_ITEM = MAKE_DDHRESULT(2908),
 };
 
-// Loaders accept a pump for asynchronous work; this layer completes every load before it
-// returns, so a pump is never needed.
-typedef struct ID3DX10ThreadPump ID3DX10ThreadPump;
+// Asynchronous work: a loader brings data in (Load, then Decompress hands it over), a
+// processor turns it into what is wanted (Process) and makes the device object of it
+// (CreateDeviceObject). Neither is counted: Destroy ends each.
+#undef INTERFACE
+#define INTERFACE ID3DX10DataLoader
+DECLARE_INTERFACE(ID3DX10DataLoader) {
+  STDMETHOD(Load)(THIS) PURE;
+  STDMETHOD(Decompress)(THIS_ void** ppData, SIZE_T* pcBytes) PURE;
+  STDMETHOD(Destroy)(THIS) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3DX10DataProcessor
+DECLARE_INTERFACE(ID3DX10DataProcessor) {
+  STDMETHOD(Process)(THIS_ void* pData, SIZE_T cBytes) PURE;
+  STDMETHOD(CreateDeviceObject)(THIS_ void** ppDataObject) PURE;
+  STDMETHOD(Destroy)(THIS) PURE;
+};
+
+DEFINE_GUID(IID_ID3DX10ThreadPump, 0xc93fecfa, 0x6967, 0x478a, 0xab, 0xbc, 0x40, 0x2d, 0x90, 0x62, 0x1f, 0xcb);
+
+// A pump loads and processes work items on threads of its own; their device objects are made
+// on the caller's thread, by ProcessDeviceWorkItems or WaitForAllItems, which then set
+// *pHResult and *ppDeviceObject. Work reaches a pump through AddWorkItem, with the loaders and
+// processors of d3dx10async.h; the texture and image-info loaders of d3dx10tex.h finish before
+// they return and refuse a pump with E_NOTIMPL.
+#undef INTERFACE
+#define INTERFACE ID3DX10ThreadPump
+DECLARE_INTERFACE_(ID3DX10ThreadPump, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(AddWorkItem)(THIS_ ID3DX10DataLoader* pDataLoader, ID3DX10DataProcessor* pDataProcessor,
+                         HRESULT* pHResult, void** ppDeviceObject) PURE;
+  STDMETHOD_(UINT, GetWorkItemCount)(THIS) PURE;
+  STDMETHOD(WaitForAllItems)(THIS) PURE;
+  STDMETHOD(ProcessDeviceWorkItems)(THIS_ UINT iWorkItemCount) PURE;
+  STDMETHOD(PurgeAllItems)(THIS) PURE;
+  STDMETHOD(GetQueueStatus)(THIS_ UINT* pIoQueue, UINT* pProcessQueue, UINT* pDeviceQueue) PURE;
+};
+typedef ID3DX10ThreadPump* LPD3DX10THREADPUMP;
 
 // ID3DX10Sprite draws textured quads. Each sprite is the square from (-0.5, -0.5) to (0.5, 0.5)
 // at z = 0 in its own space, y up, its texture's TexCoord corner at the top left, carried by
@@ -182,6 +220,9 @@ typedef ID3DX10Font* LPD3DX10FONT;
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// 0 threads of either kind means one.
+HRESULT WINAPI D3DX10CreateThreadPump(UINT cIoThreads, UINT cProcThreads, ID3DX10ThreadPump** ppThreadPump);
 
 // The device D3D10CreateDevice and D3D10CreateDeviceAndSwapChain make, at D3D10_SDK_VERSION.
 HRESULT WINAPI D3DX10CreateDevice(IDXGIAdapter* pAdapter, D3D10_DRIVER_TYPE DriverType, HMODULE Software, UINT Flags,
