@@ -1,11 +1,10 @@
-// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take, and
-// the narrow strings of the A functions back to wide ones.
+// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take,
+// and back.
 // One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
 // that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
 // since a file that cannot be named is not opened, whichever loader asks.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -17,8 +16,8 @@ std::string toUtf8(const wchar_t* text);
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
 
-// `length` bytes of UTF-8 as wide characters, appended to `wide`; a byte that starts no valid
-// sequence stands for itself, as in Latin-1.
-void appendFromUtf8(const char* text, std::size_t length, std::wstring& wide);
+// Each byte that starts no well-formed sequence (a stray continuation, a truncated or overlong
+// sequence, a surrogate, beyond U+10FFFF) becomes U+FFFD.
+std::wstring fromUtf8(const std::string& text);
 
 }  // namespace platform

@@ -18,8 +18,7 @@ D3DX10_FONT_DESCW widened(const D3DX10_FONT_DESCA& desc) {
   D3DX10_FONT_DESCW wide{};
   std::memcpy(&wide, &desc, offsetof(D3DX10_FONT_DESCA, FaceName));
   const std::size_t length = std::find(desc.FaceName, desc.FaceName + LF_FACESIZE, '\0') - desc.FaceName;
-  std::wstring name;
-  platform::appendFromUtf8(desc.FaceName, length, name);
+  const std::wstring name = platform::fromUtf8(std::string(desc.FaceName, length));
   const std::size_t kept = std::min<std::size_t>(name.size(), LF_FACESIZE - 1);
   std::copy_n(name.begin(), kept, wide.FaceName);
   return wide;

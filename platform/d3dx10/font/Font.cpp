@@ -31,8 +31,7 @@ HRESULT Font::create(ID3D10Device* device, const D3DX10_FONT_DESCW& desc, ID3DX1
   if (!findFontFile(toUtf8(asked.c_str()), desc.Weight, desc.Italic != FALSE, file)) return E_FAIL;
 
   D3DX10_FONT_DESCW actual = desc;
-  std::wstring found;
-  appendFromUtf8(file.family.c_str(), file.family.size(), found);
+  std::wstring found = fromUtf8(file.family);
   found.resize(std::min<std::size_t>(found.size(), LF_FACESIZE - 1));
   std::copy(found.begin(), found.end(), actual.FaceName);
   actual.FaceName[found.size()] = L'\0';
@@ -159,8 +158,7 @@ HRESULT Font::PreloadTextW(LPCWSTR pString, INT Count) {
 
 HRESULT Font::PreloadTextA(LPCSTR pString, INT Count) {
   if (pString == nullptr || Count < -1) return D3DERR_INVALIDCALL;
-  wide_.clear();
-  appendFromUtf8(pString, lengthOf(pString, Count), wide_);
+  wide_ = fromUtf8(std::string(pString, lengthOf(pString, Count)));
   return preload(wide_.data(), wide_.size());
 }
 
@@ -171,8 +169,7 @@ INT Font::DrawTextW(LPD3DX10SPRITE pSprite, LPCWSTR pString, INT Count, LPRECT p
 
 INT Font::DrawTextA(LPD3DX10SPRITE pSprite, LPCSTR pString, INT Count, LPRECT pRect, UINT Format, D3DXCOLOR Color) {
   if (pString == nullptr || Count < -1) return 0;
-  wide_.clear();
-  appendFromUtf8(pString, lengthOf(pString, Count), wide_);
+  wide_ = fromUtf8(std::string(pString, lengthOf(pString, Count)));
   return draw(pSprite, wide_.data(), wide_.size(), pRect, Format, Color);
 }
 

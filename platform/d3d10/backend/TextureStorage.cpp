@@ -1,0 +1,469 @@
+#include "d3d10/backend/TextureStorage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/BlockDecompression.h"
+#include "d3d10/Device.h"
+#include "gl/GlCall.h"
+
+namespace platform {
+namespace {
+
+// How many coordinates GL's images of `target` take: an array's slice is one more than its
+// texels have (y of a 1D array, z of a 2D array).
+int imageDimensions(GLenum target) {
+  switch (target) {
+    case GL_TEXTURE_1D: return 1;
+    case GL_TEXTURE_2D_ARRAY:
+    case GL_TEXTURE_3D: return 3;
+    default: return 2;
+  }
+}
+
+struct ImageBox {
+  GLint x, y, z;
+  GLsizei width, height, depth;
+};
+
+// Where `box` of a subresource of `slice` lies in its GL image.
+ImageBox imageBox(GLenum target, UINT slice, const D3D10_BOX& box) {
+  ImageBox image{GLint(box.left),
+                 GLint(box.top),
+                 GLint(box.front),
+                 GLsizei(box.right - box.left),
+                 GLsizei(box.bottom - box.top),
+                 GLsizei(box.back - box.front)};
+  if (target == GL_TEXTURE_1D_ARRAY) {
+    image.y = GLint(slice);
+    image.height = 1;
+  } else if (target == GL_TEXTURE_2D_ARRAY) {
+    image.z = GLint(slice);
+    image.depth = 1;
+  }
+  return image;
+}
+
+// Rows of `source` (`rowPitch` bytes apart, in images `depthPitch` apart) packed tightly into
+// `packed`.
+const void* packRows(const void* source, UINT rowPitch, UINT depthPitch, UINT tightPitch, UINT rows, UINT images,
+                     std::vector<std::uint8_t>& packed) {
+  const std::size_t imageBytes = std::size_t(tightPitch) * rows;
+  if (rowPitch == tightPitch && (images == 1 || depthPitch == imageBytes)) return source;
+  packed.resize(imageBytes * images);
+  const auto* bytes = static_cast<const std::uint8_t*>(source);
+  for (UINT image = 0; image < images; ++image) {
+    for (UINT row = 0; row < rows; ++row) {
+      std::memcpy(packed.data() + image * imageBytes + std::size_t(row) * tightPitch,
+                  bytes + std::size_t(image) * depthPitch + std::size_t(row) * rowPitch, tightPitch);
+    }
+  }
+  return packed.data();
+}
+
+// Direct3D keeps a D24S8 texel's depth in its low 24 bits and its stencil in the top 8; GL's
+// UNSIGNED_INT_24_8 has them the other way round. A turn of 8 bits one way or the other moves
+// a texel between the two.
+bool swapsDepthAndStencil(const TextureFormat& format) { return format.uploadType == GL_UNSIGNED_INT_24_8; }
+
+void turnTexels(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, unsigned rightBits) {
+  for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
+    std::uint32_t texel = 0;
+    std::memcpy(&texel, from + at, 4);
+    texel = texel >> rightBits | texel << (32 - rightBits);
+    std::memcpy(to + at, &texel, 4);
+  }
+}
+
+void toDirect3DDepthStencil(std::uint8_t* texels, std::size_t bytes) { turnTexels(texels, texels, bytes, 8); }
+
+const void* toGlDepthStencil(const void* texels, std::size_t bytes, std::vector<std::uint8_t>& turned) {
+  turned.resize(bytes);
+  turnTexels(static_cast<const std::uint8_t*>(texels), turned.data(), bytes, 24);
+  return turned.data();
+}
+
+// The channels GL lacks for the format, made up in how the texture reads.
+void swizzle(const TextureFormat& format, GLenum target) {
+  if (format.opaque) gl(glTexParameteri, target, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  if (format.alphaOnly) {
+    const GLint channels[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+    gl(glTexParameteriv, target, GL_TEXTURE_SWIZZLE_RGBA, channels);
+  }
+}
+
+}  // namespace
+
+TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool backBuffer)
+    : device_(&device), shape_(shape), format_(storageFormat(shape)), backBuffer_(backBuffer) {
+  maxLevel_ = shape_.mipLevels - 1;
+  mapShadows_.resize(subresourceCount());
+  mapTypes_.assign(subresourceCount(), D3D10_MAP_READ);
+  mapped_.assign(subresourceCount(), false);
+}
+
+TextureStorage::~TextureStorage() {
+  if (texture_ != 0 && device().context().makeCurrent()) {
+    device().context().state().forgetTexture(texture_);
+    gl(glDeleteTextures, 1, &texture_);
+  }
+}
+
+D3D10_RESOURCE_DIMENSION TextureStorage::dimension() const {
+  switch (shape_.target) {
+    case GL_TEXTURE_1D:
+    case GL_TEXTURE_1D_ARRAY: return D3D10_RESOURCE_DIMENSION_TEXTURE1D;
+    case GL_TEXTURE_3D: return D3D10_RESOURCE_DIMENSION_TEXTURE3D;
+    default: return D3D10_RESOURCE_DIMENSION_TEXTURE2D;
+  }
+}
+
+GLuint TextureStorage::glTexture() {
+  if (texture_ == 0 && !backBuffer_) allocate(nullptr);
+  return texture_;
+}
+
+D3D10_BOX TextureStorage::levelBox(UINT subresource) const {
+  const UINT level = levelOf(subresource);
+  return D3D10_BOX{0, 0, 0, levelWidth(level), levelHeight(level), levelDepth(level)};
+}
+
+void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
+  GlContext& context = device().context();
+  if (!context.makeCurrent()) return;
+  if (shape_.sampleCount > 1) {
+    allocateSamples();
+    return;
+  }
+  nativeBlocks_ = format_->blockBytes != 0 && (format_->srgb ? context.supportsSrgbS3tc() : context.supportsS3tc());
+  gl(glGenTextures, 1, &texture_);
+  const GLenum target = shape_.target;
+  context.state().bindTexture(GlState::scratchUnit, target, texture_);
+  gl(glTexParameteri, target, GL_TEXTURE_BASE_LEVEL, 0);
+  gl(glTexParameteri, target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
+  swizzle(*format_, target);
+  // Texture views need immutable storage; GL 3.3 has only images of one level at a time.
+  if (context.supportsTextureStorage()) {
+    reserveStorage();
+  } else {
+    for (UINT level = 0; level < shape_.mipLevels; ++level) reserveLevel(level);
+  }
+  if (initialData == nullptr) return;
+  for (UINT subresource = 0; subresource < subresourceCount(); ++subresource) {
+    const D3D10_SUBRESOURCE_DATA& data = initialData[subresource];
+    upload(subresource, levelBox(subresource), data.pSysMem, data.SysMemPitch, data.SysMemSlicePitch);
+  }
+}
+
+// One level of samples, with fixed positions as D3D10's patterns have; no levels to limit, since
+// multisampled textures take no level parameters.
+void TextureStorage::allocateSamples() {
+  gl(glGenTextures, 1, &texture_);
+  const GLenum target = shape_.target;
+  device().context().state().bindTexture(GlState::scratchUnit, target, texture_);
+  swizzle(*format_, target);
+  const GLsizei samples = GLsizei(shape_.sampleCount);
+  const GLsizei width = GLsizei(shape_.width), height = GLsizei(shape_.height);
+  if (target == GL_TEXTURE_2D_MULTISAMPLE) {
+    gl(glTexImage2DMultisample, target, samples, format_->internalFormat, width, height, GLboolean{GL_TRUE});
+  } else {
+    gl(glTexImage3DMultisample, target, samples, format_->internalFormat, width, height, GLsizei(shape_.arraySize),
+       GLboolean{GL_TRUE});
+  }
+}
+
+// Every image of the level at once, with no texels yet: each face of a cube, every slice of an
+// array.
+void TextureStorage::reserveLevel(UINT level) {
+  const GLenum target = shape_.target;
+  const GLint glLevel = static_cast<GLint>(level);
+  const bool array = readsSlicesTogether();
+  const GLsizei width = GLsizei(levelWidth(level));
+  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(levelHeight(level));
+  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(levelDepth(level));
+  const UINT images = target == GL_TEXTURE_CUBE_MAP ? shape_.arraySize : 1;
+  const GLint internalFormat = static_cast<GLint>(storedInternalFormat());
+  const void* none = nullptr;
+  for (UINT face = 0; face < images; ++face) {
+    const GLenum image = target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target;
+    if (nativeBlocks_) {
+      const GLsizei bytes = GLsizei(sliceBytes(level, 0) * (array ? shape_.arraySize : 1));
+      if (imageDimensions(target) == 3) {
+        gl(glCompressedTexImage3D, image, glLevel, format_->internalFormat, width, height, depth, 0, bytes, none);
+      } else {
+        gl(glCompressedTexImage2D, image, glLevel, format_->internalFormat, width, height, 0, bytes, none);
+      }
+      continue;
+    }
+    switch (imageDimensions(target)) {
+      case 1:
+        gl(glTexImage1D, image, glLevel, internalFormat, width, 0, transferFormat(), transferType(), none);
+        break;
+      case 2:
+        gl(glTexImage2D, image, glLevel, internalFormat, width, height, 0, transferFormat(), transferType(), none);
+        break;
+      default:
+        gl(glTexImage3D, image, glLevel, internalFormat, width, height, depth, 0, transferFormat(), transferType(),
+           none);
+    }
+  }
+}
+
+// Every level and image at once, of a size and format fixed for the texture's life.
+void TextureStorage::reserveStorage() {
+  const GLenum target = shape_.target;
+  const GLsizei levels = GLsizei(shape_.mipLevels);
+  const GLenum internalFormat = storedInternalFormat();
+  const GLsizei width = GLsizei(shape_.width);
+  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.height);
+  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.depth);
+  switch (imageDimensions(target)) {
+    case 1:
+      gl(glTexStorage1D, target, levels, internalFormat, width);
+      break;
+    case 2:
+      gl(glTexStorage2D, target, levels, internalFormat, width, height);
+      break;
+    default:
+      gl(glTexStorage3D, target, levels, internalFormat, width, height, depth);
+  }
+}
+
+GLenum TextureStorage::storedInternalFormat() const {
+  if (format_->blockBytes == 0 || nativeBlocks_) return format_->internalFormat;
+  // No S3TC in the driver: blocks are decoded on the CPU and kept as RGBA8.
+  return format_->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+}
+
+GLenum TextureStorage::imageTarget(UINT subresource) const {
+  return shape_.target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + sliceOf(subresource) : shape_.target;
+}
+
+void TextureStorage::attach(GLenum framebuffer, GLenum attachment, UINT level, UINT layer) {
+  const GLint glLevel = static_cast<GLint>(level);
+  switch (shape_.target) {
+    case GL_TEXTURE_1D:
+      gl(glFramebufferTexture1D, framebuffer, attachment, GLenum{GL_TEXTURE_1D}, glTexture(), glLevel);
+      return;
+    case GL_TEXTURE_2D:
+    case GL_TEXTURE_2D_MULTISAMPLE:
+      gl(glFramebufferTexture2D, framebuffer, attachment, shape_.target, glTexture(), glLevel);
+      return;
+    case GL_TEXTURE_CUBE_MAP:
+      gl(glFramebufferTexture2D, framebuffer, attachment, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + layer), glTexture(),
+         glLevel);
+      return;
+    default:
+      gl(glFramebufferTextureLayer, framebuffer, attachment, glTexture(), glLevel, static_cast<GLint>(layer));
+  }
+}
+
+bool TextureStorage::readsSlicesTogether() const {
+  return shape_.target == GL_TEXTURE_1D_ARRAY || shape_.target == GL_TEXTURE_2D_ARRAY;
+}
+
+std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
+  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, levelHeight(level)) : levelHeight(level);
+  const std::size_t rowBytes =
+      texelBytes == 0 ? tightRowPitch(*format_, levelWidth(level)) : std::size_t(levelWidth(level)) * texelBytes;
+  return rowBytes * rows * levelDepth(level);
+}
+
+void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
+  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  const UINT level = levelOf(subresource);
+  const GLenum image = imageTarget(subresource);
+  const std::size_t bytes = sliceBytes(level, texelBytes);
+  void* destination = out;
+  // The one slice asked for is cut out of all of them.
+  if (readsSlicesTogether()) {
+    slicesRead_.resize(bytes * shape_.arraySize);
+    destination = slicesRead_.data();
+  }
+  if (texelBytes == 0) {
+    gl(glGetCompressedTexImage, image, GLint(level), destination);
+  } else {
+    gl(glGetTexImage, image, GLint(level), format, type, destination);
+  }
+  if (destination != out) std::memcpy(out, slicesRead_.data() + bytes * sliceOf(subresource), bytes);
+}
+
+void TextureStorage::upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch,
+                            UINT depthPitch) {
+  const UINT width = box.right - box.left, height = box.bottom - box.top;
+  const UINT tightPitch = tightRowPitch(*format_, width);
+  const UINT rows = rowCount(*format_, height);
+  const UINT images = box.back - box.front;
+  std::vector<std::uint8_t> packed;
+  data = packRows(data, rowPitch, depthPitch, tightPitch, rows, images, packed);
+  std::vector<std::uint8_t> swapped;
+  if (swapsDepthAndStencil(*format_)) data = toGlDepthStencil(data, std::size_t(tightPitch) * rows * images, swapped);
+  if (nativeBlocks_) {
+    writeBlocks(subresource, box, static_cast<GLsizei>(tightPitch * rows), data);
+    return;
+  }
+  std::vector<std::uint8_t> decoded;
+  if (format_->blockBytes != 0) {
+    // Block formats are two-dimensional only.
+    decoded.resize(static_cast<std::size_t>(width) * height * 4);
+    if (!decompressBlocks(shape_.format, width, height, data, tightPitch, decoded.data())) return;
+    data = decoded.data();
+  }
+  writeTexels(subresource, box, data);
+}
+
+void TextureStorage::writeTexels(UINT subresource, const D3D10_BOX& box, const void* data) {
+  const GLint level = static_cast<GLint>(levelOf(subresource));
+  const GLenum image = imageTarget(subresource);
+  const ImageBox at = imageBox(shape_.target, sliceOf(subresource), box);
+  switch (imageDimensions(shape_.target)) {
+    case 1:
+      gl(glTexSubImage1D, image, level, at.x, at.width, transferFormat(), transferType(), data);
+      return;
+    case 2:
+      gl(glTexSubImage2D, image, level, at.x, at.y, at.width, at.height, transferFormat(), transferType(), data);
+      return;
+    default:
+      gl(glTexSubImage3D, image, level, at.x, at.y, at.z, at.width, at.height, at.depth, transferFormat(),
+         transferType(), data);
+  }
+}
+
+void TextureStorage::writeBlocks(UINT subresource, const D3D10_BOX& box, GLsizei bytes, const void* data) {
+  const GLint level = static_cast<GLint>(levelOf(subresource));
+  const GLenum image = imageTarget(subresource);
+  const ImageBox at = imageBox(shape_.target, sliceOf(subresource), box);
+  if (imageDimensions(shape_.target) == 3) {
+    gl(glCompressedTexSubImage3D, image, level, at.x, at.y, at.z, at.width, at.height, at.depth,
+       format_->internalFormat, bytes, data);
+  } else {
+    gl(glCompressedTexSubImage2D, image, level, at.x, at.y, at.width, at.height, format_->internalFormat, bytes,
+       data);
+  }
+}
+
+void TextureStorage::useLevels(GlState& state, int unit, UINT mostDetailed, UINT count) {
+  const UINT last = std::min(mostDetailed + count, shape_.mipLevels) - 1;
+  if (baseLevel_ == mostDetailed && maxLevel_ == last) return;
+  state.activeTexture(unit);
+  gl(glTexParameteri, shape_.target, GL_TEXTURE_BASE_LEVEL, static_cast<GLint>(mostDetailed));
+  gl(glTexParameteri, shape_.target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(last));
+  baseLevel_ = mostDetailed;
+  maxLevel_ = last;
+}
+
+void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch,
+                            UINT depthPitch) {
+  if (backBuffer_ || glTexture() == 0 || !device().context().makeCurrent()) return;
+  contents_.bump();
+  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  upload(subresource, box != nullptr ? *box : levelBox(subresource), data, rowPitch, depthPitch);
+}
+
+bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
+  // The window's samples are resolved into its pixels; a texture's are beyond a read-back.
+  if (level >= shape_.mipLevels || format_->depth || format_->integer || (shape_.sampleCount > 1 && !backBuffer_)) {
+    return false;
+  }
+  device().submit();
+  if (!device().context().makeCurrent()) return false;
+  const UINT width = levelWidth(level), height = levelHeight(level);
+  rgba.resize(sliceBytes(level, 4));
+  if (backBuffer_) {
+    GlState& state = device().context().state();
+    device().context().windowSamples().resolve(state);
+    const GLuint previous = state.framebuffer();
+    state.bindFramebuffer(0);
+    gl(glReadBuffer, GL_BACK);
+    gl(glReadPixels, 0, 0, GLsizei(width), GLsizei(height), GL_RGBA, GL_UNSIGNED_BYTE, static_cast<void*>(rgba.data()));
+    state.bindFramebuffer(previous);
+    // GL's rows run bottom-up.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (UINT row = 0; row < height / 2; ++row) {
+      std::swap_ranges(rgba.begin() + row * rowBytes, rgba.begin() + (row + 1) * rowBytes,
+                       rgba.begin() + (height - 1 - row) * rowBytes);
+    }
+    return true;
+  }
+  if (glTexture() == 0) return false;
+  readSubresource(level, GL_RGBA, GL_UNSIGNED_BYTE, 4, rgba.data());
+  if (format_->opaque) {
+    for (std::size_t index = 3; index < rgba.size(); index += 4) rgba[index] = 255;
+  }
+  if (format_->alphaOnly) {
+    for (std::size_t index = 0; index < rgba.size(); index += 4) {
+      rgba[index + 3] = rgba[index];
+      rgba[index] = rgba[index + 1] = rgba[index + 2] = 0;
+    }
+  }
+  return true;
+}
+
+void TextureStorage::holdClear(UINT flags, FLOAT depth, UINT8 stencil) {
+  const bool keepsDepth = (heldClear_.flags & D3D10_CLEAR_DEPTH) != 0 && heldContents_ == contents_.value;
+  const bool keepsStencil = (heldClear_.flags & D3D10_CLEAR_STENCIL) != 0 && heldStencil_ == stencil_.value;
+  if ((flags & D3D10_CLEAR_DEPTH) != 0) heldClear_.depth = depth;
+  if ((flags & D3D10_CLEAR_STENCIL) != 0) heldClear_.stencil = stencil;
+  heldClear_.flags = flags;
+  if (keepsDepth) heldClear_.flags |= D3D10_CLEAR_DEPTH;
+  if (keepsStencil) heldClear_.flags |= D3D10_CLEAR_STENCIL;
+  heldContents_ = contents_.value;
+  heldStencil_ = stencil_.value;
+}
+
+// Each part holds while nothing has written it: a draw that keeps the stencil keeps its clear.
+bool TextureStorage::takeHeldClear(HeldClear& clear) {
+  clear = heldClear_;
+  if (heldContents_ != contents_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_DEPTH);
+  if (heldStencil_ != stencil_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_STENCIL);
+  heldClear_.flags = 0;
+  return clear.flags != 0;
+}
+
+HRESULT TextureStorage::checkMap(UINT subresource, D3D10_MAP mapType, UINT mapFlags) const {
+  if (subresource >= subresourceCount() || mapped_[subresource]) return E_INVALIDARG;
+  if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
+  const bool canRead = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_READ) != 0;
+  const bool canWrite = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_WRITE) != 0;
+  switch (mapType) {
+    case D3D10_MAP_READ: return canRead ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_WRITE: return canWrite && shape_.usage == D3D10_USAGE_STAGING ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_READ_WRITE: return canRead && canWrite ? S_OK : E_INVALIDARG;
+    case D3D10_MAP_WRITE_DISCARD: return shape_.usage == D3D10_USAGE_DYNAMIC ? S_OK : E_INVALIDARG;
+    default: return E_INVALIDARG;
+  }
+}
+
+HRESULT TextureStorage::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, D3D10_MAPPED_TEXTURE3D& mapped) {
+  mapped = D3D10_MAPPED_TEXTURE3D{nullptr, 0, 0};
+  const HRESULT allowed = checkMap(subresource, mapType, mapFlags);
+  if (FAILED(allowed)) return allowed;
+  device().submit();
+  const UINT level = levelOf(subresource);
+  const UINT pitch = tightRowPitch(*format_, levelWidth(level));
+  const UINT depthPitch = pitch * rowCount(*format_, levelHeight(level));
+  std::vector<std::uint8_t>& shadow = mapShadows_[subresource];
+  shadow.resize(static_cast<std::size_t>(depthPitch) * levelDepth(level));
+  const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
+  const bool readable = format_->blockBytes == 0 || nativeBlocks_;
+  if (reads && readable && glTexture() != 0 && device().context().makeCurrent()) {
+    readSubresource(subresource, format_->uploadFormat, format_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
+                    shadow.data());
+    if (swapsDepthAndStencil(*format_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
+  }
+  mapped_[subresource] = true;
+  mapTypes_[subresource] = mapType;
+  mapped = D3D10_MAPPED_TEXTURE3D{shadow.data(), pitch, depthPitch};
+  return S_OK;
+}
+
+void TextureStorage::unmap(UINT subresource) {
+  if (subresource >= subresourceCount() || !mapped_[subresource]) return;
+  mapped_[subresource] = false;
+  if (mapTypes_[subresource] == D3D10_MAP_READ) return;
+  const UINT level = levelOf(subresource);
+  const UINT pitch = tightRowPitch(*format_, levelWidth(level));
+  update(subresource, nullptr, mapShadows_[subresource].data(), pitch, pitch * rowCount(*format_, levelHeight(level)));
+}
+
+}  // namespace platform
