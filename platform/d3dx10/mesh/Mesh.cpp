@@ -200,13 +200,17 @@ HRESULT Mesh::SetPointRepData(CONST UINT* pPointReps) {
 
 HRESULT Mesh::GetPointRepBuffer(ID3DX10MeshBuffer** ppPointReps) { return handOut(pointReps_, ppPointReps); }
 
+// The flags are read as the bits they are: a program may pass any, which the enumeration's
+// own values do not cover.
 HRESULT Mesh::Discard(D3DX10_MESH_DISCARD_FLAGS dwDiscard) {
-  if ((dwDiscard & ~knownDiscards) != 0) return D3DERR_INVALIDCALL;
-  if (dwDiscard & D3DX10_MESH_DISCARD_ATTRIBUTE_BUFFER) attributes_.reset();
-  if (dwDiscard & D3DX10_MESH_DISCARD_ATTRIBUTE_TABLE) table_.clear();
-  if (dwDiscard & D3DX10_MESH_DISCARD_POINTREPS) pointReps_.reset();
-  if (dwDiscard & D3DX10_MESH_DISCARD_ADJACENCY) adjacency_.reset();
-  if (dwDiscard & D3DX10_MESH_DISCARD_DEVICE_BUFFERS) {
+  UINT flags;
+  std::memcpy(&flags, &dwDiscard, sizeof(flags));
+  if ((flags & ~knownDiscards) != 0) return D3DERR_INVALIDCALL;
+  if (flags & D3DX10_MESH_DISCARD_ATTRIBUTE_BUFFER) attributes_.reset();
+  if (flags & D3DX10_MESH_DISCARD_ATTRIBUTE_TABLE) table_.clear();
+  if (flags & D3DX10_MESH_DISCARD_POINTREPS) pointReps_.reset();
+  if (flags & D3DX10_MESH_DISCARD_ADJACENCY) adjacency_.reset();
+  if (flags & D3DX10_MESH_DISCARD_DEVICE_BUFFERS) {
     deviceVertices_.clear();
     deviceIndices_.reset();
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "MathExpectations.h"
 
@@ -59,7 +60,15 @@ TEST(VectorFunctions, TransformCoordMultipliesTheRowVectorAndDividesByW) {
 template <class Vector>
 class VectorCurves : public testing::Test {};
 using VectorSizes = testing::Types<D3DXVECTOR2, D3DXVECTOR3, D3DXVECTOR4>;
-TYPED_TEST_SUITE(VectorCurves, VectorSizes);
+// Named by size, which also gives the macro's optional name generator, as clang's pedantic mode wants.
+class SizeNames {
+ public:
+  template <class Vector>
+  static std::string GetName(int) {
+    return std::to_string(sizeof(Vector) / sizeof(FLOAT)) + "D";
+  }
+};
+TYPED_TEST_SUITE(VectorCurves, VectorSizes, SizeNames);
 
 template <class Vector>
 Vector make(float x, float y, float z, float w) {

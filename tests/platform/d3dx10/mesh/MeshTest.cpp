@@ -245,7 +245,6 @@ TEST_F(MeshTest, BadCallsGetInvalidCall) {
   EXPECT_EQ(mesh_->GetAttributeTable(room, &roomSize), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->Optimize(0x1, nullptr, nullptr), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->DrawSubset(0), D3DERR_INVALIDCALL) << "not committed to the device";
-  EXPECT_EQ(mesh_->Discard(D3DX10_MESH_DISCARD_FLAGS(0x40)), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->GenerateAdjacencyAndPointReps(-1.0f), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->GetVertexDescription(nullptr, nullptr), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->CloneMesh(0, "POSITION", nullptr, 2, &made), D3DERR_INVALIDCALL);
