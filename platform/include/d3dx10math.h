@@ -394,6 +394,7 @@ typedef struct D3DXCOLOR {
 } D3DXCOLOR, *LPD3DXCOLOR;
 
 typedef struct D3D10_VIEWPORT D3D10_VIEWPORT;
+typedef struct ID3DXMatrixStack ID3DXMatrixStack, *LPD3DXMATRIXSTACK;
 
 // Every function that takes pOut writes its result there and returns pOut; pOut may be one of
 // the inputs. Array functions step through their inputs and outputs by the strides given in
@@ -619,6 +620,11 @@ D3DXCOLOR* WINAPI D3DXColorAdjustSaturation(D3DXCOLOR* pOut, CONST D3DXCOLOR* pC
 // 0.5 plus c times the distance from 0.5.
 D3DXCOLOR* WINAPI D3DXColorAdjustContrast(D3DXCOLOR* pOut, CONST D3DXCOLOR* pC, FLOAT c);
 
+// A stack of matrices, its top the identity when made. Each operation combines the top with a
+// matrix: the plain form as top * M (after the top's transformation), the Local form as M * top
+// (before it). Pop of the last matrix gives D3DERR_INVALIDCALL. Flags must be 0.
+HRESULT WINAPI D3DXCreateMatrixStack(UINT Flags, LPD3DXMATRIXSTACK* ppStack);
+
 // The Fresnel reflectance of unpolarised light meeting a surface at the angle whose cosine is
 // CosTheta.
 FLOAT WINAPI D3DXFresnelTerm(FLOAT CosTheta, FLOAT RefractionIndex);
@@ -626,3 +632,28 @@ FLOAT WINAPI D3DXFresnelTerm(FLOAT CosTheta, FLOAT RefractionIndex);
 #ifdef __cplusplus
 }
 #endif
+
+DEFINE_GUID(IID_ID3DXMatrixStack, 0xc7885ba7, 0xf990, 0x4fe7, 0x92, 0x2d, 0x85, 0x15, 0xe4, 0x77, 0xdd, 0x85);
+
+#undef INTERFACE
+#define INTERFACE ID3DXMatrixStack
+DECLARE_INTERFACE_(ID3DXMatrixStack, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(Pop)(THIS) PURE;
+  STDMETHOD(Push)(THIS) PURE;
+  STDMETHOD(LoadIdentity)(THIS) PURE;
+  STDMETHOD(LoadMatrix)(THIS_ CONST D3DXMATRIX* pM) PURE;
+  STDMETHOD(MultMatrix)(THIS_ CONST D3DXMATRIX* pM) PURE;
+  STDMETHOD(MultMatrixLocal)(THIS_ CONST D3DXMATRIX* pM) PURE;
+  STDMETHOD(RotateAxis)(THIS_ CONST D3DXVECTOR3* pV, FLOAT Angle) PURE;
+  STDMETHOD(RotateAxisLocal)(THIS_ CONST D3DXVECTOR3* pV, FLOAT Angle) PURE;
+  STDMETHOD(RotateYawPitchRoll)(THIS_ FLOAT Yaw, FLOAT Pitch, FLOAT Roll) PURE;
+  STDMETHOD(RotateYawPitchRollLocal)(THIS_ FLOAT Yaw, FLOAT Pitch, FLOAT Roll) PURE;
+  STDMETHOD(Scale)(THIS_ FLOAT x, FLOAT y, FLOAT z) PURE;
+  STDMETHOD(ScaleLocal)(THIS_ FLOAT x, FLOAT y, FLOAT z) PURE;
+  STDMETHOD(Translate)(THIS_ FLOAT x, FLOAT y, FLOAT z) PURE;
+  STDMETHOD(TranslateLocal)(THIS_ FLOAT x, FLOAT y, FLOAT z) PURE;
+  STDMETHOD_(D3DXMATRIX*, GetTop)(THIS) PURE;
+};
