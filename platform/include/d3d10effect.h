@@ -366,3 +366,49 @@ HRESULT WINAPI D3D10CreateEffectPoolFromMemory(void* pData, SIZE_T DataLength, U
                                                ID3D10EffectPool** ppEffectPool);
 
 }  // extern "C"
+
+// State blocks: the device's pipeline state, captured and applied again as a mask selects it.
+// A state block holds a reference to each object it has captured until it captures again or
+// lets them go (ReleaseAllDeviceObjects).
+DEFINE_GUID(IID_ID3D10StateBlock, 0x0803425A, 0x57F5, 0x4DD6, 0x94, 0x65, 0xA8, 0x75, 0x70, 0x83, 0x4A, 0x08);
+
+#undef INTERFACE
+#define INTERFACE ID3D10StateBlock
+DECLARE_INTERFACE_(ID3D10StateBlock, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(Capture)(THIS) PURE;
+  STDMETHOD(Apply)(THIS) PURE;
+  STDMETHOD(ReleaseAllDeviceObjects)(THIS) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+};
+typedef ID3D10StateBlock* LPD3D10STATEBLOCK;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Bitwise OR, AND and XOR of two masks.
+HRESULT WINAPI D3D10StateBlockMaskUnion(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                        D3D10_STATE_BLOCK_MASK* pResult);
+HRESULT WINAPI D3D10StateBlockMaskIntersect(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                            D3D10_STATE_BLOCK_MASK* pResult);
+HRESULT WINAPI D3D10StateBlockMaskDifference(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                             D3D10_STATE_BLOCK_MASK* pResult);
+// Slots RangeStart to RangeStart + RangeLength - 1 of a state; a state of one entity has entry 0.
+HRESULT WINAPI D3D10StateBlockMaskEnableCapture(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                                UINT RangeStart, UINT RangeLength);
+HRESULT WINAPI D3D10StateBlockMaskDisableCapture(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                                 UINT RangeStart, UINT RangeLength);
+HRESULT WINAPI D3D10StateBlockMaskEnableAll(D3D10_STATE_BLOCK_MASK* pMask);
+HRESULT WINAPI D3D10StateBlockMaskDisableAll(D3D10_STATE_BLOCK_MASK* pMask);
+BOOL WINAPI D3D10StateBlockMaskGetSetting(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                          UINT Entry);
+
+HRESULT WINAPI D3D10CreateStateBlock(ID3D10Device* pDevice, D3D10_STATE_BLOCK_MASK* pStateBlockMask,
+                                     ID3D10StateBlock** ppStateBlock);
+
+#ifdef __cplusplus
+}
+#endif
