@@ -34,6 +34,7 @@ typedef unsigned char BYTE;
 typedef unsigned char UCHAR;
 typedef unsigned char UINT8;
 typedef BYTE* LPBYTE;
+typedef BYTE* PBYTE;
 typedef char CHAR;
 typedef short SHORT;
 typedef unsigned short WORD;
@@ -66,6 +67,7 @@ typedef void* PVOID;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef DWORD* LPDWORD;
+typedef WORD* LPWORD;
 typedef LONG* LPLONG;
 typedef LONG* PLONG;
 typedef UINT* PUINT;
@@ -79,6 +81,18 @@ typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;
 typedef WCHAR* PWSTR;
 typedef const WCHAR* PCWSTR;
+
+// The generic character follows UNICODE; ANSI strings are UTF-8 here.
+#ifdef UNICODE
+typedef WCHAR TCHAR;
+#define __TEXT(quote) L##quote
+#else
+typedef char TCHAR;
+#define __TEXT(quote) quote
+#endif
+#define TEXT(quote) __TEXT(quote)
+typedef TCHAR* LPTSTR;
+typedef const TCHAR* LPCTSTR;
 
 typedef LONG HRESULT;
 
@@ -101,6 +115,7 @@ DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HMONITOR);
 DECLARE_HANDLE(HRGN);
+DECLARE_HANDLE(HKL);
 typedef HINSTANCE HMODULE;
 typedef HICON HCURSOR;
 typedef void* HGDIOBJ;
