@@ -50,8 +50,9 @@ TEST(SpritesExample, ShowsCirclingSquaresAndACountingFrameCounterUntilEscape) {
   ASSERT_NE(window, 0u) << "no window titled Sprites; stderr: " << run.program().standardError();
   WindowGeometry geometry;
   ASSERT_TRUE(run.session().geometry(window, geometry));
-  ASSERT_EQ(geometry.width, 640);
-  ASSERT_EQ(geometry.height, 480);
+  // The X window is the client area: the 640x480 window less its caption and fixed frame.
+  ASSERT_EQ(geometry.width, 640 - 2 * 3);
+  ASSERT_EQ(geometry.height, 480 - 26 - 3);
   const Region whole{0, 0, geometry.width, geometry.height};
   const Region counter{0, 0, 240, 50};
 
