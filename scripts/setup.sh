@@ -8,8 +8,11 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libepoxy-dev glslang-dev glslang-tools spirv-tools spirv-cross libspirv-cross-c-shared-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxrandr-dev libxfixes-dev
+  libfontconfig-dev libfreetype-dev
   # running: Mesa's GL (llvmpipe where there is no GPU), and the X core fonts SDL's message box needs
   libgl1-mesa-dri libglx-mesa0 mesa-utils xfonts-base
+  # running: the default family of D3DX10 fonts
+  fonts-dejavu-core fontconfig
   # tests: private X servers, window managers the boxes are tried under (xfwm4 keeps its
   # settings in xfconf, reached over a D-Bus session), keys and screenshots for the scripts
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick

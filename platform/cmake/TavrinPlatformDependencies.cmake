@@ -6,13 +6,15 @@
 # Found by their CMake package configuration.
 set(TAVRIN_PLATFORM_PACKAGES glslang SPIRV-Tools-opt spirv_cross_core spirv_cross_glsl)
 # Found by pkg-config, as <prefix>=<module>; each gives the target PkgConfig::TAVRIN_<prefix>.
-set(TAVRIN_PLATFORM_MODULES SDL2=sdl2 EPOXY=epoxy X11=x11)
+# fontconfig and FreeType are D3DX10's fonts: faces found by family, glyphs rasterised.
+set(TAVRIN_PLATFORM_MODULES SDL2=sdl2 EPOXY=epoxy X11=x11 FONTCONFIG=fontconfig FREETYPE=freetype2)
 set(TAVRIN_PLATFORM_LIBRARIES
-  PkgConfig::TAVRIN_SDL2 PkgConfig::TAVRIN_EPOXY PkgConfig::TAVRIN_X11
+  PkgConfig::TAVRIN_SDL2 PkgConfig::TAVRIN_EPOXY PkgConfig::TAVRIN_X11 PkgConfig::TAVRIN_FONTCONFIG
+  PkgConfig::TAVRIN_FREETYPE
   glslang::glslang glslang::SPIRV glslang::HLSL glslang::glslang-default-resource-limits
   SPIRV-Tools-opt spirv-cross-glsl spirv-cross-core Threads::Threads)
 # tavrin-platform.pc: the modules it requires, and the libraries that have no module.
-set(TAVRIN_PLATFORM_PC_REQUIRES sdl2 epoxy x11 spirv SPIRV-Tools glslang)
+set(TAVRIN_PLATFORM_PC_REQUIRES sdl2 epoxy x11 fontconfig freetype2 spirv SPIRV-Tools glslang)
 set(TAVRIN_PLATFORM_PC_LIBRARIES -lglslang-default-resource-limits -lspirv-cross-glsl -lspirv-cross-core -pthread)
 
 # Finds them all with `find` (find_package ... REQUIRED in the build, find_dependency in the

@@ -8,3 +8,4 @@
 #include "d3dx10core.h"
 #include "d3dx10tex.h"
 #include "d3dx10async.h"
+#include "d3dx10mesh.h"

@@ -7,6 +7,7 @@
 #include <d3d10.h>
 
 #include "d3dx10core.h"
+#include "d3dx10tex.h"
 
 extern "C" {
 
@@ -68,14 +69,31 @@ HRESULT WINAPI D3DX10CreateEffectPoolFromMemory(LPCVOID pData, SIZE_T DataLength
                                                 ID3DX10ThreadPump* pPump, ID3D10EffectPool** ppEffectPool,
                                                 ID3D10Blob** ppErrors, HRESULT* pHResult);
 
+// Loaders and processors for ID3DX10ThreadPump::AddWorkItem. A memory loader reads the
+// caller's bytes, which must outlive the work item.
+HRESULT WINAPI D3DX10CreateAsyncFileLoaderA(LPCSTR pFileName, ID3DX10DataLoader** ppDataLoader);
+HRESULT WINAPI D3DX10CreateAsyncFileLoaderW(LPCWSTR pFileName, ID3DX10DataLoader** ppDataLoader);
+HRESULT WINAPI D3DX10CreateAsyncMemoryLoader(LPCVOID pData, SIZE_T cbData, ID3DX10DataLoader** ppDataLoader);
+// Gives an ID3D10Resource* (a 2D texture) as the device object.
+HRESULT WINAPI D3DX10CreateAsyncTextureProcessor(ID3D10Device* pDevice, D3DX10_IMAGE_LOAD_INFO* pLoadInfo,
+                                                 ID3DX10DataProcessor** ppDataProcessor);
+// Fills *pImageInfo; gives no device object.
+HRESULT WINAPI D3DX10CreateAsyncTextureInfoProcessor(D3DX10_IMAGE_INFO* pImageInfo,
+                                                     ID3DX10DataProcessor** ppDataProcessor);
+// Gives an ID3D10ShaderResourceView* as the device object.
+HRESULT WINAPI D3DX10CreateAsyncShaderResourceViewProcessor(ID3D10Device* pDevice, D3DX10_IMAGE_LOAD_INFO* pLoadInfo,
+                                                            ID3DX10DataProcessor** ppDataProcessor);
+
 }  // extern "C"
 
 #ifdef UNICODE
 #define D3DX10CompileFromFile D3DX10CompileFromFileW
+#define D3DX10CreateAsyncFileLoader D3DX10CreateAsyncFileLoaderW
 #define D3DX10CreateEffectFromFile D3DX10CreateEffectFromFileW
 #define D3DX10CreateEffectPoolFromFile D3DX10CreateEffectPoolFromFileW
 #else
 #define D3DX10CompileFromFile D3DX10CompileFromFileA
+#define D3DX10CreateAsyncFileLoader D3DX10CreateAsyncFileLoaderA
 #define D3DX10CreateEffectFromFile D3DX10CreateEffectFromFileA
 #define D3DX10CreateEffectPoolFromFile D3DX10CreateEffectPoolFromFileA
 #endif

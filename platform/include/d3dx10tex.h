@@ -126,6 +126,20 @@ HRESULT WINAPI D3DX10CreateTextureFromMemory(ID3D10Device* pDevice, LPCVOID pSrc
                                              ID3DX10ThreadPump* pPump, ID3D10Resource** ppTexture,
                                              HRESULT* pHResult);
 
+// A single 2D texture of R8G8B8A8_UNORM (or _SRGB), B8G8R8A8_UNORM or B8G8R8X8_UNORM: as DDS with
+// every mip level, or as PNG, BMP or JPG with its top level. Other textures and file formats
+// give D3DERR_INVALIDCALL.
+HRESULT WINAPI D3DX10SaveTextureToFileA(ID3D10Resource* pSrcTexture, D3DX10_IMAGE_FILE_FORMAT DestFormat,
+                                        LPCSTR pDestFile);
+HRESULT WINAPI D3DX10SaveTextureToFileW(ID3D10Resource* pSrcTexture, D3DX10_IMAGE_FILE_FORMAT DestFormat,
+                                        LPCWSTR pDestFile);
+// Flags is reserved: 0.
+HRESULT WINAPI D3DX10SaveTextureToMemory(ID3D10Resource* pSrcTexture, D3DX10_IMAGE_FILE_FORMAT DestFormat,
+                                         LPD3D10BLOB* ppDestBuf, UINT Flags);
+// Makes the mip levels below SrcLevel again from it, each a 2x2 box filter of the one above,
+// whichever D3DX10_FILTER_FLAG MipFilter names. The texture must be of D3D10_USAGE_DEFAULT.
+HRESULT WINAPI D3DX10FilterTexture(ID3D10Resource* pTexture, UINT SrcLevel, UINT MipFilter);
+
 #ifdef __cplusplus
 }
 #endif
@@ -134,8 +148,10 @@ HRESULT WINAPI D3DX10CreateTextureFromMemory(ID3D10Device* pDevice, LPCVOID pSrc
 #define D3DX10GetImageInfoFromFile D3DX10GetImageInfoFromFileW
 #define D3DX10CreateShaderResourceViewFromFile D3DX10CreateShaderResourceViewFromFileW
 #define D3DX10CreateTextureFromFile D3DX10CreateTextureFromFileW
+#define D3DX10SaveTextureToFile D3DX10SaveTextureToFileW
 #else
 #define D3DX10GetImageInfoFromFile D3DX10GetImageInfoFromFileA
 #define D3DX10CreateShaderResourceViewFromFile D3DX10CreateShaderResourceViewFromFileA
 #define D3DX10CreateTextureFromFile D3DX10CreateTextureFromFileA
+#define D3DX10SaveTextureToFile D3DX10SaveTextureToFileA
 #endif

@@ -7,6 +7,8 @@ D3DXMATRIX::D3DXMATRIX(CONST FLOAT* values) { std::memcpy(m, values, sizeof(m));
 
 D3DXMATRIX::D3DXMATRIX(CONST D3DMATRIX& matrix) : D3DMATRIX(matrix) {}
 
+D3DXMATRIX::D3DXMATRIX(CONST D3DXFLOAT16* values) { D3DXFloat16To32Array(&_11, values, 16); }
+
 D3DXMATRIX::D3DXMATRIX(FLOAT m11, FLOAT m12, FLOAT m13, FLOAT m14,
                        FLOAT m21, FLOAT m22, FLOAT m23, FLOAT m24,
                        FLOAT m31, FLOAT m32, FLOAT m33, FLOAT m34,

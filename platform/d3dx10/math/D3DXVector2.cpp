@@ -6,6 +6,8 @@ D3DXVECTOR2::D3DXVECTOR2(CONST FLOAT* values) {
   y = values[1];
 }
 
+D3DXVECTOR2::D3DXVECTOR2(CONST D3DXFLOAT16* values) { D3DXFloat16To32Array(&x, values, 2); }
+
 D3DXVECTOR2::D3DXVECTOR2(FLOAT xValue, FLOAT yValue) {
   x = xValue;
   y = yValue;

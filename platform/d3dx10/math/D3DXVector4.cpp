@@ -15,6 +15,8 @@ D3DXVECTOR4::D3DXVECTOR4(CONST D3DVECTOR& xyz, FLOAT wValue) {
   w = wValue;
 }
 
+D3DXVECTOR4::D3DXVECTOR4(CONST D3DXFLOAT16* values) { D3DXFloat16To32Array(&x, values, 4); }
+
 D3DXVECTOR4::D3DXVECTOR4(FLOAT xValue, FLOAT yValue, FLOAT zValue, FLOAT wValue) {
   x = xValue;
   y = yValue;

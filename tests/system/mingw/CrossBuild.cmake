@@ -1,7 +1,8 @@
 # Cross-compiles the Windows programs' sources with MinGW-w64 against MinGW's own headers and
 # import libraries, and links each program: Tavrin.exe from every .cpp under Tavrin/app and
-# Tavrin/render, cube.exe from examples/cube, probe.exe from examples/probe. Sources are taken as
-# they are found now, so sources that land later are built too.
+# Tavrin/render, cube.exe from examples/cube, probe.exe from examples/probe, sprites.exe from
+# examples/sprites. Sources are taken as they are found now, so sources that land later are
+# built too.
 #   cmake -DSOURCE_DIR=<project> -DOUTPUT_DIR=<dir> [-DCOMPILER=...] -P CrossBuild.cmake
 if(NOT COMPILER)
   set(COMPILER x86_64-w64-mingw32-g++-posix)
@@ -49,3 +50,6 @@ cross_build(cube ${SOURCE_DIR}/examples/cube ${cubeSources})
 
 file(GLOB probeSources ${SOURCE_DIR}/examples/probe/*.cpp)
 cross_build(probe ${SOURCE_DIR}/examples/probe ${probeSources})
+
+file(GLOB spritesSources ${SOURCE_DIR}/examples/sprites/*.cpp)
+cross_build(sprites ${SOURCE_DIR}/examples/sprites ${spritesSources})

@@ -1,8 +1,9 @@
 // The D3DX10 utility library's declarations for the Windows cross build: MinGW-w64 ships its
 // import library (d3dx10_43) but no header. Written from the library's documentation. The
 // types carry the members, constructors and operators of the documented ones (half-float
-// conversions left out); the functions are those d3dx10_43.dll exports, plus the inline
-// D3DXMatrixIdentity.
+// conversions left out); the functions are those d3dx10_43.dll exports that the programs
+// built here call, plus the inline D3DXMatrixIdentity; the sprite and font interfaces are
+// declared whole.
 #pragma once
 
 #include <d3d10.h>
@@ -162,6 +163,102 @@ inline D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* pOut) {
   return pOut;
 }
 
+typedef struct D3DXCOLOR {
+  D3DXCOLOR() {}
+  D3DXCOLOR(FLOAT fr, FLOAT fg, FLOAT fb, FLOAT fa) : r(fr), g(fg), b(fb), a(fa) {}
+  FLOAT r;
+  FLOAT g;
+  FLOAT b;
+  FLOAT a;
+} D3DXCOLOR, *LPD3DXCOLOR;
+
+typedef enum D3DX10_SPRITE_FLAG {
+  D3DX10_SPRITE_SORT_TEXTURE = 0x01,
+  D3DX10_SPRITE_SORT_DEPTH_BACK_TO_FRONT = 0x02,
+  D3DX10_SPRITE_SORT_DEPTH_FRONT_TO_BACK = 0x04,
+  D3DX10_SPRITE_SAVE_STATE = 0x08,
+  D3DX10_SPRITE_ADDREF_TEXTURES = 0x10,
+} D3DX10_SPRITE_FLAG;
+
+typedef struct D3DX10_SPRITE {
+  D3DXMATRIX matWorld;
+  D3DXVECTOR2 TexCoord;
+  D3DXVECTOR2 TexSize;
+  D3DXCOLOR ColorModulate;
+  ID3D10ShaderResourceView* pTexture;
+  UINT TextureIndex;
+} D3DX10_SPRITE;
+
+#undef INTERFACE
+#define INTERFACE ID3DX10Sprite
+DECLARE_INTERFACE_(ID3DX10Sprite, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(Begin)(THIS_ UINT flags) PURE;
+  STDMETHOD(DrawSpritesBuffered)(THIS_ D3DX10_SPRITE* pSprites, UINT cSprites) PURE;
+  STDMETHOD(Flush)(THIS) PURE;
+  STDMETHOD(DrawSpritesImmediate)(THIS_ D3DX10_SPRITE* pSprites, UINT cSprites, UINT cbSprite, UINT flags) PURE;
+  STDMETHOD(End)(THIS) PURE;
+  STDMETHOD(GetViewTransform)(THIS_ D3DXMATRIX* pViewTransform) PURE;
+  STDMETHOD(SetViewTransform)(THIS_ D3DXMATRIX* pViewTransform) PURE;
+  STDMETHOD(GetProjectionTransform)(THIS_ D3DXMATRIX* pProjectionTransform) PURE;
+  STDMETHOD(SetProjectionTransform)(THIS_ D3DXMATRIX* pProjectionTransform) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+};
+typedef ID3DX10Sprite* LPD3DX10SPRITE;
+
+typedef struct D3DX10_FONT_DESCA {
+  INT Height;
+  UINT Width;
+  UINT Weight;
+  UINT MipLevels;
+  BOOL Italic;
+  BYTE CharSet;
+  BYTE OutputPrecision;
+  BYTE Quality;
+  BYTE PitchAndFamily;
+  CHAR FaceName[LF_FACESIZE];
+} D3DX10_FONT_DESCA;
+
+typedef struct D3DX10_FONT_DESCW {
+  INT Height;
+  UINT Width;
+  UINT Weight;
+  UINT MipLevels;
+  BOOL Italic;
+  BYTE CharSet;
+  BYTE OutputPrecision;
+  BYTE Quality;
+  BYTE PitchAndFamily;
+  WCHAR FaceName[LF_FACESIZE];
+} D3DX10_FONT_DESCW;
+
+#undef INTERFACE
+#define INTERFACE ID3DX10Font
+DECLARE_INTERFACE_(ID3DX10Font, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetDescA)(THIS_ D3DX10_FONT_DESCA* pDesc) PURE;
+  STDMETHOD(GetDescW)(THIS_ D3DX10_FONT_DESCW* pDesc) PURE;
+  STDMETHOD_(BOOL, GetTextMetricsA)(THIS_ TEXTMETRICA* pTextMetrics) PURE;
+  STDMETHOD_(BOOL, GetTextMetricsW)(THIS_ TEXTMETRICW* pTextMetrics) PURE;
+  STDMETHOD_(HDC, GetDC)(THIS) PURE;
+  STDMETHOD(GetGlyphData)(THIS_ UINT Glyph, ID3D10ShaderResourceView** ppTexture, RECT* pBlackBox,
+                          POINT* pCellInc) PURE;
+  STDMETHOD(PreloadCharacters)(THIS_ UINT First, UINT Last) PURE;
+  STDMETHOD(PreloadGlyphs)(THIS_ UINT First, UINT Last) PURE;
+  STDMETHOD(PreloadTextA)(THIS_ LPCSTR pString, INT Count) PURE;
+  STDMETHOD(PreloadTextW)(THIS_ LPCWSTR pString, INT Count) PURE;
+  STDMETHOD_(INT, DrawTextA)(THIS_ LPD3DX10SPRITE pSprite, LPCSTR pString, INT Count, LPRECT pRect, UINT Format,
+                             D3DXCOLOR Color) PURE;
+  STDMETHOD_(INT, DrawTextW)(THIS_ LPD3DX10SPRITE pSprite, LPCWSTR pString, INT Count, LPRECT pRect, UINT Format,
+                             D3DXCOLOR Color) PURE;
+};
+typedef ID3DX10Font* LPD3DX10FONT;
+
 typedef enum D3DX10_IMAGE_FILE_FORMAT {
   D3DX10_IFF_BMP = 0,
   D3DX10_IFF_JPG = 1,
@@ -215,6 +312,11 @@ extern "C" {
 
 D3DXMATRIX* WINAPI D3DXMatrixPerspectiveFovLH(D3DXMATRIX* pOut, FLOAT fovy, FLOAT Aspect, FLOAT zn, FLOAT zf);
 D3DXMATRIX* WINAPI D3DXMatrixOrthoLH(D3DXMATRIX* pOut, FLOAT w, FLOAT h, FLOAT zn, FLOAT zf);
+D3DXMATRIX* WINAPI D3DXMatrixOrthoOffCenterLH(D3DXMATRIX* pOut, FLOAT l, FLOAT r, FLOAT b, FLOAT t, FLOAT zn,
+                                              FLOAT zf);
+D3DXMATRIX* WINAPI D3DXMatrixScaling(D3DXMATRIX* pOut, FLOAT sx, FLOAT sy, FLOAT sz);
+D3DXMATRIX* WINAPI D3DXMatrixTranslation(D3DXMATRIX* pOut, FLOAT x, FLOAT y, FLOAT z);
+D3DXMATRIX* WINAPI D3DXMatrixRotationZ(D3DXMATRIX* pOut, FLOAT Angle);
 D3DXMATRIX* WINAPI D3DXMatrixRotationYawPitchRoll(D3DXMATRIX* pOut, FLOAT Yaw, FLOAT Pitch, FLOAT Roll);
 D3DXMATRIX* WINAPI D3DXMatrixLookAtLH(D3DXMATRIX* pOut, CONST D3DXVECTOR3* pEye, CONST D3DXVECTOR3* pAt,
                                       CONST D3DXVECTOR3* pUp);
@@ -225,6 +327,10 @@ HRESULT WINAPI D3DX10CreateEffectFromFileW(LPCWSTR pFileName, CONST D3D10_SHADER
                                            ID3D10Device* pDevice, ID3D10EffectPool* pEffectPool,
                                            ID3DX10ThreadPump* pPump, ID3D10Effect** ppEffect, ID3D10Blob** ppErrors,
                                            HRESULT* pHResult);
+HRESULT WINAPI D3DX10CreateSprite(ID3D10Device* pDevice, UINT cDeviceBufferSize, LPD3DX10SPRITE* ppSprite);
+HRESULT WINAPI D3DX10CreateFontW(ID3D10Device* pDevice, INT Height, UINT Width, UINT Weight, UINT MipLevels,
+                                 BOOL Italic, UINT CharSet, UINT OutputPrecision, UINT Quality, UINT PitchAndFamily,
+                                 LPCWSTR pFaceName, LPD3DX10FONT* ppFont);
 HRESULT WINAPI D3DX10CreateShaderResourceViewFromFileW(ID3D10Device* pDevice, LPCWSTR pSrcFile,
                                                        D3DX10_IMAGE_LOAD_INFO* pLoadInfo, ID3DX10ThreadPump* pPump,
                                                        ID3D10ShaderResourceView** ppShaderResourceView,

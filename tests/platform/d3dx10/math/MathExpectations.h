@@ -18,3 +18,13 @@ inline void expectMatrixNear(const D3DXMATRIX& actual, const D3DXMATRIX& expecte
     for (UINT column = 0; column < 4; ++column)
       EXPECT_NEAR(actual(row, column), expected(row, column), mathTolerance) << "at row " << row << ", column " << column;
 }
+
+inline void expectFloatsNear(const FLOAT* actual, const FLOAT* expected, int count) {
+  for (int index = 0; index < count; ++index)
+    EXPECT_NEAR(actual[index], expected[index], mathTolerance) << "at component " << index;
+}
+
+template <class Vector>
+void expectNear(const Vector& actual, const Vector& expected) {
+  expectFloatsNear(actual, expected, static_cast<int>(sizeof(Vector) / sizeof(FLOAT)));
+}

@@ -1,8 +1,9 @@
-// Layout and operators of D3DXMATRIX and D3DXVECTOR2/3/4. The header comes first so this file
+// Layout and operators of the math types. The header comes first so this file
 // also proves it compiles on its own.
 #include <d3dx10math.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "MathExpectations.h"
@@ -157,6 +158,91 @@ TEST(MathTypes, VectorOperators) {
 TEST(MathTypes, PiIsTheSinglePrecisionPi) {
   EXPECT_FLOAT_EQ(D3DX_PI, 3.14159265f);
   static_assert(std::is_same_v<decltype(D3DX_PI), FLOAT>);
+}
+
+TEST(MathTypes, QuaternionPlaneAndColourHaveTheDocumentedLayout) {
+  static_assert(sizeof(D3DXQUATERNION) == 16 && offsetof(D3DXQUATERNION, w) == 12);
+  static_assert(sizeof(D3DXPLANE) == 16 && offsetof(D3DXPLANE, d) == 12);
+  static_assert(sizeof(D3DXCOLOR) == 16 && offsetof(D3DXCOLOR, a) == 12);
+  static_assert(std::is_trivially_default_constructible_v<D3DXQUATERNION> &&
+                std::is_trivially_default_constructible_v<D3DXPLANE> &&
+                std::is_trivially_default_constructible_v<D3DXCOLOR>);
+  static_assert(alignof(D3DXMATRIXA16) == 16 && std::is_base_of_v<D3DXMATRIX, D3DXMATRIXA16>);
+  auto* aligned = new D3DXMATRIXA16(counting);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned) % 16, 0u);
+  EXPECT_TRUE(*aligned == counting);
+  delete aligned;
+  auto* several = new D3DXMATRIXA16[3];
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(several) % 16, 0u);
+  delete[] several;
+  D3DXMATRIXA16 assigned;
+  assigned = counting;
+  EXPECT_TRUE(assigned == counting);
+}
+
+TEST(MathTypes, QuaternionOperators) {
+  const D3DXQUATERNION p(1, 2, 3, 4), q(0.5f, -1, 0, 2);
+  expectNear(p + q, D3DXQUATERNION(1.5f, 1, 3, 6));
+  expectNear(p - q, D3DXQUATERNION(0.5f, 3, 3, 2));
+  expectNear(p * 2.0f, D3DXQUATERNION(2, 4, 6, 8));
+  expectNear(2.0f * p, D3DXQUATERNION(2, 4, 6, 8));
+  expectNear(p / 2.0f, D3DXQUATERNION(0.5f, 1, 1.5f, 2));
+  expectNear(-p, D3DXQUATERNION(-1, -2, -3, -4));
+  expectNear(+p, p);
+  D3DXQUATERNION product;
+  expectNear(p * q, *D3DXQuaternionMultiply(&product, &p, &q));
+  D3DXQUATERNION compound = p;
+  compound *= q;
+  expectNear(compound, product);
+  compound = p;
+  compound += q;
+  compound -= q;
+  compound *= 3.0f;
+  compound /= 3.0f;
+  EXPECT_TRUE(compound == p);
+  EXPECT_TRUE(compound != q);
+  const FLOAT* components = p;
+  EXPECT_EQ(components[3], 4.0f);
+}
+
+TEST(MathTypes, PlaneOperators) {
+  const D3DXPLANE plane(1, -2, 3, 4);
+  expectNear(plane * 2.0f, D3DXPLANE(2, -4, 6, 8));
+  expectNear(0.5f * plane, D3DXPLANE(0.5f, -1, 1.5f, 2));
+  expectNear(plane / 4.0f, D3DXPLANE(0.25f, -0.5f, 0.75f, 1));
+  expectNear(-plane, D3DXPLANE(-1, 2, -3, -4));
+  D3DXPLANE compound = +plane;
+  compound *= 2.0f;
+  compound /= 2.0f;
+  EXPECT_TRUE(compound == plane);
+  EXPECT_TRUE(compound != -plane);
+}
+
+TEST(MathTypes, ColourConvertsToAndFromArgb) {
+  const D3DXCOLOR fromArgb(0x80ff4000u);
+  expectNear(fromArgb, D3DXCOLOR(1.0f, 64 / 255.0f, 0.0f, 128 / 255.0f));
+  EXPECT_EQ(static_cast<DWORD>(fromArgb), 0x80ff4000u);
+  // Out-of-range channels clamp; halves round up.
+  EXPECT_EQ(static_cast<DWORD>(D3DXCOLOR(2.0f, -1.0f, 0.5f, 1.0f)), 0xffff0080u);
+  const D3DXCOLOR c(0.1f, 0.2f, 0.3f, 0.4f), d(0.4f, 0.3f, 0.2f, 0.1f);
+  expectNear(c + d, D3DXCOLOR(0.5f, 0.5f, 0.5f, 0.5f));
+  expectNear(c - d, D3DXCOLOR(-0.3f, -0.1f, 0.1f, 0.3f));
+  expectNear(c * 2.0f, D3DXCOLOR(0.2f, 0.4f, 0.6f, 0.8f));
+  expectNear(2.0f * c, c * 2.0f);
+  expectNear(c / 2.0f, D3DXCOLOR(0.05f, 0.1f, 0.15f, 0.2f));
+  expectNear(-c, D3DXCOLOR(-0.1f, -0.2f, -0.3f, -0.4f));
+  D3DXCOLOR compound = +c;
+  compound += d;
+  compound -= d;
+  compound *= 4.0f;
+  compound /= 4.0f;
+  expectNear(compound, c);
+  EXPECT_TRUE(c == D3DXCOLOR(0.1f, 0.2f, 0.3f, 0.4f));
+  EXPECT_TRUE(c != d);
+  const float values[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+  EXPECT_TRUE(D3DXCOLOR(values) == c);
+  const FLOAT* channels = c;
+  EXPECT_EQ(channels[2], 0.3f);
 }
 
 }  // namespace
