@@ -62,7 +62,9 @@ typedef struct _D3D10_SIGNATURE_PARAMETER_DESC {
 // Shaders compiled on their own, outside any effect. This layer's bytecode is its own; the
 // device's Create*Shader take it, and CreateInputLayout takes a vertex shader's input
 // signature blob as it takes the shader.
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
                                   const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude, LPCSTR pFunctionName,
@@ -81,4 +83,6 @@ LPCSTR WINAPI D3D10GetVertexShaderProfile(ID3D10Device* pDevice);
 LPCSTR WINAPI D3D10GetPixelShaderProfile(ID3D10Device* pDevice);
 LPCSTR WINAPI D3D10GetGeometryShaderProfile(ID3D10Device* pDevice);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

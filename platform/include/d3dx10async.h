@@ -8,7 +8,9 @@
 
 #include "d3dx10core.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // The function pFunctionName compiled for a shader profile as D3D10CompileShader compiles it,
 // Flags2 not used; or, for fx_4_0 and fx_4_1, the whole source compiled as an effect with the
@@ -68,7 +70,9 @@ HRESULT WINAPI D3DX10CreateEffectPoolFromMemory(LPCVOID pData, SIZE_T DataLength
                                                 ID3DX10ThreadPump* pPump, ID3D10EffectPool** ppEffectPool,
                                                 ID3D10Blob** ppErrors, HRESULT* pHResult);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 #ifdef UNICODE
 #define D3DX10CompileFromFile D3DX10CompileFromFileW

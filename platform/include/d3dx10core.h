@@ -20,4 +20,4 @@ enum _D3DX10_ERR {
 
 // Loaders accept a pump for asynchronous work; this layer completes every load before it
 // returns, so a pump is never needed.
-struct ID3DX10ThreadPump;
+typedef struct ID3DX10ThreadPump ID3DX10ThreadPump;

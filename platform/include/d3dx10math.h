@@ -46,6 +46,7 @@ typedef struct _D3DMATRIX {
 #endif
 
 typedef struct D3DXVECTOR2 {
+#ifdef __cplusplus
   D3DXVECTOR2() = default;
   D3DXVECTOR2(CONST FLOAT* values);
   D3DXVECTOR2(FLOAT x, FLOAT y);
@@ -71,9 +72,11 @@ typedef struct D3DXVECTOR2 {
   BOOL operator==(CONST D3DXVECTOR2& other) const;
   BOOL operator!=(CONST D3DXVECTOR2& other) const;
 
+#endif
   FLOAT x, y;
 } D3DXVECTOR2, *LPD3DXVECTOR2;
 
+#ifdef __cplusplus
 typedef struct D3DXVECTOR3 : public D3DVECTOR {
   D3DXVECTOR3() = default;
   D3DXVECTOR3(CONST FLOAT* values);
@@ -101,8 +104,12 @@ typedef struct D3DXVECTOR3 : public D3DVECTOR {
   BOOL operator==(CONST D3DXVECTOR3& other) const;
   BOOL operator!=(CONST D3DXVECTOR3& other) const;
 } D3DXVECTOR3, *LPD3DXVECTOR3;
+#else
+typedef struct _D3DVECTOR D3DXVECTOR3, *LPD3DXVECTOR3;
+#endif
 
 typedef struct D3DXVECTOR4 {
+#ifdef __cplusplus
   D3DXVECTOR4() = default;
   D3DXVECTOR4(CONST FLOAT* values);
   D3DXVECTOR4(CONST D3DVECTOR& xyz, FLOAT w);
@@ -129,9 +136,11 @@ typedef struct D3DXVECTOR4 {
   BOOL operator==(CONST D3DXVECTOR4& other) const;
   BOOL operator!=(CONST D3DXVECTOR4& other) const;
 
+#endif
   FLOAT x, y, z, w;
 } D3DXVECTOR4, *LPD3DXVECTOR4;
 
+#ifdef __cplusplus
 typedef struct D3DXMATRIX : public D3DMATRIX {
   D3DXMATRIX() = default;
   D3DXMATRIX(CONST FLOAT* values);
@@ -167,9 +176,14 @@ typedef struct D3DXMATRIX : public D3DMATRIX {
   BOOL operator==(CONST D3DXMATRIX& other) const;
   BOOL operator!=(CONST D3DXMATRIX& other) const;
 } D3DXMATRIX, *LPD3DXMATRIX;
+#else
+typedef struct _D3DMATRIX D3DXMATRIX, *LPD3DXMATRIX;
+#endif
 
 // Every function writes its result to pOut and returns pOut; pOut may be one of the inputs.
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 FLOAT WINAPI D3DXVec3Dot(CONST D3DXVECTOR3* pV1, CONST D3DXVECTOR3* pV2);
 FLOAT WINAPI D3DXVec3Length(CONST D3DXVECTOR3* pV);
@@ -189,4 +203,6 @@ D3DXMATRIX* WINAPI D3DXMatrixLookAtLH(D3DXMATRIX* pOut, CONST D3DXVECTOR3* pEye,
 D3DXMATRIX* WINAPI D3DXMatrixPerspectiveFovLH(D3DXMATRIX* pOut, FLOAT fovy, FLOAT Aspect, FLOAT zn, FLOAT zf);
 D3DXMATRIX* WINAPI D3DXMatrixOrthoLH(D3DXMATRIX* pOut, FLOAT w, FLOAT h, FLOAT zn, FLOAT zf);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

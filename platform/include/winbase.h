@@ -3,7 +3,9 @@
 
 #include "windef.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
 
@@ -13,4 +15,6 @@ void WINAPI SetLastError(DWORD dwErrCode);
 // Defined by the program; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -106,8 +106,12 @@ typedef struct _devicemodeW {
 } DEVMODEW, *PDEVMODEW, *LPDEVMODEW;
 #pragma GCC diagnostic pop
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HGDIOBJ WINAPI GetStockObject(int i);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

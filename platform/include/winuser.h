@@ -376,7 +376,9 @@ typedef struct tagMSG {
   POINT pt;
 } MSG, *PMSG, *NPMSG, *LPMSG;
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
@@ -415,4 +417,6 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
