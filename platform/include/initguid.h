@@ -10,6 +10,13 @@
 #define DECLSPEC_SELECTANY __attribute__((weak))
 #endif
 
+// A file-scope const object has external linkage in C, internal linkage in C++ unless extern.
+#ifdef __cplusplus
+#define INITGUID_LINKAGE extern "C"
+#else
+#define INITGUID_LINKAGE
+#endif
+
 #undef DEFINE_GUID
 #define DEFINE_GUID(name, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8) \
-  EXTERN_C const GUID DECLSPEC_SELECTANY name = {l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}}
+  INITGUID_LINKAGE const GUID DECLSPEC_SELECTANY name = {l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}}

@@ -60,6 +60,8 @@ Method parseMethod(const std::string& file, int line, const std::string& stateme
     const std::string name = parameterName(parameter);
     if (name.empty() || parameter == name || parameter == "...")
       fail(file, line, method.name + ": a parameter without a name: " + parameter);
+    // The macro's parameters must not capture the method's name or `This` in its expansion.
+    if (name == method.name || name == "This") fail(file, line, method.name + ": a parameter named " + name);
     method.parameters.push_back(name);
   }
   return method;
