@@ -1,5 +1,5 @@
 // The Microsoft C runtime's own functions beside the standard ones: case-blind comparisons,
-// its snprintf, strdup and wide formatting (wide formats read %s as a wide string), and the
+// its snprintf, strdup, wide conversions and wide formatting (wide formats read %s as a wide string), and the
 // floating-point control word.
 #pragma once
 
@@ -14,6 +14,10 @@ extern "C" {
 int _stricmp(const char* string1, const char* string2);
 int _strnicmp(const char* string1, const char* string2, size_t count);
 char* _strdup(const char* strSource);
+int _wcsicmp(const wchar_t* string1, const wchar_t* string2);
+int _wcsnicmp(const wchar_t* string1, const wchar_t* string2, size_t count);
+wchar_t* _wcsdup(const wchar_t* strSource);
+int _wtoi(const wchar_t* str);
 
 // Writes at most `count` characters: terminated when the result is shorter than `count`,
 // not when it is `count` long; -1 when it is longer (the first `count` characters written).

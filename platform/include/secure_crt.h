@@ -25,6 +25,7 @@ extern "C" {
 errno_t wcstombs_s(size_t* pReturnValue, char* mbstr, size_t sizeInBytes, const wchar_t* wcstr, size_t count);
 
 errno_t strcpy_s(char* strDestination, rsize_t numberOfElements, const char* strSource);
+errno_t strcat_s(char* strDestination, rsize_t numberOfElements, const char* strSource);
 errno_t wcscpy_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_t* strSource);
 errno_t wcscat_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_t* strSource);
 
@@ -32,6 +33,8 @@ errno_t wcscat_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_
 // %S and %C narrow ones, %hs/%hc narrow and %ls/%lc/%ws/%wc wide; %I64, %I32 and %I size
 // integers. Returns the characters written, or -1 (with an empty buffer) when they do not fit.
 int swprintf_s(wchar_t* buffer, size_t sizeOfBuffer, const wchar_t* format, ...);
+// The same for narrow text, where %S and %C are the wide ones.
+int sprintf_s(char* buffer, size_t sizeOfBuffer, const char* format, ...);
 
 #ifdef __cplusplus
 }  // extern "C"
@@ -47,6 +50,11 @@ errno_t strcpy_s(char (&strDestination)[size], const char* strSource) {
 }
 
 template <size_t size>
+errno_t strcat_s(char (&strDestination)[size], const char* strSource) {
+  return strcat_s(strDestination, size, strSource);
+}
+
+template <size_t size>
 errno_t wcscpy_s(wchar_t (&strDestination)[size], const wchar_t* strSource) {
   return wcscpy_s(strDestination, size, strSource);
 }
@@ -54,6 +62,11 @@ errno_t wcscpy_s(wchar_t (&strDestination)[size], const wchar_t* strSource) {
 template <size_t size>
 errno_t wcscat_s(wchar_t (&strDestination)[size], const wchar_t* strSource) {
   return wcscat_s(strDestination, size, strSource);
+}
+
+template <size_t size, typename... Arguments>
+int sprintf_s(char (&buffer)[size], const char* format, Arguments... arguments) {
+  return sprintf_s(buffer, size, format, arguments...);
 }
 
 template <size_t size, typename... Arguments>

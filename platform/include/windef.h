@@ -95,6 +95,20 @@ typedef const WCHAR* LPCWSTR;
 typedef WCHAR* PWSTR;
 typedef const WCHAR* PCWSTR;
 
+// The generic text type and literals: wide where the program defines UNICODE.
+#ifdef UNICODE
+typedef WCHAR TCHAR;
+#define __TEXT(quote) L##quote
+#else
+typedef CHAR TCHAR;
+#define __TEXT(quote) quote
+#endif
+#define TEXT(quote) __TEXT(quote)
+typedef TCHAR* LPTSTR;
+typedef const TCHAR* LPCTSTR;
+typedef TCHAR* PTSTR;
+typedef const TCHAR* PCTSTR;
+
 typedef LONG HRESULT;
 
 typedef UINT_PTR WPARAM;

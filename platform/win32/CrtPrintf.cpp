@@ -9,10 +9,10 @@
 #include <string>
 
 #include "win32/CrtFormat.h"
+#include "win32/CrtPrintf.h"
 
-namespace {
+namespace platform {
 
-// The whole formatted text; false when glibc cannot format it (an unconvertible string).
 bool formatAll(std::string& out, const char* format, va_list arguments) {
   va_list measuring;
   va_copy(measuring, arguments);
@@ -43,6 +43,12 @@ bool formatAll(std::wstring& out, const wchar_t* format, va_list arguments) {
   }
   return false;
 }
+
+}  // namespace platform
+
+namespace {
+
+using platform::formatAll;
 
 // _snprintf's rule: a text shorter than `count` is terminated, one of exactly `count`
 // characters is not, and a longer one is cut at `count` and reported as -1.
@@ -86,22 +92,40 @@ extern "C" int _snwprintf(wchar_t* buffer, size_t count, const wchar_t* format, 
   return result;
 }
 
+namespace {
+
 // A buffer too short for the text is left empty: the runtime's handler, allowed to return.
-extern "C" int swprintf_s(wchar_t* buffer, size_t sizeOfBuffer, const wchar_t* format, ...) {
+template <typename Char>
+int securePrint(Char* buffer, size_t sizeOfBuffer, const Char* format, va_list arguments) {
   if (buffer == nullptr || sizeOfBuffer == 0 || format == nullptr) {
     errno = EINVAL;
     return -1;
   }
-  va_list arguments;
-  va_start(arguments, format);
-  std::wstring text;
+  std::basic_string<Char> text;
   const bool formatted = formatAll(text, format, arguments);
-  va_end(arguments);
   if (!formatted || text.size() >= sizeOfBuffer) {
-    buffer[0] = L'\0';
+    buffer[0] = Char('\0');
     errno = formatted ? ERANGE : EINVAL;
     return -1;
   }
-  std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+  std::memcpy(buffer, text.c_str(), (text.size() + 1) * sizeof(Char));
   return static_cast<int>(text.size());
+}
+
+}  // namespace
+
+extern "C" int swprintf_s(wchar_t* buffer, size_t sizeOfBuffer, const wchar_t* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const int result = securePrint(buffer, sizeOfBuffer, format, arguments);
+  va_end(arguments);
+  return result;
+}
+
+extern "C" int sprintf_s(char* buffer, size_t sizeOfBuffer, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const int result = securePrint(buffer, sizeOfBuffer, format, arguments);
+  va_end(arguments);
+  return result;
 }

@@ -101,6 +101,10 @@ extern "C" errno_t strcpy_s(char* strDestination, rsize_t numberOfElements, cons
   return copy(strDestination, numberOfElements, strSource);
 }
 
+extern "C" errno_t strcat_s(char* strDestination, rsize_t numberOfElements, const char* strSource) {
+  return concatenate(strDestination, numberOfElements, strSource);
+}
+
 extern "C" errno_t wcscpy_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_t* strSource) {
   return copy(strDestination, numberOfElements, strSource);
 }

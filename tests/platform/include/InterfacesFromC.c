@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <basetyps.h>
 #include <d3d10.h>
 #include <d3d10effect.h>
 #include <d3d10misc.h>
@@ -19,8 +20,18 @@
 #include <dxgiformat.h>
 #include <dxgitype.h>
 #include <guiddef.h>
+#include <mmreg.h>
+#include <msvc_crt.h>
+#include <process.h>
+#include <secure_crt.h>
+#include <strsafe.h>
+#include <tchar.h>
 #include <unknwn.h>
+#include <winbase.h>
+#include <windef.h>
 #include <winerror.h>
+#include <wingdi.h>
+#include <winuser.h>
 
 #include <stdio.h>
 #include <string.h>
@@ -566,6 +577,19 @@ static void callObjectsMadeInC(void) {
   CHECK(multithread.lpVtbl->GetMultithreadProtected(&multithread) && ID3D10Multithread_GetMultithreadProtected(&multithread));
 }
 
+// TCHAR text through the generic names: narrow in the C99 build, wide in the C11 one, which
+// defines UNICODE and _UNICODE.
+static void callGenericText(void) {
+  TCHAR text[8];
+  size_t length = 0;
+  CHECK(SUCCEEDED(StringCchCopy(text, 8, TEXT("Ab"))));
+  CHECK(_tcscat_s(text, 8, _T("cD")) == 0);
+  CHECK(_tcsicmp(text, _T("ABCD")) == 0 && _tcslen(text) == 4);
+  CHECK(SUCCEEDED(StringCchLength(text, 8, &length)) && length == 4);
+  CHECK(_stprintf_s(text, 8, _T("%d"), 42) == 2 && _ttoi(text) == 42);
+  CHECK(sizeof(WAVEFORMATEX) == 18 && _getpid() > 0);
+}
+
 const char* callEveryInterfaceFromC(HWND window) {
   DXGI_SWAP_CHAIN_DESC desc;
   IDXGISwapChain* swapChain = NULL;
@@ -573,6 +597,7 @@ const char* callEveryInterfaceFromC(HWND window) {
   IUnknown* unknown = NULL;
 
   failure[0] = '\0';
+  callGenericText();
   memset(&desc, 0, sizeof desc);
   desc.BufferDesc.Width = desc.BufferDesc.Height = 64;
   desc.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;

@@ -182,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CaseBlindCompare,
                                          CompareCase{"ZeroCount", "a", "b", 0, -1, 0}),
                          tavrin::test::caseName<CompareCase>);
 
+TEST(CaseBlindCompare, WideStringsCompareAsNarrowOnes) {
+  EXPECT_EQ(_wcsicmp(L"Texture.FX", L"texture.fx"), 0);
+  EXPECT_LT(_wcsicmp(L"abc", L"ABCD"), 0);
+  EXPECT_GT(_wcsicmp(L"a", L"_"), 0);
+  EXPECT_EQ(_wcsnicmp(L"abcX", L"ABCy", 3), 0);
+}
+
 TEST(CaseBlindCompareArguments, NullIsAnError) {
   errno = 0;
   EXPECT_EQ(_stricmp(nullptr, "a"), INT_MAX);
@@ -196,6 +203,29 @@ TEST(Duplicate, CopiesIntoNewMemory) {
   EXPECT_STREQ(copy, source);
   std::free(copy);
   EXPECT_EQ(_strdup(nullptr), nullptr);
+  wchar_t* wide = _wcsdup(L"seafloor");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_STREQ(wide, L"seafloor");
+  std::free(wide);
+}
+
+TEST(WideToInteger, ReadsAsAtoiAndClamps) {
+  EXPECT_EQ(_wtoi(L"  -42xyz"), -42);
+  EXPECT_EQ(_wtoi(L"none"), 0);
+  EXPECT_EQ(_wtoi(L"99999999999"), INT_MAX);
+  EXPECT_EQ(_wtoi(nullptr), 0);
+}
+
+TEST(NarrowSecureFunctions, AppendAndFormatWithinTheBuffer) {
+  char buffer[6] = "ab";
+  EXPECT_EQ(strcat_s(buffer, "cd"), 0);
+  EXPECT_STREQ(buffer, "abcd");
+  EXPECT_EQ(strcat_s(buffer, "ef"), ERANGE);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(sprintf_s(buffer, "%S%d", L"x", 42), 3);
+  EXPECT_STREQ(buffer, "x42");
+  EXPECT_EQ(sprintf_s(buffer, "%s", "toolong"), -1);
+  EXPECT_STREQ(buffer, "");
 }
 
 class FloatControl : public testing::Test {
