@@ -11,8 +11,9 @@ declare -A uses=(
   [win32]="common"
   [win32/messagebox]="common win32"
   [gl]="common win32"
-  [d3d10]="common win32 gl"
-  [dxgi]="common win32 gl d3d10"
+  [d3d10]="common win32 gl d3d10/backend"
+  [d3d10/backend]="common win32 gl d3d10"
+  [dxgi]="common win32 gl d3d10 d3d10/backend"
   [d3dx10/hlsl]="common"
   [d3dx10/fx]="common d3dx10/hlsl"
   [d3dx10/shader]="common d3dx10/hlsl d3dx10/fx"
@@ -20,7 +21,7 @@ declare -A uses=(
   [d3dx10/image]="common"
   [d3dx10/math]="common"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
-  [entry]="common win32 win32/messagebox gl d3d10 dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
+  [entry]="common win32 win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"

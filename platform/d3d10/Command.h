@@ -55,6 +55,7 @@ struct DrawCommand {
   UINT start;
   INT baseVertex;
   UINT instances;
+  UINT startInstance;  // the first instance's element of per-instance data
 };
 
 struct UpdateBufferCommand {

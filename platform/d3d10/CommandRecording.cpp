@@ -7,7 +7,7 @@
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 namespace {
@@ -102,6 +102,7 @@ void recordDraw(CommandList& list, const Predication& predication, const Pipelin
   command.draw.start = draw.start;
   command.draw.baseVertex = draw.baseVertex;
   command.draw.instances = draw.instances;
+  command.draw.startInstance = draw.startInstance;
 }
 
 void recordBufferUpdate(CommandList& list, const Predication& predication, Buffer& buffer, UINT offset, UINT size,

@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/DepthStencilState.h"
 
-#include "d3d10/StateConversions.h"
+#include "d3d10/backend/StateConversions.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 // one slice or a run of slices of an array (drawn layered).
 #pragma once
 
-#include "d3d10/TargetRange.h"
+#include "d3d10/backend/TargetRange.h"
 #include "d3d10/View.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include "d3d10/Buffer.h"
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
-#include "d3d10/FormatSupport.h"
+#include "d3d10/backend/FormatSupport.h"
 #include "gl/Formats.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/ShaderDiagnostics.h"

@@ -12,12 +12,12 @@
 #include "common/FaultPoint.h"
 #include "common/PrivateDataHolder.h"
 #include "gl/GlContext.h"
-#include "d3d10/CommandQueue.h"
+#include "d3d10/backend/CommandQueue.h"
 #include "d3d10/DxgiDevice.h"
 #include "d3d10/Interfaces.h"
-#include "d3d10/MultisampleSupport.h"
-#include "d3d10/Pipeline.h"
-#include "d3d10/QuerySegments.h"
+#include "d3d10/backend/MultisampleSupport.h"
+#include "d3d10/backend/Pipeline.h"
+#include "d3d10/backend/QuerySegments.h"
 
 namespace platform {
 

@@ -191,17 +191,19 @@ void Device::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVerte
   DrawIndexedInstanced(IndexCount, 1, StartIndexLocation, BaseVertexLocation, 0);
 }
 
-void Device::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation, UINT) {
+void Device::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation,
+                           UINT StartInstanceLocation) {
   if (VertexCountPerInstance == 0 || InstanceCount == 0) return;
   recordDraw(queue_->recording(), predication(), bound_, CommandType::Draw,
-             DrawCommand{VertexCountPerInstance, StartVertexLocation, 0, InstanceCount});
+             DrawCommand{VertexCountPerInstance, StartVertexLocation, 0, InstanceCount, StartInstanceLocation});
 }
 
 void Device::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount, UINT StartIndexLocation,
-                                  INT BaseVertexLocation, UINT) {
+                                  INT BaseVertexLocation, UINT StartInstanceLocation) {
   if (IndexCountPerInstance == 0 || InstanceCount == 0 || bound_.indexBuffer == nullptr) return;
   recordDraw(queue_->recording(), predication(), bound_, CommandType::DrawIndexed,
-             DrawCommand{IndexCountPerInstance, StartIndexLocation, BaseVertexLocation, InstanceCount});
+             DrawCommand{IndexCountPerInstance, StartIndexLocation, BaseVertexLocation, InstanceCount,
+                         StartInstanceLocation});
 }
 
 void Device::OMSetRenderTargets(UINT NumViews, ID3D10RenderTargetView* const* ppRenderTargetViews,

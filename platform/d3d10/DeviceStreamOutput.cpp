@@ -36,7 +36,7 @@ void Device::SOGetTargets(UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOf
 
 void Device::DrawAuto() {
   if (bound_.vertexBuffers[0] == nullptr) return;
-  recordDraw(queue_->recording(), predication(), bound_, CommandType::DrawAuto, DrawCommand{0, 0, 0, 1});
+  recordDraw(queue_->recording(), predication(), bound_, CommandType::DrawAuto, DrawCommand{0, 0, 0, 1, 0});
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 
 #include "common/ShaderBytecode.h"
@@ -76,7 +77,10 @@ HRESULT InputLayout::build(const D3D10_INPUT_ELEMENT_DESC* elements, UINT count,
 }
 
 InputLayout::InputLayout(Device& device, std::vector<VertexAttribute> attributes)
-    : DeviceChild(device), attributes_(std::move(attributes)) {}
+    : DeviceChild(device),
+      attributes_(std::move(attributes)),
+      perInstance_(std::any_of(attributes_.begin(), attributes_.end(),
+                               [](const VertexAttribute& attribute) { return attribute.divisor != 0; })) {}
 
 InputLayout* InputLayout::create(Device& device, std::vector<VertexAttribute> attributes) {
   return new InputLayout(device, std::move(attributes));

@@ -29,11 +29,14 @@ class InputLayout final : public DeviceChild<ID3D10InputLayout> {
   static InputLayout* create(Device& device, std::vector<VertexAttribute> attributes);
 
   const std::vector<VertexAttribute>& attributes() const { return attributes_; }
+  // Whether an attribute steps per instance.
+  bool perInstance() const { return perInstance_; }
 
  private:
   InputLayout(Device& device, std::vector<VertexAttribute> attributes);
 
   std::vector<VertexAttribute> attributes_;
+  bool perInstance_;
 };
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "d3d10/GlQuery.h"
+#include "d3d10/backend/GlQuery.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // or, for a typeless texture, a typed one of its family.
 #pragma once
 
-#include "d3d10/TargetRange.h"
+#include "d3d10/backend/TargetRange.h"
 #include "d3d10/View.h"
 
 namespace platform {

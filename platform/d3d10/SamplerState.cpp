@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gl/GlCall.h"
-#include "d3d10/StateConversions.h"
+#include "d3d10/backend/StateConversions.h"
 
 namespace platform {
 namespace {

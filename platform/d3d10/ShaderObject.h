@@ -4,12 +4,12 @@
 
 #include <epoxy/gl.h>
 
-#include "d3d10/ConstantBufferBindings.h"
+#include "d3d10/backend/ConstantBufferBindings.h"
 #include "d3d10/Device.h"
 #include "d3d10/DeviceChild.h"
 #include "d3d10/ShaderDiagnostics.h"
 #include "d3d10/ShaderTypes.h"
-#include "d3d10/StreamOutputLayout.h"
+#include "d3d10/backend/StreamOutputLayout.h"
 #include "common/ShaderBytecode.h"
 
 namespace platform {

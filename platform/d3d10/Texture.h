@@ -4,7 +4,7 @@
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <d3d10.h>
 
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "d3d10/GlTextureView.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/GlTextureView.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include "gl/GlCall.h"
 #include "d3d10/Device.h"
 #include "d3d10/Resources.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "dxgi/AdapterProperties.h"
 #include "dxgi/SwapChain.h"
 

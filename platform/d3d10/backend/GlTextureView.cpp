@@ -1,7 +1,7 @@
-#include "d3d10/GlTextureView.h"
+#include "d3d10/backend/GlTextureView.h"
 
 #include "d3d10/Device.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "d3d10/CommandList.h"
-#include "d3d10/TextureCopier.h"
+#include "d3d10/backend/TextureCopier.h"
 
 namespace platform {
 

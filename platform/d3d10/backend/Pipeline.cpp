@@ -1,4 +1,4 @@
-#include "d3d10/Pipeline.h"
+#include "d3d10/backend/Pipeline.h"
 
 #include <algorithm>
 #include <optional>
@@ -242,11 +242,20 @@ void Pipeline::bindTextures(Program& program) {
   }
 }
 
-void Pipeline::applyVertexInput() {
+UINT Pipeline::baseInstance(UINT startInstance) const {
+  return context_.supportsBaseInstance() ? startInstance : 0;
+}
+
+void Pipeline::applyVertexInput(UINT startInstance) {
   GlState& gl = context_.state();
   const Buffer* indexBuffer = state_.indexBuffer;
   gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->glBuffer() : 0);
+  const UINT pointerStart = startInstance - baseInstance(startInstance);
+  if (pointerStart != pointerStartInstance_ && state_.inputLayout != nullptr && state_.inputLayout->perInstance()) {
+    vertexInputDirty_ = true;
+  }
   if (!vertexInputDirty_) return;
+  pointerStartInstance_ = pointerStart;
   vertexInputDirty_ = false;
   std::uint32_t wanted = 0;
   if (state_.inputLayout != nullptr) {
@@ -255,7 +264,8 @@ void Pipeline::applyVertexInput() {
       if (buffer == nullptr || attribute.location >= divisors_.size()) continue;
       gl.bindArrayBuffer(buffer->glBuffer());
       const GLsizei stride = static_cast<GLsizei>(state_.strides[attribute.slot]);
-      const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset);
+      const std::size_t instanceOffset = attribute.divisor != 0 ? std::size_t{pointerStart} * stride : 0;
+      const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset + instanceOffset);
       const VertexFormat& format = *attribute.format;
       if (format.integer) {
         platform::gl(glVertexAttribIPointer, attribute.location, format.components, format.type, stride, pointer);
@@ -278,7 +288,7 @@ void Pipeline::applyVertexInput() {
   enabledAttributes_ = wanted;
 }
 
-bool Pipeline::prepareDraw() {
+bool Pipeline::prepareDraw(UINT startInstance) {
   if (!context_.makeCurrent()) return false;
   if (state_.vertexShader == nullptr || !glTopology(state_.topology)) return false;
   GlState& gl = context_.state();
@@ -314,35 +324,44 @@ bool Pipeline::prepareDraw() {
   applyClipDistances(*program_);
   bindConstantBuffers(*program_);
   bindTextures(*program_);
-  applyVertexInput();
+  applyVertexInput(startInstance);
   return true;
 }
 
-void Pipeline::draw(UINT vertexCount, UINT startVertex, UINT instanceCount) {
-  if (vertexCount == 0 || instanceCount == 0 || !prepareDraw()) return;
+void Pipeline::draw(UINT vertexCount, UINT startVertex, UINT instanceCount, UINT startInstance) {
+  if (vertexCount == 0 || instanceCount == 0 || !prepareDraw(startInstance)) return;
   const GLenum mode = *glTopology(state_.topology);
   const bool streaming = streamOutput_.begin(state_, mode);
-  if (instanceCount == 1) {
+  const UINT base = baseInstance(startInstance);
+  if (instanceCount == 1 && base == 0) {
     gl(glDrawArrays, mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
-  } else {
+  } else if (base == 0) {
     gl(glDrawArraysInstanced, mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount),
        static_cast<GLsizei>(instanceCount));
+  } else {
+    gl(glDrawArraysInstancedBaseInstance, mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount),
+       static_cast<GLsizei>(instanceCount), base);
   }
   if (streaming) streamOutput_.end(state_);
 }
 
-void Pipeline::drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount) {
-  if (indexCount == 0 || instanceCount == 0 || state_.indexBuffer == nullptr || !prepareDraw()) return;
+void Pipeline::drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount,
+                           UINT startInstance) {
+  if (indexCount == 0 || instanceCount == 0 || state_.indexBuffer == nullptr || !prepareDraw(startInstance)) return;
   const bool wide = state_.indexFormat == DXGI_FORMAT_R32_UINT;
   const GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
   const std::size_t first = state_.indexOffset + std::size_t{startIndex} * (wide ? 4 : 2);
   const GLenum mode = *glTopology(state_.topology);
   const bool streaming = streamOutput_.begin(state_, mode);
-  if (instanceCount == 1) {
+  const UINT base = baseInstance(startInstance);
+  if (instanceCount == 1 && base == 0) {
     gl(glDrawElementsBaseVertex, mode, static_cast<GLsizei>(indexCount), type, byteOffset(first), baseVertex);
-  } else {
+  } else if (base == 0) {
     gl(glDrawElementsInstancedBaseVertex, mode, static_cast<GLsizei>(indexCount), type, byteOffset(first),
        static_cast<GLsizei>(instanceCount), baseVertex);
+  } else {
+    gl(glDrawElementsInstancedBaseVertexBaseInstance, mode, static_cast<GLsizei>(indexCount), type,
+       byteOffset(first), static_cast<GLsizei>(instanceCount), baseVertex, base);
   }
   if (streaming) streamOutput_.end(state_);
 }

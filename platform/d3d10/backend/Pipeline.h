@@ -11,8 +11,8 @@
 
 #include <d3d10.h>
 
-#include "d3d10/ProgramCache.h"
-#include "d3d10/StreamOutput.h"
+#include "d3d10/backend/ProgramCache.h"
+#include "d3d10/backend/StreamOutput.h"
 
 namespace platform {
 
@@ -86,8 +86,9 @@ class Pipeline {
   // The window's drawable changed size (full-screen switch, present).
   void defaultFramebufferResized(int height);
 
-  void draw(UINT vertexCount, UINT startVertex, UINT instanceCount);
-  void drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount);
+  // Per-instance data starts at element `startInstance` (stepped by each element's rate after).
+  void draw(UINT vertexCount, UINT startVertex, UINT instanceCount, UINT startInstance);
+  void drawIndexed(UINT indexCount, UINT startIndex, INT baseVertex, UINT instanceCount, UINT startInstance);
   void clearRenderTarget(RenderTargetView& view, const FLOAT colour[4]);
   void clearDepthStencil(DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil);
   // A clear of the back buffer and of the depth-stencil beside it, both in one GL call; false,
@@ -106,7 +107,7 @@ class Pipeline {
     bool srgb = false;  // writes convert to sRGB, as D3D does for _SRGB targets
   };
 
-  bool prepareDraw();
+  bool prepareDraw(UINT startInstance);
   void resolveFramebuffer();
   GLuint framebufferFor(RenderTargetView* const* colour, UINT count, DepthStencilView* depth, int& height,
                         bool& srgb);
@@ -116,7 +117,10 @@ class Pipeline {
   void applyClipDistances(const Program& program);
   void bindConstantBuffers(const Program& program);
   void bindTextures(Program& program);
-  void applyVertexInput();
+  void applyVertexInput(UINT startInstance);
+  // The start instance the draw leaves to the driver: all of it with base-instance draws, none
+  // without, where the per-instance attribute pointers start there instead.
+  UINT baseInstance(UINT startInstance) const;
   bool besideBackBuffer(const DepthStencilView& view);
   // The framebuffer standing for the window, and whether the bound views draw there.
   GLuint windowFramebuffer() const;
@@ -144,6 +148,8 @@ class Pipeline {
   UINT8 windowStencil_ = 0;
   bool vertexInputDirty_ = true;
   std::uint32_t enabledAttributes_ = 0;
+  // The instance the per-instance attribute pointers were last set to start at.
+  UINT pointerStartInstance_ = 0;
   std::array<UINT, 32> divisors_{};
 };
 

@@ -1,11 +1,11 @@
-#include "d3d10/ProgramCache.h"
+#include "d3d10/backend/ProgramCache.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "d3d10/ConstantBufferBindings.h"
+#include "d3d10/backend/ConstantBufferBindings.h"
 #include "d3d10/GeometryShader.h"
 #include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"

@@ -1,4 +1,4 @@
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "d3d10/CommandQueue.h"
+#include "d3d10/backend/CommandQueue.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "d3d10/StateConversions.h"
+#include "d3d10/backend/StateConversions.h"
 
 namespace platform {
 

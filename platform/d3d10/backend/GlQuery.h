@@ -8,8 +8,8 @@
 
 #include <d3d10.h>
 
-#include "d3d10/QuerySegments.h"
-#include "d3d10/StreamOutput.h"
+#include "d3d10/backend/QuerySegments.h"
+#include "d3d10/backend/StreamOutput.h"
 
 namespace platform {
 

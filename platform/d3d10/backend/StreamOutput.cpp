@@ -1,8 +1,8 @@
-#include "d3d10/StreamOutput.h"
+#include "d3d10/backend/StreamOutput.h"
 
 #include "d3d10/Buffer.h"
 #include "d3d10/GeometryShader.h"
-#include "d3d10/Pipeline.h"
+#include "d3d10/backend/Pipeline.h"
 #include "gl/GlCall.h"
 
 namespace platform {

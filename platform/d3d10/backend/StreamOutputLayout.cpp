@@ -1,4 +1,4 @@
-#include "d3d10/StreamOutputLayout.h"
+#include "d3d10/backend/StreamOutputLayout.h"
 
 #include <algorithm>
 #include <cctype>

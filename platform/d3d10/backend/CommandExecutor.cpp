@@ -1,12 +1,12 @@
-#include "d3d10/CommandExecutor.h"
+#include "d3d10/backend/CommandExecutor.h"
 
 #include "d3d10/Buffer.h"
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
-#include "d3d10/GlQuery.h"
+#include "d3d10/backend/GlQuery.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 
@@ -140,12 +140,12 @@ void CommandExecutor::runDraw(const CommandList& list, const Command& command) {
     const PipelineState& state = pipeline_.state();
     Buffer* source = state.vertexBuffers[0];
     if (source != nullptr && state.strides[0] != 0 && source->streamOutEnd() > state.offsets[0]) {
-      pipeline_.draw((source->streamOutEnd() - state.offsets[0]) / state.strides[0], 0, 1);
+      pipeline_.draw((source->streamOutEnd() - state.offsets[0]) / state.strides[0], 0, 1, 0);
     }
   } else if (command.type == CommandType::Draw) {
-    pipeline_.draw(draw.count, draw.start, draw.instances);
+    pipeline_.draw(draw.count, draw.start, draw.instances, draw.startInstance);
   } else {
-    pipeline_.drawIndexed(draw.count, draw.start, draw.baseVertex, draw.instances);
+    pipeline_.drawIndexed(draw.count, draw.start, draw.baseVertex, draw.instances, draw.startInstance);
   }
   targetsChanged();
 }

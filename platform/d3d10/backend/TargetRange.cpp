@@ -1,6 +1,6 @@
-#include "d3d10/TargetRange.h"
+#include "d3d10/backend/TargetRange.h"
 
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "d3d10/FormatSupport.h"
+#include "d3d10/backend/FormatSupport.h"
 
 #include "gl/Formats.h"
 

@@ -1,4 +1,4 @@
-#include "d3d10/ConstantBufferBindings.h"
+#include "d3d10/backend/ConstantBufferBindings.h"
 
 #include "gl/GlState.h"
 

@@ -1,8 +1,8 @@
-#include "d3d10/TextureCopier.h"
+#include "d3d10/backend/TextureCopier.h"
 
 #include <algorithm>
 
-#include "d3d10/TextureStorage.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 

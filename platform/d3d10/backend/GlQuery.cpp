@@ -1,4 +1,4 @@
-#include "d3d10/GlQuery.h"
+#include "d3d10/backend/GlQuery.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "d3d10/QuerySegments.h"
+#include "d3d10/backend/QuerySegments.h"
 
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"

@@ -3,7 +3,7 @@
 // screen does not run at all.
 #pragma once
 
-#include "d3d10/CommandExecutor.h"
+#include "d3d10/backend/CommandExecutor.h"
 #include "d3d10/CommandList.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include <d3d10.h>
 
-#include "d3d10/GlTextureView.h"
+#include "d3d10/backend/GlTextureView.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "d3d10/MultisampleSupport.h"
+#include "d3d10/backend/MultisampleSupport.h"
 
 #include <vector>
 
