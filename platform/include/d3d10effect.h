@@ -154,7 +154,6 @@ typedef struct _D3D10_EFFECT_DESC {
   UINT Techniques;
 } D3D10_EFFECT_DESC;
 
-
 #undef INTERFACE
 #define INTERFACE ID3D10EffectType
 DECLARE_INTERFACE(ID3D10EffectType) {

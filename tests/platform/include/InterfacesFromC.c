@@ -38,6 +38,16 @@
 
 #include "InterfacesFromC.h"
 
+// The compiler environment of Windows, as the platform's target gives it to a program: _WIN32
+// always, _WIN64 on a 64-bit target, WIN32 and UNICODE only where the program asked for them.
+#if !defined(_WIN32) || (UINTPTR_MAX > 0xffffffffu && !defined(_WIN64))
+#error "a program sees _WIN32, and _WIN64 on a 64-bit target"
+#endif
+#if defined(WIN32) != ASKED_FOR_WIN32_AND_UNICODE || defined(UNICODE) != ASKED_FOR_WIN32_AND_UNICODE || \
+    defined(_UNICODE) != ASKED_FOR_WIN32_AND_UNICODE
+#error "WIN32 and UNICODE are defined exactly where the program asks"
+#endif
+
 static char failure[256];
 
 #define CHECK(condition)                                                                   \
@@ -594,7 +604,7 @@ const char* callEveryInterfaceFromC(HWND window) {
   DXGI_SWAP_CHAIN_DESC desc;
   IDXGISwapChain* swapChain = NULL;
   ID3D10Device* device = NULL;
-  IUnknown* unknown = NULL;
+  interface IUnknown* unknown = NULL;
 
   failure[0] = '\0';
   callGenericText();
