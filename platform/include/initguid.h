@@ -7,7 +7,7 @@
 #include "guiddef.h"
 
 #ifndef DECLSPEC_SELECTANY
-#define DECLSPEC_SELECTANY __attribute__((weak))
+#define DECLSPEC_SELECTANY __declspec(selectany)
 #endif
 
 // A file-scope const object has external linkage in C, internal linkage in C++ unless extern.

@@ -5,6 +5,22 @@
 #include <stddef.h>
 #include <stdint.h>
 
+// MSVC's __declspec, in GCC's and Clang's terms where they have one. GCC cannot attach a GUID
+// to a type, so uuid(...) is dropped; __CRT_UUID_DECL (basetyps.h) gives __uuidof its GUID.
+#ifndef __declspec
+#define __declspec(specifier) __declspec_##specifier
+#define __declspec_uuid(guid)
+#define __declspec_novtable
+#define __declspec_dllimport
+#define __declspec_dllexport __attribute__((visibility("default")))
+#define __declspec_selectany __attribute__((weak))
+#define __declspec_noinline __attribute__((noinline))
+#define __declspec_noreturn __attribute__((noreturn))
+#define __declspec_nothrow __attribute__((nothrow))
+#define __declspec_align(bytes) __attribute__((aligned(bytes)))
+#define __declspec_thread __thread
+#endif
+
 #define WINAPI
 #define APIENTRY
 #define CALLBACK

@@ -13,6 +13,14 @@ __CRT_UUID_DECL(IProgramInterface, 0x12345678, 0x9abc, 0xdef0, 0x01, 0x23, 0x45,
 
 namespace {
 
+// Declared as the SDK's headers declare interfaces; the GUID reaches __uuidof through
+// __CRT_UUID_DECL, the specifiers GCC has take effect.
+MIDL_INTERFACE("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0") IDeclared : public IUnknown {};
+struct __declspec(align(32)) Aligned {
+  int value;
+};
+static_assert(alignof(Aligned) == 32, "__declspec(align) aligns");
+
 TEST(Uuidof, OfATypeIsItsIdentifier) {
   EXPECT_TRUE(IsEqualGUID(__uuidof(ID3D10Device), IID_ID3D10Device));
   EXPECT_TRUE(IsEqualGUID(__uuidof(IDXGISwapChain), IID_IDXGISwapChain));
