@@ -139,6 +139,12 @@ static void callDxgi(IDXGISwapChain* swapChain, ID3D10Device* device) {
   RELEASE(unknown);
   CHECK(SUCCEEDED(IDXGIDeviceSubObject_GetDevice((IDXGIDeviceSubObject*)swapChain, &IID_IUnknown, (void**)&unknown)));
   RELEASE(unknown);
+  {
+    IDXGIDeviceSubObject* subObject = (IDXGIDeviceSubObject*)swapChain;
+    unknown = NULL;
+    CHECK(SUCCEEDED(subObject->lpVtbl->GetDevice(subObject, &IID_ID3D10Device, (void**)&unknown)));
+    RELEASE(unknown);
+  }
 
   CHECK(SUCCEEDED(ID3D10Device_QueryInterface(device, &IID_IDXGIDevice, (void**)&dxgiDevice)));
   if (dxgiDevice == NULL) return;
@@ -149,6 +155,10 @@ static void callDxgi(IDXGISwapChain* swapChain, ID3D10Device* device) {
     CHECK(SUCCEEDED(IDXGIAdapter_EnumOutputs(adapter, 0, &output)));
     CHECK(IDXGIAdapter_EnumOutputs(adapter, 99, &missing) == DXGI_ERROR_NOT_FOUND && missing == NULL);
     CHECK(SUCCEEDED(IDXGIObject_GetParent((IDXGIObject*)adapter, &IID_IDXGIFactory, (void**)&factory)));
+    RELEASE(factory);
+    factory = NULL;
+    CHECK(SUCCEEDED(((IDXGIObject*)adapter)->lpVtbl->GetParent((IDXGIObject*)adapter, &IID_IDXGIFactory,
+                                                               (void**)&factory)));
   }
   if (output != NULL) {
     CHECK(SUCCEEDED(output->lpVtbl->GetDesc(output, &outputDesc)) && outputDesc.AttachedToDesktop);
@@ -221,6 +231,14 @@ static void callStates(ID3D10Device* device) {
   ID3D10DeviceChild_GetDevice((ID3D10DeviceChild*)samplerState, &owner);
   CHECK(owner == device);
   RELEASE(owner);
+  {
+    ID3D10DeviceChild* child = (ID3D10DeviceChild*)blendState;
+    const UINT tag = 7;
+    UINT read = 0;
+    UINT size = sizeof read;
+    CHECK(SUCCEEDED(child->lpVtbl->SetPrivateData(child, &IID_IUnknown, sizeof tag, &tag)));
+    CHECK(SUCCEEDED(ID3D10BlendState_GetPrivateData(blendState, &IID_IUnknown, &size, &read)) && read == tag);
+  }
 
   device->lpVtbl->OMSetBlendState(device, blendState, NULL, 0xffffffff);
   ID3D10Device_OMSetDepthStencilState(device, depthState, 0);
@@ -294,6 +312,8 @@ static void callResources(ID3D10Device* device) {
   CHECK(bufferDesc.ByteWidth == 64);
   ID3D10Resource_GetType((ID3D10Resource*)buffer, &dimension);
   CHECK(dimension == D3D10_RESOURCE_DIMENSION_BUFFER);
+  ((ID3D10Resource*)texture3d)->lpVtbl->GetType((ID3D10Resource*)texture3d, &dimension);
+  CHECK(dimension == D3D10_RESOURCE_DIMENSION_TEXTURE3D);
   ID3D10Buffer_SetEvictionPriority(buffer, DXGI_RESOURCE_PRIORITY_HIGH);
   CHECK(buffer->lpVtbl->GetEvictionPriority(buffer) == DXGI_RESOURCE_PRIORITY_HIGH);
 
@@ -330,6 +350,9 @@ static void callResources(ID3D10Device* device) {
   RELEASE(viewed);
   ID3D10DepthStencilView_GetResource(depthView, &viewed);
   CHECK(viewed == (ID3D10Resource*)depthTexture);
+  RELEASE(viewed);
+  ((ID3D10View*)view)->lpVtbl->GetResource((ID3D10View*)view, &viewed);
+  CHECK(viewed == (ID3D10Resource*)texture2d);
   RELEASE(viewed);
 
   ID3D10Device_OMSetRenderTargets(device, 1, &target, depthView);
@@ -372,6 +395,7 @@ static void callQueries(ID3D10Device* device) {
   }
   CHECK(done == TRUE);
   CHECK(ID3D10Asynchronous_GetDataSize((ID3D10Asynchronous*)query) == sizeof(BOOL));
+  CHECK(((ID3D10Asynchronous*)predicate)->lpVtbl->GetDataSize((ID3D10Asynchronous*)predicate) == sizeof(BOOL));
   ID3D10Query_GetDesc(query, &desc);
   CHECK(desc.Query == D3D10_QUERY_EVENT);
   predicate->lpVtbl->Begin(predicate);
@@ -420,10 +444,22 @@ static void callShaders(ID3D10Device* device, ID3D10Effect* effect) {
   vertexShader->lpVtbl->GetDevice(vertexShader, &owner);
   CHECK(owner == device);
   RELEASE(owner);
+  ID3D10VertexShader_GetDevice(vertexShader, &owner);
+  CHECK(owner == device);
+  RELEASE(owner);
+  pixelShader->lpVtbl->GetDevice(pixelShader, &owner);
+  CHECK(owner == device);
+  RELEASE(owner);
   ID3D10PixelShader_GetDevice(pixelShader, &owner);
   CHECK(owner == device);
   RELEASE(owner);
+  geometryShader->lpVtbl->GetDevice(geometryShader, &owner);
+  CHECK(owner == device);
+  RELEASE(owner);
   ID3D10GeometryShader_GetDevice(geometryShader, &owner);
+  CHECK(owner == device);
+  RELEASE(owner);
+  layout->lpVtbl->GetDevice(layout, &owner);
   CHECK(owner == device);
   RELEASE(owner);
   ID3D10InputLayout_GetDevice(layout, &owner);
@@ -521,6 +557,13 @@ static void callEffects(ID3D10Device* device) {
                                                &include.base, "fx_4_0", 0, 0, device, NULL, NULL, &effect,
                                                &messages, &result)));
   CHECK(result == S_OK && include.opened == 1 && include.closed == 1);
+  {
+    LPCVOID data = NULL;
+    UINT bytes = 0;
+    CHECK(include.base.lpVtbl->Open(&include.base, D3D_INCLUDE_LOCAL, "shared.fxh", NULL, &data, &bytes) == S_OK);
+    CHECK(ID3DInclude_Open(&include.base, D3D_INCLUDE_SYSTEM, "shared.fxh", NULL, &data, &bytes) == E_FAIL);
+    CHECK(SUCCEEDED(ID3DInclude_Close(&include.base, data)) && include.closed == 2);
+  }
   RELEASE(messages);
   messages = NULL;
   CHECK(SUCCEEDED(D3DX10CreateEffectPoolFromMemory(sharedSource, sizeof sharedSource - 1, "pool.fx", NULL, NULL,
