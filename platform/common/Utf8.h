@@ -1,4 +1,5 @@
-// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take.
+// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take,
+// and back.
 // One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
 // that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
 // since a file that cannot be named is not opened, whichever loader asks.
@@ -14,5 +15,9 @@ std::string toUtf8(const wchar_t* text);
 // False, leaving `utf8` unspecified, for a null path or one holding a value that is no
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
+
+// Each byte that starts no well-formed sequence (a stray continuation, a truncated or overlong
+// sequence, a surrogate, beyond U+10FFFF) becomes U+FFFD.
+std::wstring fromUtf8(const std::string& text);
 
 }  // namespace platform

@@ -12,8 +12,11 @@ HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD dwErrCode);
 
-// Defined by the program; the layer's main() calls it.
+// The program's entry: one of these, or main(), defined by the program. Declared here so that a
+// C++ program's wmain has C linkage, as its compiler gives it on Windows.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nShowCmd);
+int wmain(int argc, wchar_t** argv);
 
 #ifdef __cplusplus
 }  // extern "C"

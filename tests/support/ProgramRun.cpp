@@ -126,7 +126,7 @@ ProgramRun::~ProgramRun() {
 }
 
 bool ProgramRun::start(const std::string& program, const std::string& workingDirectory,
-                       const std::vector<EnvironmentChange>& environment) {
+                       const std::vector<EnvironmentChange>& environment, const std::vector<std::string>& arguments) {
   outputPath_ = makeTemporaryFile("program-stdout");
   errorPath_ = makeTemporaryFile("program-stderr");
   if (outputPath_.empty() || errorPath_.empty()) {
@@ -137,7 +137,9 @@ bool ProgramRun::start(const std::string& program, const std::string& workingDir
   std::vector<char*> envp;
   for (const std::string& variable : variables) envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) {
@@ -157,7 +159,7 @@ bool ProgramRun::start(const std::string& program, const std::string& workingDir
     if (chdir(workingDirectory.c_str()) != 0) failInChild(report[1], ChildStep::ChangeDirectory, exitSetUp);
     ChildStep failedStep = ChildStep::CapabilitySets;
     if (dropOverride && !dropFilePermissionOverride(failedStep)) failInChild(report[1], failedStep, exitCapabilities);
-    execve(program.c_str(), argv, envp.data());
+    execve(program.c_str(), argv.data(), envp.data());
     failInChild(report[1], ChildStep::Execute, exitExecute);
   }
   close(report[1]);

@@ -1,5 +1,5 @@
-// One run of a program under test: started with a working directory and changes to the
-// environment, optionally without root's power over file permissions, its standard output
+// One run of a program under test: started with arguments, a working directory and changes to
+// the environment, optionally without root's power over file permissions, its standard output
 // and error kept in files, ended by the test or killed, with any process it started, when
 // the object goes away.
 #pragma once
@@ -38,7 +38,7 @@ class ProgramRun {
   // itself up (it then ends with exit code 126; 125 when the capabilities would not go) or
   // the program could not be executed (127).
   bool start(const std::string& program, const std::string& workingDirectory,
-             const std::vector<EnvironmentChange>& environment);
+             const std::vector<EnvironmentChange>& environment, const std::vector<std::string>& arguments = {});
   const std::string& error() const { return error_; }
   pid_t pid() const { return pid_; }
 

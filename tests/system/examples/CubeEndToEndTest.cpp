@@ -1,6 +1,7 @@
 // The cube example as a user meets it: a 640x480 window showing a cube over black, each
 // visible face flat in its own colour, turning from frame to frame, until Escape or a close
-// request ends it with exit code 0.
+// request ends it with exit code 0. CUBE_PROGRAM and CUBE_DIRECTORY in the environment name
+// another build of it (the package test's).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,11 @@ using tavrin::test::WindowGeometry;
 using tavrin::test::XWindow;
 
 constexpr int timeoutMs = 30000;
+
+std::string fromEnvironment(const char* name, const char* otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : otherwise;
+}
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t top = 0x0000FF;
 constexpr std::uint32_t bottom = 0xFFFF00;
@@ -73,7 +79,8 @@ class CubeExample : public testing::TestWithParam<Ending> {};
 TEST_P(CubeExample, ShowsASpinningCubeWithAColourPerFaceOnBlackUntilTheUserEndsIt) {
   ProgramOnDisplay run;
   ASSERT_TRUE(run.startDisplay(1024, 768)) << run.error();
-  ASSERT_TRUE(run.startProgram(CUBE_PROGRAM, CUBE_DIRECTORY)) << run.error();
+  ASSERT_TRUE(run.startProgram(fromEnvironment("CUBE_PROGRAM", CUBE_PROGRAM), fromEnvironment("CUBE_DIRECTORY", CUBE_DIRECTORY)))
+      << run.error();
   const XWindow window = run.session().waitForWindow("Cube", timeoutMs);
   ASSERT_NE(window, 0u) << "no window titled Cube; stderr: " << run.program().standardError();
   WindowGeometry geometry;

@@ -2,7 +2,7 @@
 # which a case-sensitive file system does not find among the platform's lower-case headers.
 # Each spelling below gets a forwarding header in the build tree that includes the platform's
 # header of the same name in lower case; spellings of headers the platform does not have are
-# left out. The spellings written are kept in the global property PLATFORM_HEADER_SPELLINGS.
+# left out; the forwarders are installed beside the headers. The spellings written are kept in the global property PLATFORM_HEADER_SPELLINGS.
 set(PLATFORM_HEADER_SPELLING_LIST
   Windows.h WinDef.h WinBase.h WinUser.h WinGDI.h WinError.h WinNT.h Unknwn.h BaseTyps.h GuidDef.h InitGuid.h
   TChar.h StrSafe.h Process.h MMSystem.h MMReg.h ShellAPI.h ShellApi.h DWMApi.h Dwmapi.h XInput.h Xinput.h
@@ -25,4 +25,5 @@ function(platform_write_header_spellings target)
   # A header added later gets its spellings at the next configuration.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
+  install(DIRECTORY ${folder}/ DESTINATION ${TAVRIN_PLATFORM_INSTALL_INCLUDEDIR})
 endfunction()

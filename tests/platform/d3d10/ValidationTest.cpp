@@ -1,5 +1,6 @@
 // Descriptions the real runtime rejects return E_INVALIDARG here too, null the out-pointer
-// and leave nothing alive; a null out-pointer only validates.
+// and leave nothing alive; a null out-pointer only validates. Bad texture descriptions of every
+// kind: TextureKindsTest.
 #include "GraphicsFixture.h"
 
 #include <functional>
@@ -58,11 +59,6 @@ HRESULT createBuffer(ID3D10Device* device, void** out, const D3D10_BUFFER_DESC& 
   return device->CreateBuffer(&desc, data, reinterpret_cast<ID3D10Buffer**>(out));
 }
 
-HRESULT createTexture(ID3D10Device* device, void** out, const D3D10_TEXTURE2D_DESC& desc,
-                      const D3D10_SUBRESOURCE_DATA* data = nullptr) {
-  return device->CreateTexture2D(&desc, data, reinterpret_cast<ID3D10Texture2D**>(out));
-}
-
 // A pixel shader whose reflection names `buffers` and `samplers`, slots the device must check.
 HRESULT createPixelShader(ID3D10Device* device, void** out, std::vector<platform::ShaderConstantBuffer> buffers,
                           std::vector<platform::ShaderSampler> samplers = {}) {
@@ -76,7 +72,6 @@ HRESULT createPixelShader(ID3D10Device* device, void** out, std::vector<platform
 }
 
 const unsigned char texels[64 * 4] = {};
-const D3D10_SUBRESOURCE_DATA shortRows{texels, 4, 0};
 const D3D10_SUBRESOURCE_DATA noMemory{nullptr, 16, 0};
 
 const BadCall badCalls[] = {
@@ -89,18 +84,6 @@ const BadCall badCalls[] = {
     {"immutable buffer without data", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(64, D3D10_USAGE_IMMUTABLE, D3D10_BIND_INDEX_BUFFER, 0)); }},
     {"staging buffer with bind flags", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(64, D3D10_USAGE_STAGING, D3D10_BIND_VERTEX_BUFFER, D3D10_CPU_ACCESS_READ)); }},
     {"buffer data without memory", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(64, D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0), &noMemory); }},
-    {"texture of width 0", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(0, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE)); }},
-    {"texture wider than 8192", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(8193, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE)); }},
-    {"more mips than the size has", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(256, 256, 10, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE)); }},
-    {"texture array of size 0", [](ID3D10Device* d, void** o) { return createTexture(d, o, changed(texture(4, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE), [](auto& t) { t.ArraySize = 0; })); }},
-    {"zero samples", [](ID3D10Device* d, void** o) { return createTexture(d, o, changed(texture(4, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE), [](auto& t) { t.SampleDesc.Count = 0; })); }},
-    {"unknown format", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_UNKNOWN, D3D10_BIND_SHADER_RESOURCE)); }},
-    {"block-compressed render target", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_BC1_UNORM, D3D10_BIND_RENDER_TARGET)); }},
-    {"depth format sampled", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE)); }},
-    {"colour format as depth", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_DEPTH_STENCIL)); }},
-    {"dynamic texture with mips", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 2, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE, D3D10_USAGE_DYNAMIC, D3D10_CPU_ACCESS_WRITE)); }},
-    {"immutable texture without data", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE, D3D10_USAGE_IMMUTABLE)); }},
-    {"texture rows shorter than the width", [](ID3D10Device* d, void** o) { return createTexture(d, o, texture(4, 4, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE), &shortRows); }},
     {"depth test of comparison 0", [](ID3D10Device* d, void** o) { auto desc = changed(depthStencil(), [](auto& s) { s.DepthFunc = D3D10_COMPARISON_FUNC(0); }); return d->CreateDepthStencilState(&desc, reinterpret_cast<ID3D10DepthStencilState**>(o)); }},
     {"stencil operation 9", [](ID3D10Device* d, void** o) { auto desc = changed(depthStencil(), [](auto& s) { s.BackFace.StencilPassOp = D3D10_STENCIL_OP(9); }); return d->CreateDepthStencilState(&desc, reinterpret_cast<ID3D10DepthStencilState**>(o)); }},
     {"depth write mask 2", [](ID3D10Device* d, void** o) { auto desc = changed(depthStencil(), [](auto& s) { s.DepthWriteMask = D3D10_DEPTH_WRITE_MASK(2); }); return d->CreateDepthStencilState(&desc, reinterpret_cast<ID3D10DepthStencilState**>(o)); }},

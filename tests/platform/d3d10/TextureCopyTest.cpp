@@ -1,6 +1,7 @@
-// Texture copies and updates, read back byte for byte through staging textures: regions with
-// boxes and offsets, formats of one family, whole resources of every kind, and the calls the
-// runtime drops, which leave the destination as it was.
+// Texture copies and updates between formats, read back byte for byte through staging textures:
+// regions in formats of one family, of blocks and of depth, whole resources of every format and
+// usage, and the calls the runtime drops, which leave the destination as it was. The boxes and
+// offsets of copies and updates for every kind of texture: TextureKindsTest.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -137,10 +138,6 @@ struct RegionCase {
 TEST_F(TextureCopyTest, CopySubresourceRegionMovesTheBoxOrRefusesAsTheRuntimeDoes) {
   constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
   const RegionCase cases[] = {
-      {"box to an offset", rgba, rgba, 0, 0, true, {1, 2, 0, 4, 5, 1}, 3, 1, 0, true},
-      {"whole level, null box", rgba, rgba, 0, 0, false, {}, 0, 0, 0, true},
-      {"smaller level into a corner", rgba, rgba, 1, 0, false, {}, 4, 4, 0, true},
-      {"box into a smaller level", rgba, rgba, 0, 2, true, {5, 6, 0, 7, 8, 1}, 0, 0, 0, true},
       {"unorm into sRGB", rgba, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 0, true, {0, 0, 0, 8, 8, 1}, 0, 0, 0, true},
       {"uint into unorm", DXGI_FORMAT_R8G8B8A8_UINT, rgba, 0, 0, true, {2, 2, 0, 6, 3, 1}, 1, 5, 0, true},
       {"float into uint", DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R32_UINT, 0, 0, true, {0, 0, 0, 3, 3, 1}, 5, 5, 0, true},
@@ -150,13 +147,6 @@ TEST_F(TextureCopyTest, CopySubresourceRegionMovesTheBoxOrRefusesAsTheRuntimeDoe
        0, 4, 0, true},
       {"other family", rgba, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, false, {}, 0, 0, 0, false},
       {"same size, other family", rgba, DXGI_FORMAT_R32_FLOAT, 0, 0, false, {}, 0, 0, 0, false},
-      {"box past the source", rgba, rgba, 0, 0, true, {4, 4, 0, 9, 6, 1}, 0, 0, 0, false},
-      {"empty box", rgba, rgba, 0, 0, true, {3, 3, 0, 3, 5, 1}, 0, 0, 0, false},
-      {"box with no depth", rgba, rgba, 0, 0, true, {0, 0, 0, 2, 2, 0}, 0, 0, 0, false},
-      {"image past the destination", rgba, rgba, 0, 0, true, {0, 0, 0, 4, 4, 1}, 6, 0, 0, false},
-      {"level too small", rgba, rgba, 0, 1, false, {}, 0, 0, 0, false},
-      {"destination z", rgba, rgba, 0, 0, true, {0, 0, 0, 2, 2, 1}, 0, 0, 1, false},
-      {"no such level", rgba, rgba, 4, 0, false, {}, 0, 0, 0, false},
       {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {2, 0, 0, 6, 4, 1}, 0,
        0, 0, false},
       {"blocks to an unaligned spot", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {0, 0, 0, 4, 4, 1},
@@ -256,13 +246,9 @@ TEST_F(TextureCopyTest, UpdateSubresourceWritesTheBoxFromRowsAPitchApart) {
     bool writes;
   };
   const UpdateCase cases[] = {
-      {"box with padded rows", DXGI_FORMAT_R8G8B8A8_UNORM, 0, true, {2, 1, 0, 5, 7, 1}, 12, true},
       {"whole smaller level", DXGI_FORMAT_R32_FLOAT, 1, false, {}, 4, true},
       {"blocks on block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {4, 4, 0, 8, 8, 1}, 8, true},
-      {"box past the level", DXGI_FORMAT_R8G8B8A8_UNORM, 1, true, {0, 0, 0, 5, 4, 1}, 0, false},
-      {"empty box", DXGI_FORMAT_R8G8B8A8_UNORM, 0, true, {2, 2, 0, 2, 4, 1}, 0, false},
       {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {0, 2, 0, 4, 6, 1}, 0, false},
-      {"no such level", DXGI_FORMAT_R8G8B8A8_UNORM, 4, false, {}, 0, false},
   };
   for (const UpdateCase& test : cases) {
     SCOPED_TRACE(test.name);

@@ -1,12 +1,17 @@
-// Texture1D and Texture3D beside Texture2D: each kind keeps its initial data and its maps,
-// updates, copies, clears and generated levels byte for byte (read back through staging
-// textures of its kind); views of rows, arrays of rows and volumes; shaders sample them; bad
-// descriptions are refused; and CheckFormatSupport promises what the layer accepts.
+// The kinds of texture side by side: rows (Texture1D, arrays of them), planes (Texture2D arrays
+// and cube maps) and volumes (Texture3D) each keep their initial data and their maps, a target
+// view of one slice clears that slice alone, and generated levels average each slice's own top
+// level, and updates and copies reach their box alone or are dropped as the runtime drops them,
+// byte for byte (read back through staging textures of the kind). Rows and volumes show through views of rows, arrays of rows and volumes,
+// and are sampled by shaders. Bad descriptions are refused, cube maps' among them, and
+// CheckFormatSupport promises what the layer accepts, cube maps too. Views of arrays of planes:
+// TextureArrayTest; copies between formats and of blocks: TextureCopyTest.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +31,14 @@ Bytes pattern(std::size_t bytes, std::uint8_t seed) {
   return result;
 }
 
-// A texture as the tests make it: a row (1D, height and depth 1) or a volume (3D, one slice).
+// A texture as the tests make it: a row (1D, height and depth 1), a plane (2D, depth 1) or a
+// volume (3D, one slice).
 struct Shape {
   D3D10_RESOURCE_DIMENSION kind;
   UINT width, height, depth, slices, levels;
   DXGI_FORMAT format;
   UINT texelBytes;
+  UINT misc = 0;  // a cube map's flag
 
   UINT subresources() const { return slices * levels; }
   UINT levelOf(UINT subresource) const { return subresource % levels; }
@@ -51,6 +58,14 @@ constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
 
 Shape row(UINT width, UINT slices, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
   return {D3D10_RESOURCE_DIMENSION_TEXTURE1D, width, 1, 1, slices, levels, format, texelBytes};
+}
+
+Shape plane(UINT width, UINT height, UINT slices, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
+  return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, width, height, 1, slices, levels, format, texelBytes};
+}
+
+Shape cube(UINT width, UINT levels) {
+  return {D3D10_RESOURCE_DIMENSION_TEXTURE2D, width, width, 1, 6, levels, rgba, 4, D3D10_RESOURCE_MISC_TEXTURECUBE};
 }
 
 Shape volume(UINT width, UINT height, UINT depth, UINT levels, DXGI_FORMAT format = rgba, UINT texelBytes = 4) {
@@ -122,6 +137,12 @@ class TextureKindsTest : public KeptObjectsTest {
       ID3D10Texture1D* texture = nullptr;
       EXPECT_EQ(device_->CreateTexture1D(&desc, initial, &texture), S_OK);
       made = texture;
+    } else if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      const D3D10_TEXTURE2D_DESC desc{shape.width, shape.height, shape.levels, shape.slices, shape.format, {1, 0},
+                                      usage,       bind,         cpu,          misc | shape.misc};
+      ID3D10Texture2D* texture = nullptr;
+      EXPECT_EQ(device_->CreateTexture2D(&desc, initial, &texture), S_OK);
+      made = texture;
     } else {
       const D3D10_TEXTURE3D_DESC desc{shape.width, shape.height, shape.depth, shape.levels, shape.format,
                                       usage,       bind,         cpu,         misc};
@@ -132,18 +153,27 @@ class TextureKindsTest : public KeptObjectsTest {
     return keep(made);
   }
 
-  // Map of either kind, as a 3D map shows it; a row has no pitches.
+  // Map of any kind, as a 3D map shows it; a row has no pitches, a plane's images are a level's
+  // rows.
   HRESULT map(ID3D10Resource* texture, const Shape& shape, UINT subresource, D3D10_MAP type,
               D3D10_MAPPED_TEXTURE3D& mapped) {
     mapped = {};
     if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D) {
       return static_cast<ID3D10Texture1D*>(texture)->Map(subresource, type, 0, &mapped.pData);
     }
+    if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      D3D10_MAPPED_TEXTURE2D planeMapped{};
+      const HRESULT result = static_cast<ID3D10Texture2D*>(texture)->Map(subresource, type, 0, &planeMapped);
+      mapped = {planeMapped.pData, planeMapped.RowPitch, planeMapped.RowPitch * shape.heightAt(shape.levelOf(subresource))};
+      return result;
+    }
     return static_cast<ID3D10Texture3D*>(texture)->Map(subresource, type, 0, &mapped);
   }
   void unmap(ID3D10Resource* texture, const Shape& shape, UINT subresource) {
     if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D) {
       static_cast<ID3D10Texture1D*>(texture)->Unmap(subresource);
+    } else if (shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE2D) {
+      static_cast<ID3D10Texture2D*>(texture)->Unmap(subresource);
     } else {
       static_cast<ID3D10Texture3D*>(texture)->Unmap(subresource);
     }
@@ -208,6 +238,9 @@ TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {
       {"volume with rows and images apart", volume(4, 4, 4, 3), 12},
       {"flat volume of single bytes", volume(5, 3, 2, 2, DXGI_FORMAT_R8_UNORM, 1), 5},
       {"volume of wide texels", volume(3, 2, 5, 1, DXGI_FORMAT_R16G16B16A16_UNORM, 8), 0},
+      {"array of planes", plane(8, 8, 3, 2), 0},
+      {"array of single-level planes", plane(8, 8, 5, 1), 0},
+      {"cube map", cube(8, 4), 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -220,7 +253,7 @@ TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {
 }
 
 TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) {
-  for (const Shape& shape : {row(6, 2, 2), volume(3, 2, 4, 2)}) {
+  for (const Shape& shape : {row(6, 2, 2), plane(8, 8, 3, 2), volume(3, 2, 4, 2)}) {
     SCOPED_TRACE(shape.kind);
     ID3D10Resource* staging =
         make(shape, nullptr, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ | D3D10_CPU_ACCESS_WRITE);
@@ -252,6 +285,7 @@ TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) 
     D3D10_MAPPED_TEXTURE3D refused{};
     EXPECT_EQ(map(unmappable, shape, 0, D3D10_MAP_READ, refused), E_INVALIDARG);
     EXPECT_EQ(refused.pData, nullptr);
+    expectContents(staging, shape, written);
   }
   ID3D10Texture1D* texture = static_cast<ID3D10Texture1D*>(make(row(4, 1, 1), nullptr, 0, D3D10_USAGE_STAGING,
                                                                 D3D10_CPU_ACCESS_READ));
@@ -276,6 +310,11 @@ TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
   const Case cases[] = {
       {"part of a row", row(8, 1, 2), 0, true, {2, 0, 0, 6, 1, 1}, 0, true},
       {"part of a lower level of one row of an array", row(8, 3, 2), 5, true, {1, 0, 0, 3, 1, 1}, 0, true},
+      {"part of a lower level of one plane of an array", plane(8, 8, 4, 2), 5, true, {1, 3, 0, 3, 4, 1}, 0, true},
+      {"a box of a plane from rows apart", plane(8, 8, 1, 4), 0, true, {2, 1, 0, 5, 7, 1}, 12, true},
+      {"a box past a plane's lower level", plane(8, 8, 1, 4), 1, true, {0, 0, 0, 5, 4, 1}, 0, false},
+      {"an empty box of a plane", plane(8, 8, 1, 4), 0, true, {2, 2, 0, 2, 4, 1}, 0, false},
+      {"a level past a plane's last", plane(8, 8, 1, 4), 4, false, {}, 0, false},
       {"a whole row of an array", row(8, 3, 1), 1, false, {}, 0, true},
       {"a box inside a volume", volume(4, 4, 4, 2), 0, true, {1, 0, 1, 3, 2, 3}, 8, true},
       {"a whole lower level of a volume", volume(4, 4, 4, 2), 1, false, {}, 4, true},
@@ -310,6 +349,7 @@ TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
   }
 }
 
+// The destination then copies whole into another texture of its shape.
 TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) {
   struct Case {
     const char* name;
@@ -320,9 +360,11 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
     bool hasBox;
     D3D10_BOX box;
     bool copies;
+    std::optional<Shape> sourceShape = std::nullopt;  // when it is not `shape`
   };
   const Shape volumes = volume(4, 4, 4, 2);
   const Shape rows = row(8, 3, 1);
+  const Shape planes = plane(8, 8, 1, 4);
   const Case cases[] = {
       {"a box of a volume to an offset", volumes, 0, 2, 1, 0, 0, true, {1, 0, 1, 3, 2, 3}, true},
       {"a whole lower level into the top level", volumes, 0, 1, 1, 2, 1, false, {}, true},
@@ -333,23 +375,44 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
       {"part of one row into another slice at an offset", rows, 2, 3, 0, 0, 0, true, {0, 0, 0, 4, 1, 1}, true},
       {"a row off its only line", rows, 1, 0, 1, 0, 0, true, {0, 0, 0, 4, 1, 1}, false},
       {"a row into depth", rows, 1, 0, 0, 1, 0, true, {0, 0, 0, 4, 1, 1}, false},
+      {"a box of a plane to an offset", planes, 0, 3, 1, 0, 0, true, {1, 2, 0, 4, 5, 1}, true},
+      {"a plane's whole level, no box", planes, 0, 0, 0, 0, 0, false, {}, true},
+      {"a plane's lower level into a corner", planes, 0, 4, 4, 0, 1, false, {}, true},
+      {"a box into a plane's lower level", planes, 2, 0, 0, 0, 0, true, {5, 6, 0, 7, 8, 1}, true},
+      {"a box past the source plane", planes, 0, 0, 0, 0, 0, true, {4, 4, 0, 9, 6, 1}, false},
+      {"an empty box of a plane", planes, 0, 0, 0, 0, 0, true, {3, 3, 0, 3, 5, 1}, false},
+      {"a box of a plane with no depth", planes, 0, 0, 0, 0, 0, true, {0, 0, 0, 2, 2, 0}, false},
+      {"an image past the destination plane", planes, 0, 6, 0, 0, 0, true, {0, 0, 0, 4, 4, 1}, false},
+      {"a plane's level into a smaller one", planes, 1, 0, 0, 0, 0, false, {}, false},
+      {"a plane into depth", planes, 0, 0, 0, 1, 0, true, {0, 0, 0, 2, 2, 1}, false},
+      {"a level past the source plane's last", planes, 0, 0, 0, 0, 4, false, {}, false},
+      {"a cube map's face into a slice of an array of planes", plane(8, 8, 4, 2), 2, 0, 0, 0, 3, false, {}, true,
+       cube(8, 1)},
+      {"a lower level of an array's slice into a face's corner", cube(8, 1), 5, 4, 4, 0, 7, false, {}, true,
+       plane(8, 8, 4, 2)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const std::vector<Bytes> from = patterns(test.shape, 10);
+    const Shape& sourceShape = test.sourceShape ? *test.sourceShape : test.shape;
+    const std::vector<Bytes> from = patterns(sourceShape, 10);
     std::vector<Bytes> to = patterns(test.shape, 50);
-    ID3D10Resource* source = make(test.shape, &from);
+    ID3D10Resource* source = make(sourceShape, &from);
     ID3D10Resource* destination = make(test.shape, &to);
     ASSERT_NE(source, nullptr);
     ASSERT_NE(destination, nullptr);
     device_->CopySubresourceRegion(destination, test.destinationSubresource, test.x, test.y, test.z, source,
                                    test.sourceSubresource, test.hasBox ? &test.box : nullptr);
     if (test.copies) {
-      const D3D10_BOX box = test.hasBox ? test.box : test.shape.whole(test.sourceSubresource);
+      const D3D10_BOX box = test.hasBox ? test.box : sourceShape.whole(test.sourceSubresource);
       copyBox(to[test.destinationSubresource], test.shape, test.shape.levelOf(test.destinationSubresource), test.x,
-              test.y, test.z, from[test.sourceSubresource], test.shape, test.shape.levelOf(test.sourceSubresource), box);
+              test.y, test.z, from[test.sourceSubresource], sourceShape, sourceShape.levelOf(test.sourceSubresource),
+              box);
     }
     expectContents(destination, test.shape, to);
+    ID3D10Resource* whole = make(test.shape, nullptr);
+    ASSERT_NE(whole, nullptr);
+    device_->CopyResource(whole, destination);
+    expectContents(whole, test.shape, to);
   }
 
   // Copies between kinds are dropped, whatever the sizes.
@@ -374,88 +437,120 @@ TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) 
   expectContents(thinVolume, thin, thinContents);
 }
 
+// One view of one slice at one level, cleared: a render target to `texel`, a depth stencil to
+// depth 0.25 over 0.5 everywhere else.
+struct SliceClear {
+  const char* name;
+  Shape shape;
+  D3D10_RTV_DIMENSION targetDimension;  // D3D10_RTV_DIMENSION_UNKNOWN for a depth-stencil view
+  D3D10_DSV_DIMENSION depthDimension;
+  UINT level, slice;  // the volume's depth slice, or the array's slice
+  std::uint8_t texel[4];
+};
+
+D3D10_RENDER_TARGET_VIEW_DESC targetViewOf(const SliceClear& clear) {
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, clear.targetDimension, {}};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE3D) desc.Texture3D = {clear.level, clear.slice, 1};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE1DARRAY) desc.Texture1DArray = {clear.level, clear.slice, 1};
+  if (clear.targetDimension == D3D10_RTV_DIMENSION_TEXTURE2DARRAY) desc.Texture2DArray = {clear.level, clear.slice, 1};
+  return desc;
+}
+
+D3D10_DEPTH_STENCIL_VIEW_DESC depthViewOf(const SliceClear& clear) {
+  D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, clear.depthDimension, {}};
+  if (clear.depthDimension == D3D10_DSV_DIMENSION_TEXTURE1DARRAY) desc.Texture1DArray = {clear.level, clear.slice, 1};
+  if (clear.depthDimension == D3D10_DSV_DIMENSION_TEXTURE2DARRAY) desc.Texture2DArray = {clear.level, clear.slice, 1};
+  return desc;
+}
+
+std::vector<Bytes> filled(const Shape& shape, float value) {
+  std::vector<Bytes> contents;
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    contents.emplace_back(shape.bytes(subresource));
+    for (std::size_t at = 0; at < contents.back().size(); at += 4) std::memcpy(contents.back().data() + at, &value, 4);
+  }
+  return contents;
+}
+
 TEST_F(TextureKindsTest, TargetViewsOfASliceClearThatSliceAlone) {
-  const Shape volumes = volume(4, 4, 4, 2);
-  std::vector<Bytes> volumeContents = patterns(volumes, 20);
-  ID3D10Resource* volumeTexture = make(volumes, &volumeContents, D3D10_BIND_RENDER_TARGET);
-  const Shape rows = row(8, 3, 1);
-  std::vector<Bytes> rowContents = patterns(rows, 30);
-  ID3D10Resource* rowTexture = make(rows, &rowContents, D3D10_BIND_RENDER_TARGET);
-  const Shape depthRows = row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4);
-  std::vector<Bytes> depthContents(2, Bytes(32));
-  for (Bytes& slice : depthContents) {
-    for (std::size_t at = 0; at < slice.size(); at += 4) {
-      const float half = 0.5f;
-      std::memcpy(slice.data() + at, &half, 4);
-    }
-  }
-  ID3D10Resource* depthTexture = make(depthRows, &depthContents, D3D10_BIND_DEPTH_STENCIL);
-  ASSERT_NE(volumeTexture, nullptr);
-  ASSERT_NE(rowTexture, nullptr);
-  ASSERT_NE(depthTexture, nullptr);
-
-  // Depth slice 2 of level 0, slice 1 of level 1 (two deep), and slice 1 of the rows.
-  struct Clear {
-    ID3D10Resource* texture;
-    D3D10_RENDER_TARGET_VIEW_DESC desc;
+  constexpr auto noTarget = D3D10_RTV_DIMENSION_UNKNOWN;
+  constexpr auto noDepth = D3D10_DSV_DIMENSION_UNKNOWN;
+  const SliceClear clears[] = {
+      {"depth slice of a volume's top level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 0, 2,
+       {255, 0, 0, 255}},
+      {"depth slice of a volume's lower level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 1, 1,
+       {0, 255, 0, 255}},
+      {"slice of an array of rows", row(8, 3, 1), D3D10_RTV_DIMENSION_TEXTURE1DARRAY, noDepth, 0, 1, {0, 0, 255, 255}},
+      {"lower level of a slice of an array of planes", plane(8, 8, 3, 2), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth,
+       1, 2, {255, 0, 0, 255}},
+      {"face of a cube map", cube(8, 1), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth, 0, 4, {255, 0, 0, 255}},
+      {"slice of an array of depth rows", row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+       D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 1, {}},
+      {"slice of an array of depth planes", plane(8, 8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+       D3D10_DSV_DIMENSION_TEXTURE2DARRAY, 0, 1, {}},
+  };
+  for (const SliceClear& clear : clears) {
+    SCOPED_TRACE(clear.name);
+    const Shape& shape = clear.shape;
+    const bool depth = clear.targetDimension == noTarget;
+    std::vector<Bytes> contents = depth ? filled(shape, 0.5f) : patterns(shape, 20);
+    ID3D10Resource* texture = make(shape, &contents, depth ? D3D10_BIND_DEPTH_STENCIL : D3D10_BIND_RENDER_TARGET);
+    ASSERT_NE(texture, nullptr);
     std::uint8_t texel[4];
-  };
-  D3D10_RENDER_TARGET_VIEW_DESC topSlice{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE3D, {}};
-  topSlice.Texture3D = {0, 2, 1};
-  D3D10_RENDER_TARGET_VIEW_DESC lowerSlice = topSlice;
-  lowerSlice.Texture3D = {1, 1, 1};
-  D3D10_RENDER_TARGET_VIEW_DESC rowSlice{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, {}};
-  rowSlice.Texture1DArray = {0, 1, 1};
-  const Clear clears[] = {{volumeTexture, topSlice, {255, 0, 0, 255}},
-                          {volumeTexture, lowerSlice, {0, 255, 0, 255}},
-                          {rowTexture, rowSlice, {0, 0, 255, 255}}};
-  for (const Clear& clear : clears) {
-    ID3D10RenderTargetView* view = nullptr;
-    ASSERT_EQ(device_->CreateRenderTargetView(clear.texture, &clear.desc, &view), S_OK);
-    keep(view);
-    const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
-    device_->ClearRenderTargetView(view, colour);
-  }
-  D3D10_DEPTH_STENCIL_VIEW_DESC depthSlice{DXGI_FORMAT_UNKNOWN, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, {}};
-  depthSlice.Texture1DArray = {0, 1, 1};
-  ID3D10DepthStencilView* depthView = nullptr;
-  ASSERT_EQ(device_->CreateDepthStencilView(depthTexture, &depthSlice, &depthView), S_OK);
-  keep(depthView);
-  device_->ClearDepthStencilView(depthView, D3D10_CLEAR_DEPTH, 0.25f, 0);
+    std::memcpy(texel, clear.texel, 4);
+    if (depth) {
+      const D3D10_DEPTH_STENCIL_VIEW_DESC desc = depthViewOf(clear);
+      ID3D10DepthStencilView* view = nullptr;
+      ASSERT_EQ(device_->CreateDepthStencilView(texture, &desc, &view), S_OK);
+      keep(view);
+      device_->ClearDepthStencilView(view, D3D10_CLEAR_DEPTH, 0.25f, 0);
+      const float quarter = 0.25f;
+      std::memcpy(texel, &quarter, 4);
+    } else {
+      const D3D10_RENDER_TARGET_VIEW_DESC desc = targetViewOf(clear);
+      ID3D10RenderTargetView* view = nullptr;
+      ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), S_OK);
+      keep(view);
+      const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
+      device_->ClearRenderTargetView(view, colour);
+    }
 
-  auto fill = [](Bytes& bytes, std::size_t begin, std::size_t end, const std::uint8_t* texel) {
-    for (std::size_t at = begin; at < end; at += 4) std::memcpy(bytes.data() + at, texel, 4);
-  };
-  fill(volumeContents[0], 2 * volumes.imageBytes(0), 3 * volumes.imageBytes(0), clears[0].texel);
-  fill(volumeContents[1], volumes.imageBytes(1), 2 * volumes.imageBytes(1), clears[1].texel);
-  fill(rowContents[1], 0, rowContents[1].size(), clears[2].texel);
-  const float quarter = 0.25f;
-  std::uint8_t quarterBytes[4];
-  std::memcpy(quarterBytes, &quarter, 4);
-  fill(depthContents[1], 0, depthContents[1].size(), quarterBytes);
-  expectContents(volumeTexture, volumes, volumeContents);
-  expectContents(rowTexture, rows, rowContents);
-  expectContents(depthTexture, depthRows, depthContents);
+    // A volume's slice is one image of its level's subresource; an array's, a whole subresource.
+    const bool volumeSlice = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
+    const UINT subresource = volumeSlice ? clear.level : clear.slice * shape.levels + clear.level;
+    const std::size_t image = shape.imageBytes(clear.level);
+    const std::size_t begin = volumeSlice ? clear.slice * image : 0;
+    const std::size_t end = volumeSlice ? begin + image : contents[subresource].size();
+    for (std::size_t at = begin; at < end; at += 4) std::memcpy(contents[subresource].data() + at, texel, 4);
+    expectContents(texture, shape, contents);
+  }
 }
 
 TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
-  // Level 0 is linear in each coordinate, so every average is a whole number: the texel at the
-  // centre of the block it covers.
+  // Level 0 of each slice is linear in each coordinate, so every average is a whole number: the
+  // texel at the centre of the block it covers. Where it is one colour the averages are exact;
+  // elsewhere the driver may round a half either way.
   struct Case {
     const char* name;
     Shape shape;
-    std::function<double(double x, double y, double z)> red;
+    std::function<double(double x, double y, double z, UINT slice)> red;
+    int tolerance;
   };
   const Case cases[] = {
-      {"row", row(8, 1, 4), [](double x, double, double) { return 10 * x; }},
-      {"volume", volume(4, 4, 4, 3), [](double x, double y, double z) { return 8 * x + 16 * y + 32 * z; }},
+      {"row", row(8, 1, 4), [](double x, double, double, UINT) { return 10 * x; }, 1},
+      {"volume", volume(4, 4, 4, 3), [](double x, double y, double z, UINT) { return 8 * x + 16 * y + 32 * z; }, 1},
+      {"array of planes, a colour a slice", plane(8, 8, 3, 4), [](double, double, double, UINT slice) {
+         return 30.0 + 40 * slice; }, 0},
+      {"cube map, a colour a face", cube(8, 4), [](double, double, double, UINT face) { return 30.0 + 25 * face; }, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     const Shape& shape = test.shape;
     std::vector<Bytes> contents = patterns(shape, 5);
     std::vector<Bytes> expected;
-    for (UINT level = 0; level < shape.levels; ++level) {
+    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+      const UINT level = shape.levelOf(subresource);
+      const UINT slice = subresource / shape.levels;
       Bytes texels;
       const double block = double(1u << level);
       for (UINT z = 0; z < shape.depthAt(level); ++z) {
@@ -463,14 +558,14 @@ TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
           for (UINT x = 0; x < shape.widthAt(level); ++x) {
             const double centre = (block - 1) / 2;
             const double red = test.red(x * block + centre, shape.height > 1 ? y * block + centre : 0,
-                                        shape.depth > 1 ? z * block + centre : 0);
+                                        shape.depth > 1 ? z * block + centre : 0, slice);
             texels.insert(texels.end(), {std::uint8_t(red), std::uint8_t(200 - red), 77, 255});
           }
         }
       }
       expected.push_back(texels);
+      if (level == 0) contents[subresource] = texels;
     }
-    contents[0] = expected[0];
     ID3D10Resource* texture = make(shape, &contents, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET,
                                    D3D10_USAGE_DEFAULT, 0, D3D10_RESOURCE_MISC_GENERATE_MIPS);
     ASSERT_NE(texture, nullptr);
@@ -480,11 +575,11 @@ TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
     device_->GenerateMips(view);
     const std::vector<Bytes> generated = read(texture, shape);
     ASSERT_EQ(generated.size(), expected.size());
-    for (UINT level = 0; level < shape.levels; ++level) {
-      ASSERT_EQ(generated[level].size(), expected[level].size());
-      for (std::size_t at = 0; at < expected[level].size(); ++at) {
-        // The driver may round a half either way.
-        EXPECT_LE(std::abs(int(generated[level][at]) - int(expected[level][at])), 1) << "level " << level << " byte " << at;
+    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+      ASSERT_EQ(generated[subresource].size(), expected[subresource].size());
+      for (std::size_t at = 0; at < expected[subresource].size(); ++at) {
+        EXPECT_LE(std::abs(int(generated[subresource][at]) - int(expected[subresource][at])), test.tolerance)
+            << "subresource " << subresource << " byte " << at;
       }
     }
   }
@@ -927,6 +1022,61 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
   ID3D10Texture3D* refusedVolume = reinterpret_cast<ID3D10Texture3D*>(&noTexels);
   EXPECT_EQ(device_->CreateTexture3D(nullptr, nullptr, &refusedVolume), E_INVALIDARG);
   EXPECT_EQ(refusedVolume, nullptr);
+
+  // Planes, cube maps among them (six square faces); a refused one leaves nothing alive.
+  const D3D10_SUBRESOURCE_DATA shortRows{texels.data(), 4, 0};
+  struct PlaneCase {
+    const char* name;
+    std::function<void(D3D10_TEXTURE2D_DESC&)> change;
+    const D3D10_SUBRESOURCE_DATA* data;
+    HRESULT expected;
+  };
+  const auto cubeOf = [](UINT width, UINT height, UINT faces) {
+    return [=](D3D10_TEXTURE2D_DESC& d) {
+      d.Width = width, d.Height = height, d.ArraySize = faces;
+      d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE;
+    };
+  };
+  const PlaneCase planes[] = {
+      {"a cube map of six square faces", cubeOf(16, 16, 6), nullptr, S_OK},
+      {"no width", [](auto& d) { d.Width = 0; }, nullptr, E_INVALIDARG},
+      {"wider than 8192", [](auto& d) { d.Width = 8193; }, nullptr, E_INVALIDARG},
+      {"more levels than the size has", [](auto& d) { d.Width = d.Height = 256; d.MipLevels = 10; }, nullptr,
+       E_INVALIDARG},
+      {"no slices", [](auto& d) { d.ArraySize = 0; }, nullptr, E_INVALIDARG},
+      {"no samples", [](auto& d) { d.SampleDesc.Count = 0; }, nullptr, E_INVALIDARG},
+      {"an unknown format", [](auto& d) { d.Format = DXGI_FORMAT_UNKNOWN; }, nullptr, E_INVALIDARG},
+      {"a target of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; d.BindFlags = D3D10_BIND_RENDER_TARGET; },
+       nullptr, E_INVALIDARG},
+      {"a depth plane to sample",
+       [](auto& d) {
+         d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+         d.BindFlags = D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE;
+       },
+       nullptr, E_INVALIDARG},
+      {"a colour plane as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, nullptr, E_INVALIDARG},
+      {"dynamic with levels",
+       [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
+       nullptr, E_INVALIDARG},
+      {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, nullptr, E_INVALIDARG},
+      {"rows shorter than the width", [](auto&) {}, &shortRows, E_INVALIDARG},
+      {"a cube map of five faces", cubeOf(16, 16, 5), nullptr, E_INVALIDARG},
+      {"a cube map of twelve faces", cubeOf(16, 16, 12), nullptr, E_INVALIDARG},
+      {"a cube map of oblong faces", cubeOf(16, 8, 6), nullptr, E_INVALIDARG},
+  };
+  for (const PlaneCase& test : planes) {
+    SCOPED_TRACE(test.name);
+    D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+    test.change(desc);
+    const int alive = platform::testing::liveObjects();
+    ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, test.data, &texture), test.expected);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(texture, nullptr);
+      EXPECT_EQ(platform::testing::liveObjects(), alive) << "made something";
+    }
+    if (SUCCEEDED(test.expected)) keep(texture);
+  }
 }
 
 // For each format, what CheckFormatSupport reports is what the layer makes: each flag's
@@ -1146,6 +1296,32 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
     EXPECT_EQ(support & format.hasNot, 0u);
   }
   EXPECT_EQ(device_->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG);
+
+  // A format a plane takes makes a bound cube map too and says so; one it does not take, neither.
+  struct CubeFormat {
+    DXGI_FORMAT format;
+    UINT bind;
+    bool textures;
+  };
+  const CubeFormat cubeFormats[] = {
+      {DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, true},
+      {DXGI_FORMAT_R32_FLOAT, D3D10_BIND_SHADER_RESOURCE, true},
+      {DXGI_FORMAT_BC1_UNORM, D3D10_BIND_SHADER_RESOURCE, true},
+      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL, true},
+      {DXGI_FORMAT_R32G32B32_FLOAT, D3D10_BIND_SHADER_RESOURCE, false},
+  };
+  const UINT textureBits = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE;
+  for (const CubeFormat& format : cubeFormats) {
+    SCOPED_TRACE(::testing::Message() << "cube of format " << format.format);
+    UINT support = 0;
+    EXPECT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
+    EXPECT_EQ(support & textureBits, format.textures ? textureBits : 0u);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 6, format.format, {1, 0}, D3D10_USAGE_DEFAULT, format.bind, 0,
+                                    D3D10_RESOURCE_MISC_TEXTURECUBE};
+    ID3D10Texture2D* cubeTexture = nullptr;
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &cubeTexture), format.textures ? S_OK : E_INVALIDARG);
+    keep(cubeTexture);
+  }
 
   // Without casts, a view of another format of the family is refused.
   ID3D10Texture2D* colour = bound2D(DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE, 1, 0);

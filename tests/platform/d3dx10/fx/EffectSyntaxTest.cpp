@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"WorldViewProjection float4x4 $Globals", "Time float Frame", "Noise Texture2D -",
                     "Wind float2 Frame", "Blends BlendState -", "Wrap SamplerState -", "Shaders VertexShader -"},
                    4},
-        EffectCase{"../../../../Tavrin/texture.fx",
+        EffectCase{"../../../../../Tavrin/texture.fx",
                    {"TextureTechnique: Picture"},
                    {"worldMatrix float4x4 $Globals", "viewMatrix float4x4 $Globals",
                     "projectionMatrix float4x4 $Globals", "shaderTexture Texture2D -", "pictureSampler SamplerState -"},
