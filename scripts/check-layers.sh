@@ -8,7 +8,14 @@ root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 # What each folder may include besides itself, lowest layer first.
 declare -A uses=(
   [common]=""
-  [win32]="common"
+  [win32/kernel]="common"
+  [win32/files]="common win32/kernel"
+  [win32/modules]="common win32/kernel win32/files"
+  [win32/winmm]="common win32/kernel win32/files"
+  [win32/shell]="common win32/kernel"
+  [win32]="common win32/kernel win32/files win32/modules"
+  [win32/xinput]="common win32"
+  [win32/dwm]="common win32"
   [win32/messagebox]="common win32"
   [gl]="common win32"
   [d3d10]="common win32 gl d3d10/backend"
@@ -21,7 +28,8 @@ declare -A uses=(
   [d3dx10/image]="common"
   [d3dx10/math]="common"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
-  [entry]="common win32 win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
+  [modules]="common win32 win32/modules gl d3d10 dxgi d3dx10"
+  [entry]="common win32 win32/kernel win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"
@@ -58,7 +66,7 @@ done < <(find "$root/platform" -path "$root/platform/include" -prune -o \
               -path "$root/platform/testing/include" -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 
 # The program sees the platform only through the API headers, and the platform never the program.
-platform_folders="common|win32|gl|d3d10|dxgi|d3dx10|entry|testing"
+platform_folders="common|win32|gl|d3d10|dxgi|d3dx10|modules|entry|testing"
 while IFS=: read -r file _ line; do
   report "${file#"$root"/}" "$(sed 's/.*"\(.*\)".*/\1/' <<<"$line")" "the program may include only the API headers"
 done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($platform_folders)/" "$root/Tavrin" || true)

@@ -40,3 +40,13 @@ bool interfaceChainContains(REFIID riid) {
     static constexpr const char* name = #Interface;                    \
     static const IID& iid() { return IID_##Interface; }                \
   }
+
+// Declares the traits of `Interface`, a later version of `BaseInterface` with methods added
+// (ID3D10Device1 of ID3D10Device): its objects are counted as the base's kind, which they are too.
+#define PLATFORM_EXTENDED_INTERFACE(Interface, BaseInterface)                      \
+  template <>                                                                     \
+  struct platform::InterfaceTraits<Interface> {                                   \
+    using Base = BaseInterface;                                                   \
+    static constexpr const char* name = platform::InterfaceTraits<BaseInterface>::name; \
+    static const IID& iid() { return IID_##Interface; }                           \
+  }

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 constexpr char magic[4] = {'T', 'V', 'S', 'H'};
-constexpr std::uint32_t formatVersion = 4;
+constexpr std::uint32_t formatVersion = 5;
 // Guards against absurd counts in corrupt data before anything is allocated for them.
 constexpr std::uint32_t maxEntries = 4096;
 
@@ -92,6 +92,60 @@ bool readSignature(Reader& in, std::vector<ShaderSignatureElement>& signature) {
   return true;
 }
 
+void writeReflection(Writer& out, const ShaderReflectionData& reflection) {
+  out.text(reflection.profile);
+  out.u32(static_cast<std::uint32_t>(reflection.buffers.size()));
+  for (const ShaderBufferReflection& buffer : reflection.buffers) {
+    out.text(buffer.name);
+    out.u32(buffer.bufferType);
+    out.u32(buffer.size);
+    out.u32(static_cast<std::uint32_t>(buffer.variables.size()));
+    for (const ShaderVariableReflection& variable : buffer.variables) {
+      out.text(variable.name);
+      out.text(variable.typeName);
+      for (std::uint32_t value : {variable.offset, variable.size, variable.variableClass, variable.variableType,
+                                  variable.rows, variable.columns, variable.elements, variable.members}) {
+        out.u32(value);
+      }
+    }
+  }
+  out.u32(static_cast<std::uint32_t>(reflection.resources.size()));
+  for (const ShaderResourceReflection& resource : reflection.resources) {
+    out.text(resource.name);
+    for (std::uint32_t value : {resource.inputType, resource.bindPoint, resource.bindCount, resource.flags,
+                                resource.returnType, resource.dimension, resource.sampleCount}) {
+      out.u32(value);
+    }
+  }
+}
+
+bool readReflection(Reader& in, ShaderReflectionData& reflection) {
+  std::uint32_t count = 0;
+  if (!in.text(reflection.profile) || !in.count(count)) return false;
+  reflection.buffers.resize(count);
+  for (ShaderBufferReflection& buffer : reflection.buffers) {
+    if (!in.text(buffer.name) || !in.u32(buffer.bufferType) || !in.u32(buffer.size) || !in.count(count)) return false;
+    buffer.variables.resize(count);
+    for (ShaderVariableReflection& variable : buffer.variables) {
+      if (!in.text(variable.name) || !in.text(variable.typeName)) return false;
+      for (std::uint32_t* value : {&variable.offset, &variable.size, &variable.variableClass, &variable.variableType,
+                                   &variable.rows, &variable.columns, &variable.elements, &variable.members}) {
+        if (!in.u32(*value)) return false;
+      }
+    }
+  }
+  if (!in.count(count)) return false;
+  reflection.resources.resize(count);
+  for (ShaderResourceReflection& resource : reflection.resources) {
+    if (!in.text(resource.name)) return false;
+    for (std::uint32_t* value : {&resource.inputType, &resource.bindPoint, &resource.bindCount, &resource.flags,
+                                 &resource.returnType, &resource.dimension, &resource.sampleCount}) {
+      if (!in.u32(*value)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* shaderStageName(ShaderStage stage) {
@@ -135,6 +189,7 @@ std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader) 
   }
   writeSignature(out, shader.inputSignature);
   writeSignature(out, shader.outputSignature);
+  writeReflection(out, shader.reflection);
   return out.take();
 }
 
@@ -186,7 +241,7 @@ bool parseShaderBytecode(const void* data, std::size_t size, ShaderBytecode& sha
     }
   }
   if (!readSignature(in, parsed.inputSignature) || !readSignature(in, parsed.outputSignature)) return false;
-  if (!in.atEnd()) return false;
+  if (!readReflection(in, parsed.reflection) || !in.atEnd()) return false;
   shader = std::move(parsed);
   return true;
 }

@@ -101,6 +101,46 @@ struct ShaderSignatureElement {
   std::uint32_t mask = 0xF;  // 4 bits
 };
 
+// What reflection tells of a shader compiled on its own (D3DCompile, D3D10CompileShader), in
+// the API's terms: the D3D_* enumerations' values. Empty for an effect's shaders.
+struct ShaderVariableReflection {
+  std::string name;
+  std::string typeName;  // "float4x4"
+  std::uint32_t offset = 0;  // bytes into the buffer
+  std::uint32_t size = 0;
+  std::uint32_t variableClass = 0;  // D3D_SHADER_VARIABLE_CLASS
+  std::uint32_t variableType = 0;   // D3D_SHADER_VARIABLE_TYPE
+  std::uint32_t rows = 1;
+  std::uint32_t columns = 1;
+  std::uint32_t elements = 0;
+  std::uint32_t members = 0;
+};
+
+struct ShaderBufferReflection {
+  std::string name;
+  std::uint32_t bufferType = 0;  // D3D_CBUFFER_TYPE
+  std::uint32_t size = 0;        // bytes, whole registers
+  std::vector<ShaderVariableReflection> variables;
+};
+
+// A resource bound to the shader: a sampler, a texture or a constant buffer.
+struct ShaderResourceReflection {
+  std::string name;
+  std::uint32_t inputType = 0;  // D3D_SHADER_INPUT_TYPE
+  std::uint32_t bindPoint = 0;
+  std::uint32_t bindCount = 1;
+  std::uint32_t flags = 0;       // D3D_SHADER_INPUT_FLAGS
+  std::uint32_t returnType = 0;  // D3D_RESOURCE_RETURN_TYPE, textures only
+  std::uint32_t dimension = 0;   // D3D_SRV_DIMENSION, textures only
+  std::uint32_t sampleCount = 0;
+};
+
+struct ShaderReflectionData {
+  std::string profile;  // "vs_4_0"
+  std::vector<ShaderBufferReflection> buffers;
+  std::vector<ShaderResourceReflection> resources;
+};
+
 // A signature blob is a ShaderBytecode without GLSL: CreateInputLayout reads a vertex shader's
 // `inputs` from it as from the shader itself.
 struct ShaderBytecode {
@@ -116,6 +156,7 @@ struct ShaderBytecode {
   std::vector<ShaderSignatureElement> outputSignature;
   std::vector<ShaderConstantBuffer> constantBuffers;
   std::vector<ShaderSampler> samplers;
+  ShaderReflectionData reflection;
 };
 
 std::vector<std::uint8_t> serializeShaderBytecode(const ShaderBytecode& shader);

@@ -1,10 +1,10 @@
-// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take,
-// and back.
-// One encoder, two rules, chosen by the caller: text shown to a user keeps going past a value
-// that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path refuses it,
-// since a file that cannot be named is not opened, whichever loader asks.
+// Wide strings (UTF-32 here) to the UTF-8 that SDL, the terminal and the file system take, and
+// back. One encoder, two rules, chosen by the caller: text shown to a user keeps going past a
+// value that is no Unicode scalar (a lone surrogate, beyond U+10FFFF) as U+FFFD; a path
+// refuses it, since a file that cannot be named is not opened, whichever loader asks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -16,8 +16,15 @@ std::string toUtf8(const wchar_t* text);
 // Unicode scalar.
 bool pathToUtf8(const wchar_t* path, std::string& utf8);
 
-// Each byte that starts no well-formed sequence (a stray continuation, a truncated or overlong
-// sequence, a surrogate, beyond U+10FFFF) becomes U+FFFD.
-std::wstring fromUtf8(const std::string& text);
+// The code-page conversions' counted forms. Each writes to `out` when it is not null and
+// returns the number of units the text makes. An ill-formed part (for UTF-8 each maximal
+// ill-formed subsequence; for wide text a lone surrogate or a value beyond U+10FFFF) becomes
+// one U+FFFD and sets `invalid`. A UTF-16 surrogate pair held in two wide characters is the
+// one character it stands for.
+std::size_t decodeUtf8(const char* bytes, std::size_t size, wchar_t* out, bool& invalid);
+std::size_t encodeUtf8(const wchar_t* text, std::size_t count, char* out, bool& invalid);
+
+// A UTF-8 string as wide text, each maximal ill-formed subsequence one U+FFFD.
+std::wstring fromUtf8(const std::string& utf8);
 
 }  // namespace platform

@@ -4,67 +4,139 @@
 #include "d3d10/backend/StateConversions.h"
 
 namespace platform {
+namespace {
 
-HRESULT BlendState::validate(const D3D10_BLEND_DESC* desc) {
-  if (desc == nullptr) return E_INVALIDARG;
-  if (!validBlend(desc->SrcBlend) || !validBlend(desc->DestBlend) || !validBlend(desc->SrcBlendAlpha) ||
-      !validBlend(desc->DestBlendAlpha)) {
-    return E_INVALIDARG;
+bool validTarget(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
+  if (!validBlend(target.SrcBlend) || !validBlend(target.DestBlend) || !validBlend(target.SrcBlendAlpha) ||
+      !validBlend(target.DestBlendAlpha)) {
+    return false;
   }
   // Alpha factors take no colour terms.
-  for (D3D10_BLEND alpha : {desc->SrcBlendAlpha, desc->DestBlendAlpha}) {
+  for (D3D10_BLEND alpha : {target.SrcBlendAlpha, target.DestBlendAlpha}) {
     if (alpha == D3D10_BLEND_SRC_COLOR || alpha == D3D10_BLEND_INV_SRC_COLOR || alpha == D3D10_BLEND_DEST_COLOR ||
         alpha == D3D10_BLEND_INV_DEST_COLOR || alpha == D3D10_BLEND_SRC1_COLOR ||
         alpha == D3D10_BLEND_INV_SRC1_COLOR) {
-      return E_INVALIDARG;
+      return false;
     }
   }
-  if (!validBlendOp(desc->BlendOp) || !validBlendOp(desc->BlendOpAlpha)) return E_INVALIDARG;
-  for (UINT8 mask : desc->RenderTargetWriteMask) {
-    if ((mask & ~D3D10_COLOR_WRITE_ENABLE_ALL) != 0) return E_INVALIDARG;
+  return validBlendOp(target.BlendOp) && validBlendOp(target.BlendOpAlpha) &&
+         (target.RenderTargetWriteMask & ~D3D10_COLOR_WRITE_ENABLE_ALL) == 0;
+}
+
+// Render target `index` of a 10.0 description: its own enable and mask, the shared functions.
+D3D10_RENDER_TARGET_BLEND_DESC1 targetOf(const D3D10_BLEND_DESC& desc, int index) {
+  return {desc.BlendEnable[index],  desc.SrcBlend,      desc.DestBlend,    desc.BlendOp,
+          desc.SrcBlendAlpha,       desc.DestBlendAlpha, desc.BlendOpAlpha, desc.RenderTargetWriteMask[index]};
+}
+
+// Independent only where the targets' enables or masks differ, which is all that can.
+D3D10_BLEND_DESC1 descOf(const D3D10_BLEND_DESC& desc) {
+  D3D10_BLEND_DESC1 converted{desc.AlphaToCoverageEnable, FALSE, {}};
+  for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+    converted.RenderTarget[i] = targetOf(desc, i);
+    if (desc.BlendEnable[i] != desc.BlendEnable[0] || desc.RenderTargetWriteMask[i] != desc.RenderTargetWriteMask[0]) {
+      converted.IndependentBlendEnable = TRUE;
+    }
+  }
+  return converted;
+}
+
+const D3D10_RENDER_TARGET_BLEND_DESC1& targetOf(const D3D10_BLEND_DESC1& desc, int index) {
+  return desc.RenderTarget[desc.IndependentBlendEnable != FALSE ? index : 0];
+}
+
+BlendFunction functionOf(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
+  BlendFunction function;
+  function.sourceColour = toGlBlendFactor(target.SrcBlend);
+  function.destinationColour = toGlBlendFactor(target.DestBlend);
+  function.sourceAlpha = toGlBlendFactor(target.SrcBlendAlpha);
+  function.destinationAlpha = toGlBlendFactor(target.DestBlendAlpha);
+  function.colourEquation = toGlBlendEquation(target.BlendOp);
+  function.alphaEquation = toGlBlendEquation(target.BlendOpAlpha);
+  return function;
+}
+
+const D3D10_BLEND_DESC1 defaultDesc = [] {
+  D3D10_BLEND_DESC1 desc{FALSE, FALSE, {}};
+  desc.RenderTarget[0] = {FALSE, D3D10_BLEND_ONE, D3D10_BLEND_ZERO, D3D10_BLEND_OP_ADD,
+                          D3D10_BLEND_ONE, D3D10_BLEND_ZERO, D3D10_BLEND_OP_ADD, D3D10_COLOR_WRITE_ENABLE_ALL};
+  return desc;
+}();
+
+}  // namespace
+
+HRESULT BlendState::validate(const D3D10_BLEND_DESC* desc) {
+  if (desc == nullptr) return E_INVALIDARG;
+  for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+    if (!validTarget(targetOf(*desc, i))) return E_INVALIDARG;
   }
   return S_OK;
 }
 
-BlendState::BlendState(Device& device, const D3D10_BLEND_DESC& desc) : DeviceChild(device), desc_(desc) {}
+HRESULT BlendState::validate(const D3D10_BLEND_DESC1* desc, D3D10_FEATURE_LEVEL1 level) {
+  if (desc == nullptr) return E_INVALIDARG;
+  if (desc->IndependentBlendEnable != FALSE && level < D3D10_FEATURE_LEVEL_10_1) return E_INVALIDARG;
+  for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+    if (!validTarget(targetOf(*desc, i))) return E_INVALIDARG;
+  }
+  return S_OK;
+}
 
-BlendState* BlendState::create(Device& device, const D3D10_BLEND_DESC& desc) { return new BlendState(device, desc); }
+BlendState::BlendState(Device& device, const D3D10_BLEND_DESC1& desc) : DeviceChild(device), desc_(desc) {}
+
+BlendState* BlendState::create(Device& device, const D3D10_BLEND_DESC& desc) {
+  return new BlendState(device, descOf(desc));
+}
+
+BlendState* BlendState::create(Device& device, const D3D10_BLEND_DESC1& desc) { return new BlendState(device, desc); }
 
 void BlendState::GetDesc(D3D10_BLEND_DESC* desc) {
+  if (desc == nullptr) return;
+  const D3D10_RENDER_TARGET_BLEND_DESC1& first = desc_.RenderTarget[0];
+  desc->AlphaToCoverageEnable = desc_.AlphaToCoverageEnable;
+  desc->SrcBlend = first.SrcBlend;
+  desc->DestBlend = first.DestBlend;
+  desc->BlendOp = first.BlendOp;
+  desc->SrcBlendAlpha = first.SrcBlendAlpha;
+  desc->DestBlendAlpha = first.DestBlendAlpha;
+  desc->BlendOpAlpha = first.BlendOpAlpha;
+  for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
+    desc->BlendEnable[i] = targetOf(desc_, i).BlendEnable;
+    desc->RenderTargetWriteMask[i] = targetOf(desc_, i).RenderTargetWriteMask;
+  }
+}
+
+void BlendState::GetDesc1(D3D10_BLEND_DESC1* desc) {
   if (desc != nullptr) *desc = desc_;
 }
 
+// One function for every target while the targets that blend agree on it, as they always do
+// but for an independent 10.1 state.
 void BlendState::apply(const BlendState* state, const std::array<float, 4>& factor, GlState& gl) {
-  static const D3D10_BLEND_DESC fallback{FALSE,
-                                         {FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
-                                         D3D10_BLEND_ONE,
-                                         D3D10_BLEND_ZERO,
-                                         D3D10_BLEND_OP_ADD,
-                                         D3D10_BLEND_ONE,
-                                         D3D10_BLEND_ZERO,
-                                         D3D10_BLEND_OP_ADD,
-                                         {0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF}};
-  const D3D10_BLEND_DESC& desc = state != nullptr ? state->desc_ : fallback;
-  bool anyBlending = false;
+  const D3D10_BLEND_DESC1& desc = state != nullptr ? state->desc_ : defaultDesc;
+  const D3D10_RENDER_TARGET_BLEND_DESC1* firstBlending = nullptr;
+  bool shared = true;
   for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-    const UINT8 mask = desc.RenderTargetWriteMask[target];
+    const D3D10_RENDER_TARGET_BLEND_DESC1& blend = targetOf(desc, target);
+    const UINT8 mask = blend.RenderTargetWriteMask;
     BlendTarget wanted;
-    wanted.enabled = desc.BlendEnable[target] != FALSE;
+    wanted.enabled = blend.BlendEnable != FALSE;
     wanted.writeMask = {(mask & D3D10_COLOR_WRITE_ENABLE_RED) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_GREEN) != 0,
                         (mask & D3D10_COLOR_WRITE_ENABLE_BLUE) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_ALPHA) != 0};
     gl.blendTarget(target, wanted);
-    anyBlending = anyBlending || wanted.enabled;
+    if (!wanted.enabled) continue;
+    if (firstBlending == nullptr) firstBlending = &blend;
+    shared = shared && functionOf(blend) == functionOf(*firstBlending);
   }
   gl.enable(GL_SAMPLE_ALPHA_TO_COVERAGE, desc.AlphaToCoverageEnable != FALSE);
-  if (!anyBlending) return;
-  BlendFunction function;
-  function.sourceColour = toGlBlendFactor(desc.SrcBlend);
-  function.destinationColour = toGlBlendFactor(desc.DestBlend);
-  function.sourceAlpha = toGlBlendFactor(desc.SrcBlendAlpha);
-  function.destinationAlpha = toGlBlendFactor(desc.DestBlendAlpha);
-  function.colourEquation = toGlBlendEquation(desc.BlendOp);
-  function.alphaEquation = toGlBlendEquation(desc.BlendOpAlpha);
-  gl.blendFunction(function);
+  if (firstBlending == nullptr) return;
+  if (shared) {
+    gl.blendFunction(functionOf(*firstBlending));
+  } else {
+    for (int target = 0; target < GlState::maxRenderTargets; ++target) {
+      if (targetOf(desc, target).BlendEnable != FALSE) gl.blendFunction(target, functionOf(targetOf(desc, target)));
+    }
+  }
   gl.blendColour(factor);
 }
 

@@ -1,5 +1,7 @@
 #include "d3d10/Device.h"
 
+#include <cstring>
+
 #include "common/ComPtr.h"
 #include "common/OutPointer.h"
 #include "d3d10/BlendState.h"
@@ -44,25 +46,28 @@ HRESULT deliver(Interface** out, Device& device, Make make) {
 
 }  // namespace
 
-HRESULT Device::create(HWND outputWindow, UINT flags, Device*& device) {
+HRESULT Device::create(HWND outputWindow, UINT flags, D3D10_FEATURE_LEVEL1 level, Device*& device) {
   device = nullptr;
   if ((flags & ~knownCreationFlags) != 0) return E_INVALIDARG;
+  if (level != D3D10_FEATURE_LEVEL_10_0 && level != D3D10_FEATURE_LEVEL_10_1) return E_INVALIDARG;
   std::unique_ptr<GlContext> context;
   const HRESULT result = GlContext::create(outputWindow, context);
   if (FAILED(result)) return result;
-  device = new Device(std::move(context), flags);
+  if (level == D3D10_FEATURE_LEVEL_10_1 && !context->supportsIndexedBlend()) return DXGI_ERROR_UNSUPPORTED;
+  device = new Device(std::move(context), flags, level);
   attachShaderDiagnostics(*device);
   return S_OK;
 }
 
-Device::Device(std::unique_ptr<GlContext> context, UINT flags)
+Device::Device(std::unique_ptr<GlContext> context, UINT flags, D3D10_FEATURE_LEVEL1 level)
     : context_(std::move(context)),
       sampleSegments_(sampleSegments(*context_)),
       statisticsSegments_(statisticsSegments(*context_)),
       pipeline_(std::make_unique<Pipeline>(*context_)),
       queue_(std::make_unique<CommandQueue>(*context_, *pipeline_)),
       multisample_(*context_),
-      flags_(flags) {
+      flags_(flags),
+      featureLevel_(level) {
   int width = 0, height = 0;
   context_->drawableSize(width, height);
   pipeline_->defaultFramebufferResized(height);
@@ -74,7 +79,7 @@ HRESULT Device::QueryInterface(REFIID riid, void** object) {
     AddRef();
     return S_OK;
   }
-  return PrivateDataHolder<ComObject<ID3D10Device>>::QueryInterface(riid, object);
+  return PrivateDataHolder<ComObject<ID3D10Device1>>::QueryInterface(riid, object);
 }
 
 Device::~Device() {
@@ -156,6 +161,27 @@ HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_
   TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppSRView, *this, [&] { return ShaderResourceView::create(*this, *texture, pDesc); });
+}
+
+// A 10.0 view in the 10.1 form; the layer makes no views of cube arrays.
+HRESULT Device::CreateShaderResourceView1(ID3D10Resource* pResource, const D3D10_SHADER_RESOURCE_VIEW_DESC1* pDesc,
+                                          ID3D10ShaderResourceView1** ppSRView) {
+  nullOutPointers(ppSRView);
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{};
+  if (pDesc != nullptr) {
+    if (pDesc->ViewDimension == D3D10_1_SRV_DIMENSION_TEXTURECUBEARRAY) {
+      return featureLevel_ < D3D10_FEATURE_LEVEL_10_1 ? E_INVALIDARG : E_NOTIMPL;
+    }
+    static_assert(sizeof desc == sizeof *pDesc, "the 10.1 description adds only a member of its union");
+    desc.Format = pDesc->Format;
+    desc.ViewDimension = static_cast<D3D10_SRV_DIMENSION>(pDesc->ViewDimension);
+    std::memcpy(&desc.Texture2DArray, &pDesc->Texture2DArray, sizeof desc.Texture2DArray);
+  }
+  ID3D10ShaderResourceView* view = nullptr;
+  const HRESULT result =
+      CreateShaderResourceView(pResource, pDesc != nullptr ? &desc : nullptr, ppSRView != nullptr ? &view : nullptr);
+  if (view != nullptr) *ppSRView = static_cast<ShaderResourceView*>(view);
+  return result;
 }
 
 HRESULT Device::CreateRenderTargetView(ID3D10Resource* pResource, const D3D10_RENDER_TARGET_VIEW_DESC* pDesc,
@@ -244,6 +270,14 @@ HRESULT Device::CreateBlendState(const D3D10_BLEND_DESC* pBlendStateDesc, ID3D10
   nullOutPointers(ppBlendState);
   PLATFORM_FAULT_POINT("ID3D10Device::CreateBlendState");
   const HRESULT valid = BlendState::validate(pBlendStateDesc);
+  if (FAILED(valid)) return valid;
+  return deliver(ppBlendState, *this, [&] { return BlendState::create(*this, *pBlendStateDesc); });
+}
+
+HRESULT Device::CreateBlendState1(const D3D10_BLEND_DESC1* pBlendStateDesc, ID3D10BlendState1** ppBlendState) {
+  nullOutPointers(ppBlendState);
+  PLATFORM_FAULT_POINT("ID3D10Device1::CreateBlendState1");
+  const HRESULT valid = BlendState::validate(pBlendStateDesc, featureLevel_);
   if (FAILED(valid)) return valid;
   return deliver(ppBlendState, *this, [&] { return BlendState::create(*this, *pBlendStateDesc); });
 }

@@ -24,10 +24,11 @@ namespace platform {
 class Predicate;
 struct TextureFormat;
 
-class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
+class Device final : public PrivateDataHolder<ComObject<ID3D10Device1>> {
  public:
-  // A device on `outputWindow`'s GL context, or, for null, on a hidden window of its own.
-  static HRESULT create(HWND outputWindow, UINT flags, Device*& device);
+  // A device on `outputWindow`'s GL context, or, for null, on a hidden window of its own, at
+  // feature level 10.0 or, where the driver blends each target on its own, 10.1.
+  static HRESULT create(HWND outputWindow, UINT flags, D3D10_FEATURE_LEVEL1 level, Device*& device);
 
   GlContext& context() { return *context_; }
   Pipeline& pipeline() { return *pipeline_; }
@@ -170,9 +171,15 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
   HRESULT STDMETHODCALLTYPE OpenSharedResource(HANDLE hResource, REFIID ReturnedInterface, void** ppResource) override;
   void STDMETHODCALLTYPE SetTextFilterSize(UINT Width, UINT Height) override;
   void STDMETHODCALLTYPE GetTextFilterSize(UINT* pWidth, UINT* pHeight) override;
+  HRESULT STDMETHODCALLTYPE CreateShaderResourceView1(ID3D10Resource* pResource,
+                                                      const D3D10_SHADER_RESOURCE_VIEW_DESC1* pDesc,
+                                                      ID3D10ShaderResourceView1** ppSRView) override;
+  HRESULT STDMETHODCALLTYPE CreateBlendState1(const D3D10_BLEND_DESC1* pBlendStateDesc,
+                                              ID3D10BlendState1** ppBlendState) override;
+  D3D10_FEATURE_LEVEL1 STDMETHODCALLTYPE GetFeatureLevel() override { return featureLevel_; }
 
  private:
-  Device(std::unique_ptr<GlContext> context, UINT flags);
+  Device(std::unique_ptr<GlContext> context, UINT flags, D3D10_FEATURE_LEVEL1 level);
   ~Device() override;
 
   // The layer's object behind `object` if this device made it; null otherwise.
@@ -202,6 +209,7 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device>> {
   BOOL predicateValue_ = FALSE;
   std::array<UINT, D3D10_SO_BUFFER_SLOT_COUNT> streamOutOffsets_{};
   UINT flags_;
+  D3D10_FEATURE_LEVEL1 featureLevel_;
   UINT exceptionMode_ = 0;
   UINT textFilterWidth_ = 0;
   UINT textFilterHeight_ = 0;

@@ -1,12 +1,14 @@
-// Traits of the Direct3D 10 interfaces: their IIDs, bases and live-object kinds.
+// Traits of the Direct3D 10 and 10.1 interfaces: their IIDs, bases and live-object kinds.
 #pragma once
 
 #include <d3d10.h>
+#include <d3d10_1.h>
 
 #include "common/InterfaceTraits.h"
 
 PLATFORM_INTERFACE(ID3D10DeviceChild, IUnknown);
 PLATFORM_INTERFACE(ID3D10Device, IUnknown);
+PLATFORM_EXTENDED_INTERFACE(ID3D10Device1, ID3D10Device);
 PLATFORM_INTERFACE(ID3D10Resource, ID3D10DeviceChild);
 PLATFORM_INTERFACE(ID3D10Buffer, ID3D10Resource);
 PLATFORM_INTERFACE(ID3D10Texture1D, ID3D10Resource);
@@ -14,9 +16,11 @@ PLATFORM_INTERFACE(ID3D10Texture2D, ID3D10Resource);
 PLATFORM_INTERFACE(ID3D10Texture3D, ID3D10Resource);
 PLATFORM_INTERFACE(ID3D10View, ID3D10DeviceChild);
 PLATFORM_INTERFACE(ID3D10ShaderResourceView, ID3D10View);
+PLATFORM_EXTENDED_INTERFACE(ID3D10ShaderResourceView1, ID3D10ShaderResourceView);
 PLATFORM_INTERFACE(ID3D10RenderTargetView, ID3D10View);
 PLATFORM_INTERFACE(ID3D10DepthStencilView, ID3D10View);
 PLATFORM_INTERFACE(ID3D10BlendState, ID3D10DeviceChild);
+PLATFORM_EXTENDED_INTERFACE(ID3D10BlendState1, ID3D10BlendState);
 PLATFORM_INTERFACE(ID3D10DepthStencilState, ID3D10DeviceChild);
 PLATFORM_INTERFACE(ID3D10RasterizerState, ID3D10DeviceChild);
 PLATFORM_INTERFACE(ID3D10SamplerState, ID3D10DeviceChild);

@@ -1,6 +1,8 @@
 #include "d3d10/Device.h"
 #include "d3d10/ShaderResourceView.h"
 
+#include <cstring>
+
 #include "d3d10/Resources.h"
 
 namespace platform {
@@ -148,6 +150,15 @@ ShaderResourceView* ShaderResourceView::create(Device& device, TextureStorage& t
   // Every dimension with levels keeps their count in the same place.
   if (texture.shape().sampleCount == 1) full.Texture2D.MipLevels = range.levels;
   return new ShaderResourceView(device, texture, full, range, needsObject(texture, range));
+}
+
+void ShaderResourceView::GetDesc1(D3D10_SHADER_RESOURCE_VIEW_DESC1* desc) {
+  if (desc == nullptr) return;
+  const D3D10_SHADER_RESOURCE_VIEW_DESC& mine = this->desc();
+  *desc = D3D10_SHADER_RESOURCE_VIEW_DESC1{};
+  desc->Format = mine.Format;
+  desc->ViewDimension = static_cast<D3D10_SRV_DIMENSION1>(mine.ViewDimension);
+  std::memcpy(&desc->Texture2DArray, &mine.Texture2DArray, sizeof mine.Texture2DArray);
 }
 
 }  // namespace platform

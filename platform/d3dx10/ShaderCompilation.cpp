@@ -21,10 +21,12 @@
 #include "common/ShaderBytecode.h"
 #include "common/Utf8.h"
 #include "d3dx10/Blob.h"
+#include "d3dx10/CompiledShaderReflection.h"
 #include "d3dx10/EffectCreation.h"
 #include "d3dx10/EffectPackageCompilation.h"
 #include "d3dx10/FileInclude.h"
 #include "d3dx10/LoaderResult.h"
+#include "d3dx10/ShaderCompilation.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
 
 namespace platform {
@@ -32,16 +34,6 @@ namespace {
 
 constexpr const char* shaderProfiles[] = {"vs_4_0", "vs_4_1", "ps_4_0", "ps_4_1", "gs_4_0", "gs_4_1"};
 constexpr const char* effectProfiles[] = {"fx_4_0", "fx_4_1"};
-
-// What a call compiles: one function for a shader profile, or, where effects may be built, the
-// whole source for an effect profile, which ignores the function.
-struct Target {
-  LPCSTR function;
-  LPCSTR profile;
-  UINT hlslFlags;
-  UINT fxFlags;
-  bool buildsEffects;  // D3DX10's compilers do; D3D10CompileShader builds shaders only
-};
 
 template <std::size_t count>
 bool listed(const char* profile, const char* const (&names)[count]) {
@@ -51,9 +43,9 @@ bool listed(const char* profile, const char* const (&names)[count]) {
   return false;
 }
 
-bool isEffectProfile(const Target& target) { return target.buildsEffects && listed(target.profile, effectProfiles); }
+bool isEffectProfile(const CompileTarget& target) { return target.buildsEffects && listed(target.profile, effectProfiles); }
 
-HRESULT refuseProfile(const std::string& sourceName, const Target& target, ID3D10Blob** errors) {
+HRESULT refuseProfile(const std::string& sourceName, const CompileTarget& target, ID3D10Blob** errors) {
   std::string built;
   for (const char* name : shaderProfiles) built += std::string(built.empty() ? "" : ", ") + name;
   if (target.buildsEffects) {
@@ -66,33 +58,33 @@ HRESULT refuseProfile(const std::string& sourceName, const Target& target, ID3D1
   return E_FAIL;
 }
 
-bool validArguments(const void* source, const Target& target, ID3D10Blob** shader) {
+bool validArguments(const void* source, const CompileTarget& target, ID3D10Blob** shader) {
   if (source == nullptr || target.profile == nullptr || shader == nullptr) return false;
   return isEffectProfile(target) || (target.function != nullptr && *target.function != '\0');
 }
 
-// False only if the compiler's forms do not parse, which they always do.
-bool shaderBytes(const TranslatedShader& shader, std::vector<std::uint8_t>& bytes) {
-  if (shader.stage != ShaderStage::Pixel) {
-    bytes = shader.forms.front();
-    return true;
-  }
-  ShaderBytecode afterVertex, afterGeometry;
+// The shader with its reflection. False only if the compiler's forms do not parse, which they
+// always do.
+bool shaderBytes(const CompiledEffect& compiled, const CompileTarget& target, std::vector<std::uint8_t>& bytes) {
+  const TranslatedShader& shader = compiled.programs.front().shader;
+  ShaderBytecode bytecode;
   const std::vector<std::uint8_t>& first = shader.forms[0];
-  const std::vector<std::uint8_t>& second = shader.forms[1];
-  if (!parseShaderBytecode(first.data(), first.size(), afterVertex) ||
-      !parseShaderBytecode(second.data(), second.size(), afterGeometry)) {
-    return false;
+  if (!parseShaderBytecode(first.data(), first.size(), bytecode)) return false;
+  if (shader.stage == ShaderStage::Pixel) {
+    ShaderBytecode afterGeometry;
+    const std::vector<std::uint8_t>& second = shader.forms[1];
+    if (!parseShaderBytecode(second.data(), second.size(), afterGeometry)) return false;
+    bytecode.glslAfterGeometry = std::move(afterGeometry.glsl);
   }
-  afterVertex.glslAfterGeometry = std::move(afterGeometry.glsl);
-  bytes = serializeShaderBytecode(afterVertex);
+  bytecode.reflection = reflectCompiledShader(compiled, target.profile);
+  bytes = serializeShaderBytecode(bytecode);
   return true;
 }
 
 // The whole source as an effect. Without a handler, a file's includes are read beside it
 // through one, so that the compiled effect keeps them as it keeps a handler's.
 HRESULT compileEffect(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
-                      const Target& target, ID3D10Blob** effect, ID3D10Blob** errors) {
+                      const CompileTarget& target, ID3D10Blob** effect, ID3D10Blob** errors) {
   FileInclude besideFile(request.source.path);
   if (include == nullptr && !request.source.path.empty()) include = &besideFile;
   return compileEffectPackage(request.source.name, std::move(request.source.text), defines, include,
@@ -101,7 +93,7 @@ HRESULT compileEffect(EffectCompileRequest& request, const D3D10_SHADER_MACRO* d
 
 // `request` holds the source. May throw std::bad_alloc.
 HRESULT compile(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines, ID3D10Include* include,
-                const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+                const CompileTarget& target, ID3D10Blob** shader, ID3D10Blob** errors) {
   if (isEffectProfile(target)) return compileEffect(request, defines, include, target, shader, errors);
   if (!listed(target.profile, shaderProfiles)) return refuseProfile(request.source.name, target, errors);
   request.shaderFunction = target.function;
@@ -111,14 +103,16 @@ HRESULT compile(EffectCompileRequest& request, const D3D10_SHADER_MACRO* defines
   const HRESULT result = compileEffectSource(request, defines, include, compiled, errors);
   if (FAILED(result)) return result;
   std::vector<std::uint8_t> bytes;
-  if (!shaderBytes(compiled.programs.front().shader, bytes)) return E_FAIL;
+  if (!shaderBytes(compiled, target, bytes)) return E_FAIL;
   const HRESULT made = Blob::create(bytes.size(), shader);
   if (SUCCEEDED(made)) std::memcpy((*shader)->GetBufferPointer(), bytes.data(), bytes.size());
   return made;
 }
 
+}  // namespace
+
 HRESULT compileFromMemory(LPCSTR data, SIZE_T length, LPCSTR fileName, const D3D10_SHADER_MACRO* defines,
-                          ID3D10Include* include, const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+                          ID3D10Include* include, const CompileTarget& target, ID3D10Blob** shader, ID3D10Blob** errors) {
   if (!validArguments(data, target, shader) || length > static_cast<SIZE_T>(SourceFileReader::maxFileSize)) {
     return E_INVALIDARG;
   }
@@ -132,9 +126,8 @@ HRESULT compileFromMemory(LPCSTR data, SIZE_T length, LPCSTR fileName, const D3D
   }
 }
 
-// Includes without a handler resolve next to the file.
 HRESULT compileFromFile(const std::string& fileName, const void* nameArgument, const D3D10_SHADER_MACRO* defines,
-                        ID3D10Include* include, const Target& target, ID3D10Blob** shader, ID3D10Blob** errors) {
+                        ID3D10Include* include, const CompileTarget& target, ID3D10Blob** shader, ID3D10Blob** errors) {
   if (!validArguments(nameArgument, target, shader)) return E_INVALIDARG;
   try {
     EffectCompileRequest request;
@@ -146,7 +139,6 @@ HRESULT compileFromFile(const std::string& fileName, const void* nameArgument, c
   }
 }
 
-}  // namespace
 }  // namespace platform
 
 extern "C" HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
@@ -155,7 +147,7 @@ extern "C" HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen,
                                              ID3D10Blob** ppErrorMsgs) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3D10CompileShader");
-  const platform::Target target{pFunctionName, pProfile, Flags, 0, false};
+  const platform::CompileTarget target{pFunctionName, pProfile, Flags, 0, false};
   return platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude, target, ppShader,
                                      ppErrorMsgs);
 }
@@ -168,7 +160,7 @@ extern "C" HRESULT WINAPI D3DX10CompileFromMemory(LPCSTR pSrcData, SIZE_T SrcDat
                                                   HRESULT* pHResult) {
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromMemory");
-  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  const platform::CompileTarget target{pFunctionName, pProfile, Flags1, Flags2, true};
   return platform::reported(pHResult, platform::compileFromMemory(pSrcData, SrcDataLen, pFileName, pDefines, pInclude,
                                                                   target, ppShader, ppErrorMsgs));
 }
@@ -180,7 +172,7 @@ extern "C" HRESULT WINAPI D3DX10CompileFromFileA(LPCSTR pSrcFile, const D3D10_SH
   platform::nullOutPointers(ppShader, ppErrorMsgs);
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileA");
   const std::string name = pSrcFile != nullptr ? std::string(pSrcFile) : std::string();
-  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  const platform::CompileTarget target{pFunctionName, pProfile, Flags1, Flags2, true};
   return platform::reported(
       pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, target, ppShader, ppErrorMsgs));
 }
@@ -194,7 +186,7 @@ extern "C" HRESULT WINAPI D3DX10CompileFromFileW(LPCWSTR pSrcFile, const D3D10_S
   PLATFORM_FAULT_POINT("D3DX10CompileFromFileW");
   std::string name;
   if (pSrcFile != nullptr && !platform::pathToUtf8(pSrcFile, name)) return platform::reported(pHResult, E_INVALIDARG);
-  const platform::Target target{pFunctionName, pProfile, Flags1, Flags2, true};
+  const platform::CompileTarget target{pFunctionName, pProfile, Flags1, Flags2, true};
   return platform::reported(
       pHResult, platform::compileFromFile(name, pSrcFile, pDefines, pInclude, target, ppShader, ppErrorMsgs));
 }

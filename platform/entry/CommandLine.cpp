@@ -1,44 +1,15 @@
 #include "entry/CommandLine.h"
 
 #include "common/Utf8.h"
+#include "win32/kernel/CommandLine.h"
 
 namespace platform {
-namespace {
-
-bool needsQuotes(const std::string& argument) {
-  return argument.empty() || argument.find_first_of(" \t\"") != std::string::npos;
-}
-
-// Backslashes are literal except before a quote, where each pair stands for one backslash.
-void appendQuoted(std::string& line, const std::string& argument) {
-  line += '"';
-  std::size_t backslashes = 0;
-  for (char character : argument) {
-    if (character == '\\') {
-      ++backslashes;
-      continue;
-    }
-    if (character == '"') backslashes = backslashes * 2 + 1;
-    line.append(backslashes, '\\');
-    backslashes = 0;
-    line += character;
-  }
-  line.append(backslashes * 2, '\\');
-  line += '"';
-}
-
-}  // namespace
 
 std::string commandLineAfterProgramName(int argc, char** argv) {
   std::string line;
   for (int index = 1; index < argc; ++index) {
     if (index > 1) line += ' ';
-    const std::string argument = argv[index];
-    if (needsQuotes(argument)) {
-      appendQuoted(line, argument);
-    } else {
-      line += argument;
-    }
+    line += quotedArgument(argv[index]);
   }
   return line;
 }

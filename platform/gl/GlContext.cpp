@@ -51,6 +51,7 @@ void GlContext::initializeState() {
   const int version = epoxy_gl_version();
   supportsFormatQuery_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_internalformat_query");
   supportsCopyImage_ = version >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+  supportsIndexedBlend_ = version >= 40 || epoxy_has_gl_extension("GL_ARB_draw_buffers_blend");
   supportsBaseInstance_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   supportsTextureStorage_ = version >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   supportsTextureViews_ =

@@ -58,6 +58,8 @@ class GlContext {
   // glGetInternalformativ (GL 4.2) and glCopyImageSubData (GL 4.3), beyond the 3.3 the layer needs.
   bool supportsFormatQuery() const { return supportsFormatQuery_; }
   bool supportsCopyImage() const { return supportsCopyImage_; }
+  // A blend function and equation of its own for each draw buffer (ARB_draw_buffers_blend).
+  bool supportsIndexedBlend() const { return supportsIndexedBlend_; }
   // Instanced draws that start per-instance data at a given instance (ARB_base_instance).
   bool supportsBaseInstance() const { return supportsBaseInstance_; }
   // The highest GLSL version the driver compiles, as #version spells it (330, 450).
@@ -84,6 +86,7 @@ class GlContext {
   bool supportsTextureViews_ = false;
   bool supportsFormatQuery_ = false;
   bool supportsCopyImage_ = false;
+  bool supportsIndexedBlend_ = false;
   bool supportsBaseInstance_ = false;
   int glslVersion_ = 330;
   UniformBufferLimits uniformBufferLimits_;

@@ -238,11 +238,23 @@ void GlState::writeAllChannels() {
 }
 
 void GlState::blendFunction(const BlendFunction& function) {
-  if (blendFunction_ == function) return;
+  bool same = true;
+  for (const BlendFunction& current : blendFunctions_) same = same && current == function;
+  if (same) return;
   gl(glBlendFuncSeparate, function.sourceColour, function.destinationColour, function.sourceAlpha,
      function.destinationAlpha);
   gl(glBlendEquationSeparate, function.colourEquation, function.alphaEquation);
-  blendFunction_ = function;
+  blendFunctions_.fill(function);
+}
+
+void GlState::blendFunction(int target, const BlendFunction& function) {
+  BlendFunction& current = blendFunctions_[target];
+  if (current == function) return;
+  const auto buffer = static_cast<GLuint>(target);
+  gl(glBlendFuncSeparatei, buffer, function.sourceColour, function.destinationColour, function.sourceAlpha,
+     function.destinationAlpha);
+  gl(glBlendEquationSeparatei, buffer, function.colourEquation, function.alphaEquation);
+  current = function;
 }
 
 void GlState::blendColour(const std::array<float, 4>& colour) {

@@ -71,7 +71,9 @@ class GlState {
   void blendTarget(int target, const BlendTarget& state);
   // Clears ignore the blend state's write mask: they open every channel of target 0.
   void writeAllChannels();
+  // Every draw buffer's function, or, where the context supportsIndexedBlend, one buffer's.
   void blendFunction(const BlendFunction& function);
+  void blendFunction(int target, const BlendFunction& function);
   void blendColour(const std::array<float, 4>& colour);
   // The samples of a multisampled target a draw may write, a bit each.
   void sampleMask(GLuint mask);
@@ -128,7 +130,7 @@ class GlState {
   StencilFace stencilBack_;
   GLuint stencilWriteMask_ = ~0u;
   std::array<BlendTarget, maxRenderTargets> blendTargets_{};
-  BlendFunction blendFunction_;
+  std::array<BlendFunction, maxRenderTargets> blendFunctions_{};
   std::array<float, 4> blendColour_{0.0f, 0.0f, 0.0f, 0.0f};
   GLuint sampleMask_ = ~GLuint{0};
   std::array<float, 4> clearColour_{0.0f, 0.0f, 0.0f, 0.0f};

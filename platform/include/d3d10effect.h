@@ -138,6 +138,7 @@ typedef struct ID3D10EffectPass ID3D10EffectPass;
 typedef struct ID3D10EffectTechnique ID3D10EffectTechnique;
 typedef struct ID3D10Effect ID3D10Effect;
 typedef struct ID3D10EffectPool ID3D10EffectPool;
+typedef struct ID3D10StateBlock ID3D10StateBlock;
 // End of interface names.
 
 typedef struct _D3D10_PASS_SHADER_DESC {
@@ -734,10 +735,57 @@ HRESULT WINAPI D3D10CreateEffectPoolFromMemory(void* pData, SIZE_T DataLength, U
 }  // extern "C"
 #endif
 
+// State blocks: the device's pipeline state, captured and applied again as a mask selects it.
+// A state block holds a reference to each object it has captured until it captures again or
+// lets them go (ReleaseAllDeviceObjects).
+DEFINE_GUID(IID_ID3D10StateBlock, 0x0803425A, 0x57F5, 0x4DD6, 0x94, 0x65, 0xA8, 0x75, 0x70, 0x83, 0x4A, 0x08);
+
+#undef INTERFACE
+#define INTERFACE ID3D10StateBlock
+DECLARE_INTERFACE_(ID3D10StateBlock, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD(Capture)(THIS) PURE;
+  STDMETHOD(Apply)(THIS) PURE;
+  STDMETHOD(ReleaseAllDeviceObjects)(THIS) PURE;
+  STDMETHOD(GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+};
+typedef ID3D10StateBlock* LPD3D10STATEBLOCK;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Bitwise OR, AND and XOR of two masks.
+HRESULT WINAPI D3D10StateBlockMaskUnion(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                        D3D10_STATE_BLOCK_MASK* pResult);
+HRESULT WINAPI D3D10StateBlockMaskIntersect(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                            D3D10_STATE_BLOCK_MASK* pResult);
+HRESULT WINAPI D3D10StateBlockMaskDifference(D3D10_STATE_BLOCK_MASK* pA, D3D10_STATE_BLOCK_MASK* pB,
+                                             D3D10_STATE_BLOCK_MASK* pResult);
+// Slots RangeStart to RangeStart + RangeLength - 1 of a state; a state of one entity has entry 0.
+HRESULT WINAPI D3D10StateBlockMaskEnableCapture(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                                UINT RangeStart, UINT RangeLength);
+HRESULT WINAPI D3D10StateBlockMaskDisableCapture(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                                 UINT RangeStart, UINT RangeLength);
+HRESULT WINAPI D3D10StateBlockMaskEnableAll(D3D10_STATE_BLOCK_MASK* pMask);
+HRESULT WINAPI D3D10StateBlockMaskDisableAll(D3D10_STATE_BLOCK_MASK* pMask);
+BOOL WINAPI D3D10StateBlockMaskGetSetting(D3D10_STATE_BLOCK_MASK* pMask, D3D10_DEVICE_STATE_TYPES StateType,
+                                          UINT Entry);
+
+HRESULT WINAPI D3D10CreateStateBlock(ID3D10Device* pDevice, D3D10_STATE_BLOCK_MASK* pStateBlockMask,
+                                     ID3D10StateBlock** ppStateBlock);
+
+#ifdef __cplusplus
+}
+#endif
+
 // COM helpers: written by tools/commacros.
 #ifdef __cplusplus
 __CRT_UUID_DECL(ID3D10Effect, 0x51B0CA8B, 0xEC0B, 0x4519, 0x87, 0x0D, 0x8E, 0xE1, 0xCB, 0x50, 0x17, 0xC7)
 __CRT_UUID_DECL(ID3D10EffectPool, 0x9537AB04, 0x3250, 0x412E, 0x82, 0x13, 0xFC, 0xD2, 0xF8, 0x67, 0x79, 0x33)
+__CRT_UUID_DECL(ID3D10StateBlock, 0x0803425A, 0x57F5, 0x4DD6, 0x94, 0x65, 0xA8, 0x75, 0x70, 0x83, 0x4A, 0x08)
 #elif defined(COBJMACROS)
 #define ID3D10EffectType_IsValid(This) ((This)->lpVtbl->IsValid(This))
 #define ID3D10EffectType_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
@@ -1196,5 +1244,12 @@ __CRT_UUID_DECL(ID3D10EffectPool, 0x9537AB04, 0x3250, 0x412E, 0x82, 0x13, 0xFC, 
 #define ID3D10EffectPool_AddRef(This) ((This)->lpVtbl->AddRef(This))
 #define ID3D10EffectPool_Release(This) ((This)->lpVtbl->Release(This))
 #define ID3D10EffectPool_AsEffect(This) ((This)->lpVtbl->AsEffect(This))
+#define ID3D10StateBlock_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10StateBlock_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10StateBlock_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10StateBlock_Capture(This) ((This)->lpVtbl->Capture(This))
+#define ID3D10StateBlock_Apply(This) ((This)->lpVtbl->Apply(This))
+#define ID3D10StateBlock_ReleaseAllDeviceObjects(This) ((This)->lpVtbl->ReleaseAllDeviceObjects(This))
+#define ID3D10StateBlock_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
 #endif
 // End of COM helpers.

@@ -24,6 +24,18 @@
 #define DC_BRUSH 18
 #define DC_PEN 19
 
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define VREFRESH 116
+#define DESKTOPVERTRES 117
+#define DESKTOPHORZRES 118
+
 #define CCHDEVICENAME 32
 #define CCHFORMNAME 32
 
@@ -111,6 +123,9 @@ extern "C" {
 #endif
 
 HGDIOBJ WINAPI GetStockObject(int i);
+int WINAPI GetDeviceCaps(HDC hdc, int index);
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
+BOOL WINAPI DeleteObject(HGDIOBJ ho);
 
 #ifdef __cplusplus
 }  // extern "C"

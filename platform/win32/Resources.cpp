@@ -1,14 +1,13 @@
-// The program's module handle, the system icons and cursors, and the stock GDI objects. The
-// handles are distinct, stable and non-null; the layer draws none of them itself.
+// The system icons and cursors and the stock GDI objects, whose handles are distinct, stable
+// and non-null (the layer draws none of them itself); and the resources programs do not carry.
 #include <windows.h>
 
 #include <iterator>
 
 #include "common/FaultPoint.h"
+#include "win32/StockObjects.h"
 
 namespace {
-
-HINSTANCE__ programModule;
 
 constexpr WORD systemIcons[] = {32512, 32513, 32514, 32515, 32516, 32517, 32518};
 HICON__ iconHandles[std::size(systemIcons)];
@@ -34,15 +33,6 @@ int systemResourceIndex(HINSTANCE instance, LPCWSTR name, const WORD (&ids)[coun
 
 }  // namespace
 
-extern "C" HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
-  PLATFORM_FAULT_POINT_OR("GetModuleHandleW", nullptr);
-  if (lpModuleName != nullptr) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
-  return &programModule;
-}
-
 extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   PLATFORM_FAULT_POINT_OR("LoadIconW", nullptr);
   const int index = systemResourceIndex(hInstance, lpIconName, systemIcons);
@@ -63,9 +53,40 @@ extern "C" HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName)
   return &cursorHandles[index];
 }
 
+namespace platform {
+
+bool isStockObject(HGDIOBJ object) {
+  return object >= static_cast<void*>(stockObjects) && object < static_cast<void*>(stockObjects + stockObjectCount);
+}
+
+}  // namespace platform
+
 extern "C" HGDIOBJ WINAPI GetStockObject(int i) {
   PLATFORM_FAULT_POINT_OR("GetStockObject", nullptr);
   // 9 was never assigned.
   if (i < 0 || i >= stockObjectCount || i == 9) return nullptr;
   return &stockObjects[i];
+}
+
+// Programs carry no resource section on this platform, so no resource is ever found.
+extern "C" HRSRC WINAPI FindResourceW(HMODULE, LPCWSTR, LPCWSTR) {
+  SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+  return nullptr;
+}
+
+extern "C" HRSRC WINAPI FindResourceA(HMODULE, LPCSTR, LPCSTR) {
+  SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+  return nullptr;
+}
+
+extern "C" HGLOBAL WINAPI LoadResource(HMODULE, HRSRC) {
+  SetLastError(ERROR_INVALID_HANDLE);
+  return nullptr;
+}
+
+extern "C" LPVOID WINAPI LockResource(HGLOBAL) { return nullptr; }
+
+extern "C" DWORD WINAPI SizeofResource(HMODULE, HRSRC) {
+  SetLastError(ERROR_INVALID_HANDLE);
+  return 0;
 }

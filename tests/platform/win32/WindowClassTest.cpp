@@ -89,7 +89,7 @@ TEST(SystemResources, UnknownOnesAreNull) {
   EXPECT_EQ(GetStockObject(9), nullptr);
   EXPECT_EQ(GetStockObject(DC_PEN + 1), nullptr);
   EXPECT_EQ(GetStockObject(-1), nullptr);
-  EXPECT_EQ(GetModuleHandleW(L"user32.dll"), nullptr);
+  EXPECT_EQ(GetModuleHandleW(L"opengl32.dll"), nullptr) << "only the platform's own modules are loaded";
 }
 
 }  // namespace
