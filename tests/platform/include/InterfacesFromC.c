@@ -7,10 +7,13 @@
 
 #include <basetyps.h>
 #include <d3d10.h>
+#include <d3d10_1.h>
 #include <d3d10effect.h>
 #include <d3d10misc.h>
 #include <d3d10shader.h>
+#include <d3d11shader.h>
 #include <d3dcommon.h>
+#include <d3dcompiler.h>
 #include <d3dx10.h>
 #include <d3dx10async.h>
 #include <d3dx10core.h>
@@ -18,12 +21,15 @@
 #include <d3dx10tex.h>
 #include <dxgi.h>
 #include <dxgiformat.h>
+#include <dwmapi.h>
 #include <dxgitype.h>
 #include <guiddef.h>
 #include <mmreg.h>
+#include <mmsystem.h>
 #include <msvc_crt.h>
 #include <process.h>
 #include <secure_crt.h>
+#include <shellapi.h>
 #include <strsafe.h>
 #include <tchar.h>
 #include <unknwn.h>
@@ -32,6 +38,7 @@
 #include <winerror.h>
 #include <wingdi.h>
 #include <winuser.h>
+#include <xinput.h>
 
 #include <stdio.h>
 #include <string.h>
@@ -582,6 +589,116 @@ static void callEffects(ID3D10Device* device) {
   RELEASE(effect);
 }
 
+// Direct3D 10.1's interfaces, the state block, and the reflection of a compiled vertex shader
+// in its Direct3D 10 and its compiler's forms.
+static void callLayerOneAndReflection(ID3D10Device* device) {
+  static const char vertexSource[] =
+      "cbuffer Frame { float4 offset; };\n"
+      "float4 VS(float4 position : POSITION) : SV_Position { return position + offset; }\n";
+  ID3D10Device1* device1 = NULL;
+  ID3D10BlendState1* blendState = NULL;
+  ID3D10ShaderResourceView1* view = NULL;
+  ID3D10Texture2D* texture = NULL;
+  ID3D10StateBlock* stateBlock = NULL;
+  ID3D10Device* owner = NULL;
+  ID3DBlob* code = NULL;
+  ID3D10ShaderReflection* reflection10 = NULL;
+  ID3D11ShaderReflection* reflection = NULL;
+  D3D10_BLEND_DESC1 blend;
+  D3D10_SHADER_RESOURCE_VIEW_DESC1 viewDesc;
+  D3D10_TEXTURE2D_DESC textureDesc;
+  D3D10_STATE_BLOCK_MASK mask;
+  D3D10_SHADER_DESC shader10;
+  D3D11_SHADER_DESC shader;
+  D3D10_SHADER_BUFFER_DESC buffer10;
+  D3D11_SHADER_BUFFER_DESC buffer;
+  D3D10_SHADER_VARIABLE_DESC variable10;
+  D3D11_SHADER_VARIABLE_DESC variable;
+  D3D10_SHADER_TYPE_DESC type10;
+  D3D11_SHADER_TYPE_DESC type;
+
+  CHECK(SUCCEEDED(ID3D10Device_QueryInterface(device, &IID_ID3D10Device1, (void**)&device1)));
+  if (device1 == NULL) return;
+  CHECK(device1->lpVtbl->GetFeatureLevel(device1) >= D3D10_FEATURE_LEVEL_10_0);
+  memset(&blend, 0, sizeof blend);
+  blend.RenderTarget[0].SrcBlend = blend.RenderTarget[0].SrcBlendAlpha = D3D10_BLEND_ONE;
+  blend.RenderTarget[0].DestBlend = blend.RenderTarget[0].DestBlendAlpha = D3D10_BLEND_ZERO;
+  blend.RenderTarget[0].BlendOp = blend.RenderTarget[0].BlendOpAlpha = D3D10_BLEND_OP_ADD;
+  blend.RenderTarget[0].RenderTargetWriteMask = D3D10_COLOR_WRITE_ENABLE_ALL;
+  CHECK(SUCCEEDED(ID3D10Device1_CreateBlendState1(device1, &blend, &blendState)));
+  if (blendState != NULL) {
+    memset(&blend, 0, sizeof blend);
+    blendState->lpVtbl->GetDesc1(blendState, &blend);
+    CHECK(blend.RenderTarget[0].SrcBlend == D3D10_BLEND_ONE);
+    ID3D10BlendState1_GetDesc1(blendState, &blend);
+    CHECK(blend.RenderTarget[0].RenderTargetWriteMask == D3D10_COLOR_WRITE_ENABLE_ALL);
+  }
+  memset(&textureDesc, 0, sizeof textureDesc);
+  textureDesc.Width = textureDesc.Height = 4;
+  textureDesc.MipLevels = textureDesc.ArraySize = 1;
+  textureDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+  textureDesc.SampleDesc.Count = 1;
+  textureDesc.BindFlags = D3D10_BIND_SHADER_RESOURCE;
+  CHECK(SUCCEEDED(ID3D10Device1_CreateTexture2D(device1, &textureDesc, NULL, &texture)));
+  if (texture != NULL)
+    CHECK(SUCCEEDED(device1->lpVtbl->CreateShaderResourceView1(device1, (ID3D10Resource*)texture, NULL, &view)));
+  if (view != NULL) {
+    view->lpVtbl->GetDesc1(view, &viewDesc);
+    CHECK(viewDesc.ViewDimension == D3D10_1_SRV_DIMENSION_TEXTURE2D);
+    ID3D10ShaderResourceView1_GetDesc1(view, &viewDesc);
+    CHECK(viewDesc.Format == DXGI_FORMAT_R8G8B8A8_UNORM);
+  }
+
+  CHECK(SUCCEEDED(D3D10StateBlockMaskEnableAll(&mask)));
+  CHECK(SUCCEEDED(D3D10CreateStateBlock(device, &mask, &stateBlock)));
+  if (stateBlock != NULL) {
+    CHECK(SUCCEEDED(stateBlock->lpVtbl->Capture(stateBlock)));
+    CHECK(SUCCEEDED(ID3D10StateBlock_Apply(stateBlock)));
+    CHECK(SUCCEEDED(ID3D10StateBlock_GetDevice(stateBlock, &owner)) && owner == device);
+    RELEASE(owner);
+  }
+
+  CHECK(SUCCEEDED(D3DCompile(vertexSource, strlen(vertexSource), "vertex.hlsl", NULL, NULL, "VS", "vs_4_0", 0, 0,
+                             &code, NULL)));
+  if (code != NULL) {
+    CHECK(SUCCEEDED(D3D10ReflectShader(ID3D10Blob_GetBufferPointer(code), ID3D10Blob_GetBufferSize(code),
+                                       &reflection10)));
+    CHECK(SUCCEEDED(D3DReflect(code->lpVtbl->GetBufferPointer(code), code->lpVtbl->GetBufferSize(code),
+                               &IID_ID3D11ShaderReflection, (void**)&reflection)));
+  }
+  if (reflection10 != NULL) {
+    ID3D10ShaderReflectionConstantBuffer* frame = ID3D10ShaderReflection_GetConstantBufferByIndex(reflection10, 0);
+    ID3D10ShaderReflectionVariable* offset = frame->lpVtbl->GetVariableByIndex(frame, 0);
+    ID3D10ShaderReflectionType* offsetType = ID3D10ShaderReflectionVariable_GetType(offset);
+    CHECK(SUCCEEDED(reflection10->lpVtbl->GetDesc(reflection10, &shader10)) && shader10.ConstantBuffers == 1);
+    CHECK(SUCCEEDED(ID3D10ShaderReflectionConstantBuffer_GetDesc(frame, &buffer10)) && buffer10.Variables == 1);
+    CHECK(SUCCEEDED(offset->lpVtbl->GetDesc(offset, &variable10)) && strcmp(variable10.Name, "offset") == 0);
+    CHECK(SUCCEEDED(ID3D10ShaderReflectionVariable_GetDesc(offset, &variable10)) && variable10.Size == 16);
+    CHECK(SUCCEEDED(offsetType->lpVtbl->GetDesc(offsetType, &type10)) && type10.Columns == 4);
+    CHECK(SUCCEEDED(ID3D10ShaderReflectionType_GetDesc(offsetType, &type10)) && type10.Class == D3D10_SVC_VECTOR);
+    CHECK(frame == reflection10->lpVtbl->GetConstantBufferByIndex(reflection10, 0));
+  }
+  if (reflection != NULL) {
+    ID3D11ShaderReflectionConstantBuffer* frame = reflection->lpVtbl->GetConstantBufferByIndex(reflection, 0);
+    ID3D11ShaderReflectionVariable* offset = ID3D11ShaderReflectionConstantBuffer_GetVariableByIndex(frame, 0);
+    ID3D11ShaderReflectionType* offsetType = offset->lpVtbl->GetType(offset);
+    CHECK(SUCCEEDED(ID3D11ShaderReflection_GetDesc(reflection, &shader)) && shader.InputParameters == 1);
+    CHECK(SUCCEEDED(frame->lpVtbl->GetDesc(frame, &buffer)) && buffer.Size == 16);
+    CHECK(SUCCEEDED(ID3D11ShaderReflectionVariable_GetDesc(offset, &variable)) && variable.StartOffset == 0);
+    CHECK(SUCCEEDED(offsetType->lpVtbl->GetDesc(offsetType, &type)) && type.Rows == 1);
+    CHECK(SUCCEEDED(ID3D11ShaderReflectionType_GetDesc(offsetType, &type)) && type.Columns == 4);
+    CHECK(SUCCEEDED(offset->lpVtbl->GetDesc(offset, &variable)) && variable.Size == 16);
+  }
+  RELEASE(reflection);
+  RELEASE(reflection10);
+  RELEASE(code);
+  RELEASE(stateBlock);
+  RELEASE(view);
+  RELEASE(texture);
+  RELEASE(blendState);
+  RELEASE(device1);
+}
+
 // Objects of interfaces the layer does not hand out, made in C: what matters is that a
 // program's vtable and the macros agree.
 static HRESULT STDMETHODCALLTYPE surfaceGetDesc(IDXGISurface* This, DXGI_SURFACE_DESC* pDesc) {
@@ -675,6 +792,7 @@ const char* callEveryInterfaceFromC(HWND window) {
   callResources(device);
   callQueries(device);
   callEffects(device);
+  callLayerOneAndReflection(device);
   callObjectsMadeInC();
   RELEASE(swapChain);
   RELEASE(device);
