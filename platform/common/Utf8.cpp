@@ -139,4 +139,18 @@ std::wstring fromUtf8(const std::string& utf8) {
   return wide;
 }
 
+std::wstring fromUtf8(const char* text) { return text == nullptr ? std::wstring() : fromUtf8(std::string(text)); }
+
+int toUtf16(char32_t codePoint, char16_t (&units)[2]) {
+  if (!isScalar(codePoint)) codePoint = U'\uFFFD';
+  if (codePoint < 0x10000) {
+    units[0] = static_cast<char16_t>(codePoint);
+    return 1;
+  }
+  codePoint -= 0x10000;
+  units[0] = static_cast<char16_t>(0xD800 + (codePoint >> 10));
+  units[1] = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+  return 2;
+}
+
 }  // namespace platform

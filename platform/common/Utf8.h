@@ -26,5 +26,11 @@ std::size_t encodeUtf8(const wchar_t* text, std::size_t count, char* out, bool& 
 
 // A UTF-8 string as wide text, each maximal ill-formed subsequence one U+FFFD.
 std::wstring fromUtf8(const std::string& utf8);
+// The same for an ANSI string of the API: null becomes an empty string.
+std::wstring fromUtf8(const char* text);
+
+// The UTF-16 code units of a scalar value: one, or a surrogate pair (high first). A value that
+// is no scalar gives U+FFFD.
+int toUtf16(char32_t codePoint, char16_t (&units)[2]);
 
 }  // namespace platform

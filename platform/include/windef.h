@@ -66,6 +66,7 @@ typedef unsigned char BYTE;
 typedef unsigned char UCHAR;
 typedef unsigned char UINT8;
 typedef BYTE* LPBYTE;
+typedef BYTE* PBYTE;
 typedef char CHAR;
 typedef short SHORT;
 typedef unsigned short WORD;
@@ -98,6 +99,7 @@ typedef void* PVOID;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef DWORD* LPDWORD;
+typedef WORD* LPWORD;
 typedef LONG* LPLONG;
 typedef LONG* PLONG;
 typedef UINT* PUINT;
@@ -112,12 +114,12 @@ typedef const WCHAR* LPCWSTR;
 typedef WCHAR* PWSTR;
 typedef const WCHAR* PCWSTR;
 
-// The generic text type and literals: wide where the program defines UNICODE.
+// The generic character follows UNICODE; ANSI strings are UTF-8 here.
 #ifdef UNICODE
 typedef WCHAR TCHAR;
 #define __TEXT(quote) L##quote
 #else
-typedef CHAR TCHAR;
+typedef char TCHAR;
 #define __TEXT(quote) quote
 #endif
 #define TEXT(quote) __TEXT(quote)
@@ -147,6 +149,7 @@ DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HMONITOR);
 DECLARE_HANDLE(HRGN);
+DECLARE_HANDLE(HKL);
 typedef HINSTANCE HMODULE;
 typedef HICON HCURSOR;
 typedef void* HGDIOBJ;

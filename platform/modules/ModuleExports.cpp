@@ -2,6 +2,8 @@
 // them. The one list of them all: a function the platform adds to a module's API goes here.
 #include <windows.h>
 #include <d3d10.h>
+#include <d3d10_1.h>
+#include <d3dcompiler.h>
 #include <d3dx10.h>
 #include <dwmapi.h>
 #include <dxgi.h>
@@ -35,10 +37,33 @@ const ModuleExport d3d10Exports[] = {
     EXPORT(D3D10GetVertexShaderProfile),
     EXPORT(D3D10GetPixelShaderProfile),
     EXPORT(D3D10GetGeometryShaderProfile),
+    EXPORT(D3D10ReflectShader),
+    EXPORT(D3D10CreateStateBlock),
+    EXPORT(D3D10StateBlockMaskUnion),
+    EXPORT(D3D10StateBlockMaskIntersect),
+    EXPORT(D3D10StateBlockMaskDifference),
+    EXPORT(D3D10StateBlockMaskEnableCapture),
+    EXPORT(D3D10StateBlockMaskDisableCapture),
+    EXPORT(D3D10StateBlockMaskEnableAll),
+    EXPORT(D3D10StateBlockMaskDisableAll),
+    EXPORT(D3D10StateBlockMaskGetSetting),
 };
 
 const ModuleExport d3d10_1Exports[] = {
+    EXPORT(D3D10CreateDevice1),
+    EXPORT(D3D10CreateDeviceAndSwapChain1),
     EXPORT(D3D10CreateBlob),
+};
+
+const ModuleExport d3dcompilerExports[] = {
+    EXPORT(D3DCompile),
+    EXPORT(D3DCompile2),
+    EXPORT(D3DCompileFromFile),
+    EXPORT(D3DCreateBlob),
+    EXPORT(D3DGetInputSignatureBlob),
+    EXPORT(D3DGetOutputSignatureBlob),
+    EXPORT(D3DGetInputAndOutputSignatureBlob),
+    EXPORT(D3DReflect),
 };
 
 const ModuleExport dxgiExports[] = {
@@ -282,8 +307,7 @@ const ModuleFamily families[] = {
     module("d3d10_1", d3d10_1Exports),
     module("dxgi", dxgiExports),
     numbered("d3dx10_", 33, 43, d3dx10Exports),
-    // The compiler module has no entry point of its own yet: it loads, and finds no name.
-    {"d3dcompiler_", 33, 47, nullptr, 0},
+    numbered("d3dcompiler_", 33, 47, d3dcompilerExports),
     numbered("xinput1_", 1, 4, xinputExports),
     module("xinput9_1_0", xinput9Exports),
     module("winmm", winmmExports),

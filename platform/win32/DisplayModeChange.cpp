@@ -39,7 +39,7 @@ bool isDesktopMode(const DEVMODEW& mode, const SDL_DisplayMode& desktop) {
 void applyToWindows() {
   Window::contentMayBeDamagedEverywhere();
   for (Window* window : Window::all()) {
-    if (!window->destroying() && sameRect(window->rect(), changedBounds)) {
+    if (!window->destroying() && sameRect(window->windowRect(), changedBounds)) {
       SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
   }

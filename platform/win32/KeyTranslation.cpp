@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "win32/MessageQueue.h"
+#include "win32/TypedText.h"
 
 namespace platform {
 namespace {
@@ -214,21 +215,172 @@ WCHAR characterForKey(UINT virtualKey, Uint16 modifiers) {
   return 0;
 }
 
+namespace {
+
+// The left and right keys of Shift, Ctrl and Alt, by their SDL keys.
+struct SidedKey {
+  UINT virtualKey;
+  SDL_Scancode scancode;
+};
+constexpr SidedKey sidedKeys[] = {
+    {VK_LSHIFT, SDL_SCANCODE_LSHIFT}, {VK_RSHIFT, SDL_SCANCODE_RSHIFT}, {VK_LCONTROL, SDL_SCANCODE_LCTRL},
+    {VK_RCONTROL, SDL_SCANCODE_RCTRL}, {VK_LMENU, SDL_SCANCODE_LALT},   {VK_RMENU, SDL_SCANCODE_RALT},
+};
+
+bool mouseButtonDown(UINT virtualKey) {
+  const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+  switch (virtualKey) {
+    case VK_LBUTTON:
+      return (buttons & SDL_BUTTON_LMASK) != 0;
+    case VK_RBUTTON:
+      return (buttons & SDL_BUTTON_RMASK) != 0;
+    case VK_MBUTTON:
+      return (buttons & SDL_BUTTON_MMASK) != 0;
+    case VK_XBUTTON1:
+      return (buttons & SDL_BUTTON_X1MASK) != 0;
+    case VK_XBUTTON2:
+      return (buttons & SDL_BUTTON_X2MASK) != 0;
+    default:
+      return false;
+  }
+}
+
+// The first scan code of `virtualKey`, with 0xE0 in the high byte for an extended key when
+// `withPrefix`.
+UINT scanCodeOf(UINT virtualKey, bool withPrefix) {
+  for (const SidedKey& sided : sidedKeys) {
+    if (sided.virtualKey != virtualKey) continue;
+    const KeyEntry* entry = findKey(sided.scancode);
+    return entry->scanCode | (withPrefix && entry->extended ? 0xE000u : 0u);
+  }
+  for (const KeyEntry& entry : keyTable) {
+    if (entry.virtualKey == virtualKey) return entry.scanCode | (withPrefix && entry.extended ? 0xE000u : 0u);
+  }
+  return 0;
+}
+
+// The virtual key of a scan code (0xE0-prefixed for extended keys); `sided` tells left and
+// right Shift, Ctrl and Alt apart.
+UINT virtualKeyOf(UINT scanCode, bool sided) {
+  const bool extended = (scanCode & 0xFF00) == 0xE000;
+  const UINT code = scanCode & 0xFF;
+  for (const KeyEntry& entry : keyTable) {
+    if (entry.scanCode != code || entry.extended != extended || entry.virtualKeyWithoutNumLock != 0) continue;
+    if (!sided) return entry.virtualKey;
+    for (const SidedKey& side : sidedKeys) {
+      if (side.scancode == entry.scancode) return side.virtualKey;
+    }
+    return entry.virtualKey;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool isPhysicallyDown(UINT virtualKey) {
+  if (mouseButtonDown(virtualKey)) return true;
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  for (const SidedKey& sided : sidedKeys) {
+    if (sided.virtualKey == virtualKey) return keys[sided.scancode] != 0;
+  }
+  for (const KeyEntry& entry : keyTable) {
+    if ((entry.virtualKey == virtualKey || entry.virtualKeyWithoutNumLock == virtualKey) && keys[entry.scancode] != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+UINT mapVirtualKey(UINT code, UINT mapType) {
+  switch (mapType) {
+    case MAPVK_VK_TO_VSC:
+      return scanCodeOf(code, false);
+    case MAPVK_VK_TO_VSC_EX:
+      return scanCodeOf(code, true);
+    case MAPVK_VSC_TO_VK:
+      return virtualKeyOf(code & 0xFF, false);
+    case MAPVK_VSC_TO_VK_EX:
+      return virtualKeyOf(code, true);
+    case MAPVK_VK_TO_CHAR:
+      // Letters give their capital, as the key caps show them.
+      if (code >= 'A' && code <= 'Z') return code;
+      return static_cast<UINT>(characterForKey(code, 0));
+    default:
+      return 0;
+  }
+}
+
 }  // namespace platform
+
+namespace {
+
+// SDL's modifier flags as a key-state array holds them.
+Uint16 modifiersOf(const BYTE* keyState) {
+  Uint16 modifiers = 0;
+  if ((keyState[VK_SHIFT] & 0x80) != 0) modifiers |= KMOD_LSHIFT;
+  if ((keyState[VK_CONTROL] & 0x80) != 0) modifiers |= KMOD_LCTRL;
+  if ((keyState[VK_MENU] & 0x80) != 0) modifiers |= KMOD_LALT;
+  if ((keyState[VK_CAPITAL] & 0x01) != 0) modifiers |= KMOD_CAPS;
+  if ((keyState[VK_NUMLOCK] & 0x01) != 0) modifiers |= KMOD_NUM;
+  return modifiers;
+}
+
+}  // namespace
+
+extern "C" UINT WINAPI MapVirtualKeyW(UINT uCode, UINT uMapType) { return platform::mapVirtualKey(uCode, uMapType); }
+
+extern "C" UINT WINAPI MapVirtualKeyA(UINT uCode, UINT uMapType) { return platform::mapVirtualKey(uCode, uMapType); }
+
+// One keyboard layout here: the layout handle is not consulted.
+extern "C" UINT WINAPI MapVirtualKeyExW(UINT uCode, UINT uMapType, HKL) {
+  return platform::mapVirtualKey(uCode, uMapType);
+}
+
+extern "C" UINT WINAPI MapVirtualKeyExA(UINT uCode, UINT uMapType, HKL) {
+  return platform::mapVirtualKey(uCode, uMapType);
+}
+
+extern "C" int WINAPI ToUnicode(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff,
+                                UINT) {
+  // A released key (the scan code's top bit) types nothing.
+  if (lpKeyState == nullptr || pwszBuff == nullptr || cchBuff <= 0 || (wScanCode & 0x8000) != 0) return 0;
+  const WCHAR character = platform::characterForKey(wVirtKey, modifiersOf(lpKeyState));
+  if (character == 0) return 0;
+  pwszBuff[0] = character;
+  if (cchBuff > 1) pwszBuff[1] = L'\0';
+  return 1;
+}
+
+extern "C" int WINAPI ToAscii(UINT uVirtKey, UINT uScanCode, const BYTE* lpKeyState, LPWORD lpChar, UINT uFlags) {
+  WCHAR character[2];
+  if (lpChar == nullptr || ToUnicode(uVirtKey, uScanCode, lpKeyState, character, 2, uFlags) != 1) return 0;
+  if (character[0] > 0x7F) return 0;
+  *lpChar = static_cast<WORD>(character[0]);
+  return 1;
+}
+
+namespace {
+
+// Where SDL makes the printable characters, the key makes only the control ones.
+bool typesControlCharacter(WCHAR character) { return character < 0x20 || character == 0x7F; }
+
+}  // namespace
 
 extern "C" BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
   if (lpMsg == nullptr) return FALSE;
   const UINT message = lpMsg->message;
   if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN && message != WM_SYSKEYUP) return FALSE;
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
-    const Uint16 modifiers = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? static_cast<Uint16>(SDL_GetModState()) : 0;
-    const WCHAR character = platform::characterForKey(static_cast<UINT>(lpMsg->wParam), modifiers);
-    if (character != 0) {
-      MSG typed = *lpMsg;
-      typed.message = message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-      typed.wParam = static_cast<WPARAM>(character);
-      platform::MessageQueue::postNext(typed);
+    const UINT characterMessage = message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    std::u32string text;
+    if (!platform::TypedText::take(*lpMsg, text)) {
+      const Uint16 modifiers = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? static_cast<Uint16>(SDL_GetModState()) : 0;
+      const WCHAR character = platform::characterForKey(static_cast<UINT>(lpMsg->wParam), modifiers);
+      if (character != 0 && (!platform::TypedText::fromSdl() || typesControlCharacter(character))) {
+        text = static_cast<char32_t>(character);
+      }
     }
+    platform::TypedText::postCharacters(*lpMsg, characterMessage, text);
   }
   // Nonzero for every key message, whether or not it typed a character.
   return TRUE;

@@ -1,6 +1,7 @@
 // Keyboard events as Windows sees them: virtual-key codes, keystroke flags in lParam
 // (repeat count, set-1 scan code, extended key, context, previous state, transition) and
-// the system-key variants for keys pressed with Alt held and for F10.
+// the system-key variants for keys pressed with Alt held and for F10; the mapping between
+// virtual keys, scan codes and characters.
 #pragma once
 
 #include <SDL.h>
@@ -20,5 +21,12 @@ bool translateKeyEvent(const SDL_KeyboardEvent& event, KeyMessage& message);
 // The character a key-down of `virtualKey` types under `modifiers`, 0 for none. Only
 // characters that are the same on every layout are made.
 WCHAR characterForKey(UINT virtualKey, Uint16 modifiers);
+
+// Whether a key of `virtualKey` (a sided one for Shift, Ctrl and Alt, or a mouse button) is down
+// on the keyboard or mouse now.
+bool isPhysicallyDown(UINT virtualKey);
+
+// MapVirtualKey's translations; 0 where there is none.
+UINT mapVirtualKey(UINT code, UINT mapType);
 
 }  // namespace platform

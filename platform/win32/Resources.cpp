@@ -1,5 +1,6 @@
-// The system icons and cursors and the stock GDI objects, whose handles are distinct, stable
-// and non-null (the layer draws none of them itself); and the resources programs do not carry.
+// The system icons and the stock GDI objects, whose handles are distinct, stable and non-null
+// (the layer draws none of them itself), and the resources programs do not carry. Cursors are
+// Cursor.cpp's.
 #include <windows.h>
 
 #include <iterator>
@@ -12,21 +13,16 @@ namespace {
 constexpr WORD systemIcons[] = {32512, 32513, 32514, 32515, 32516, 32517, 32518};
 HICON__ iconHandles[std::size(systemIcons)];
 
-constexpr WORD systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
-                                  32644, 32645, 32646, 32648, 32649, 32650, 32651};
-HICON__ cursorHandles[std::size(systemCursors)];
-
 constexpr int stockObjectCount = DC_PEN + 1;
 int stockObjects[stockObjectCount];
 
-// Index of `name` among `ids`, or -1. Resources of a module other than the system's do not
-// exist here: programs carry no resource section on this platform.
-template <std::size_t count>
-int systemResourceIndex(HINSTANCE instance, LPCWSTR name, const WORD (&ids)[count]) {
+// Index of `name` among the system icons, or -1. Resources of a module other than the system's
+// do not exist here: programs carry no resource section on this platform.
+int systemIconIndex(HINSTANCE instance, const void* name) {
   if (instance != nullptr || !IS_INTRESOURCE(name)) return -1;
   const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
-  for (std::size_t index = 0; index < count; ++index) {
-    if (ids[index] == id) return static_cast<int>(index);
+  for (std::size_t index = 0; index < std::size(systemIcons); ++index) {
+    if (systemIcons[index] == id) return static_cast<int>(index);
   }
   return -1;
 }
@@ -35,7 +31,7 @@ int systemResourceIndex(HINSTANCE instance, LPCWSTR name, const WORD (&ids)[coun
 
 extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   PLATFORM_FAULT_POINT_OR("LoadIconW", nullptr);
-  const int index = systemResourceIndex(hInstance, lpIconName, systemIcons);
+  const int index = systemIconIndex(hInstance, lpIconName);
   if (index < 0) {
     SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
@@ -43,14 +39,10 @@ extern "C" HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
   return &iconHandles[index];
 }
 
-extern "C" HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
-  PLATFORM_FAULT_POINT_OR("LoadCursorW", nullptr);
-  const int index = systemResourceIndex(hInstance, lpCursorName, systemCursors);
-  if (index < 0) {
-    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
-    return nullptr;
-  }
-  return &cursorHandles[index];
+// Programs have no icons of their own here, so no name needs converting.
+extern "C" HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+  return IS_INTRESOURCE(lpIconName) ? LoadIconW(hInstance, reinterpret_cast<LPCWSTR>(lpIconName))
+                                    : LoadIconW(hInstance, L"");
 }
 
 namespace platform {

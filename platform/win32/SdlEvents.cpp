@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <windows.h>
 
+#include "win32/Activation.h"
 #include "win32/DisplayLoss.h"
 #include "win32/KeyTranslation.h"
 #include "win32/MessageQueue.h"
+#include "win32/MouseInput.h"
+#include "win32/TypedText.h"
 #include "win32/Window.h"
+#include "win32/WindowGeometry.h"
 
 namespace platform {
 namespace {
@@ -22,14 +26,34 @@ void postKey(const SDL_KeyboardEvent& event) {
     if (key.message == WM_KEYDOWN) key.message = WM_SYSKEYDOWN;
     if (key.message == WM_KEYUP) key.message = WM_SYSKEYUP;
   }
-  MessageQueue::post(target, key.message, key.virtualKey, key.lParam, event.timestamp);
+  MessageQueue::postInput(target, key.message, key.virtualKey, key.lParam, event.timestamp, lastMousePosition());
+}
+
+void moved(Window& window, int x, int y) {
+  const RECT before = window.clientRect();
+  if (x == before.left && y == before.top) return;
+  window.setClientRect(RECT{x, y, x + (before.right - before.left), y + (before.bottom - before.top)});
+  reportGeometry(window.handle(), before, false);
+}
+
+void resized(Window& window, int width, int height) {
+  const RECT before = window.clientRect();
+  window.setClientRect(RECT{before.left, before.top, before.left + width, before.top + height});
+  reportGeometry(window.handle(), before, false);
+}
+
+// The desktop minimised, maximised or restored the window.
+void stateChanged(Window& window, bool minimized, bool maximized) {
+  if (window.minimized() == minimized && window.maximized() == maximized) return;
+  window.setMinimized(minimized);
+  window.setMaximized(maximized);
+  reportGeometry(window.handle(), window.clientRect(), true);
 }
 
 void handleWindowEvent(const SDL_WindowEvent& event) {
   Window* window = Window::fromSdlWindowId(event.windowID);
   if (window == nullptr) return;
   const HWND handle = window->handle();
-  RECT rect = window->rect();
   // Exposes, resizes, focus and the rest: any of them may leave the pixels on screen stale.
   window->contentMayBeDamaged();
   switch (event.event) {
@@ -37,20 +61,41 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
       MessageQueue::post(handle, WM_CLOSE, 0, 0, event.timestamp);
       break;
     case SDL_WINDOWEVENT_MOVED:
-      if (event.data1 == rect.left && event.data2 == rect.top) break;
-      rect = RECT{event.data1, event.data2, event.data1 + (rect.right - rect.left), event.data2 + (rect.bottom - rect.top)};
-      window->setRect(rect);
-      sendMessage(handle, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
+      moved(*window, event.data1, event.data2);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (event.data1 == rect.right - rect.left && event.data2 == rect.bottom - rect.top) break;
-      rect.right = rect.left + event.data1;
-      rect.bottom = rect.top + event.data2;
-      window->setRect(rect);
-      sendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(event.data1, event.data2));
+      resized(*window, event.data1, event.data2);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      stateChanged(*window, true, false);
+      break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      stateChanged(*window, false, true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      stateChanged(*window, false, false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      window->invalidate();
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      handleMouseLeft(event.windowID);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // The desktop gave the window the keyboard (a click on it, say): it becomes the active one.
+      if (window->visible() && window->enabled() && Activation::active() != handle) Activation::activate(handle);
       break;
     default:
       break;
+  }
+}
+
+// A display was connected, removed or turned: every top-level window hears of the desktop's
+// new size.
+void displayChanged(DWORD time) {
+  const LPARAM size = MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  for (Window* window : Window::all()) {
+    if (!window->isChild() && !window->destroying()) MessageQueue::post(window->handle(), WM_DISPLAYCHANGE, 32, size, time);
   }
 }
 
@@ -61,6 +106,39 @@ bool lostCompositor() {
   return driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
 }
 
+void handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      postKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      TypedText::report(event.text.text, GetFocus(), event.text.timestamp);
+      break;
+    case SDL_MOUSEMOTION:
+      handleMouseMotion(event.motion);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      handleMouseButton(event.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      handleMouseWheel(event.wheel);
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event.window);
+      break;
+    case SDL_DISPLAYEVENT:
+      displayChanged(event.display.timestamp);
+      break;
+    case SDL_QUIT:
+      if (lostCompositor()) exitOnLostDisplay();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void pumpSdlEvents(SdlEventClaim claim, void* context) {
@@ -69,14 +147,9 @@ void pumpSdlEvents(SdlEventClaim claim, void* context) {
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     if (claim != nullptr && claim(event, context)) continue;
-    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-      postKey(event.key);
-    } else if (event.type == SDL_WINDOWEVENT) {
-      handleWindowEvent(event.window);
-    } else if (event.type == SDL_QUIT && lostCompositor()) {
-      exitOnLostDisplay();
-    }
+    handleEvent(event);
   }
+  checkMouseHover();
 }
 
 }  // namespace platform

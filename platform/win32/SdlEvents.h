@@ -1,5 +1,7 @@
-// SDL's events become the thread's messages: keys are posted to the focus window, a close
-// request is posted as WM_CLOSE, moves and resizes by the desktop are sent as WM_MOVE/WM_SIZE.
+// SDL's events become the thread's messages: keys and typed text go to the focus window, the
+// mouse as MouseInput.h says, a close request is posted as WM_CLOSE, moves, resizes and the
+// desktop's minimising and maximising are sent as WM_MOVE/WM_SIZE, an expose makes the window
+// need WM_PAINT, and a change of displays is posted to every top-level window as WM_DISPLAYCHANGE.
 #pragma once
 
 union SDL_Event;

@@ -20,6 +20,11 @@ bool isDisplay(const char* driver) {
   return requested != nullptr && std::strstr(requested, driver) != nullptr;
 }
 
+// SDL's drivers that make window surfaces in software themselves.
+bool hasPlainFramebuffer(const char* driver) {
+  return std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 bool initializeVideo() {
@@ -33,10 +38,6 @@ bool initializeVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // The layer's own message box draws into a window surface. SDL would back it with a GL
-  // renderer, which makes the window anew (a new X window under the same title) and a GL
-  // context current on this thread, the device's own; X11's plain framebuffer needs neither.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     unavailable = true;
     return false;
@@ -46,6 +47,13 @@ bool initializeVideo() {
     unavailable = true;
     return false;
   }
+  // The layer's own message box draws into a window surface. SDL would back it with a GL
+  // renderer, which makes the window anew (a new X window under the same title) and a GL
+  // context current on this thread, the device's own; X11's plain framebuffer needs neither.
+  // Other drivers (Wayland) have no plain framebuffer: there the renderer is the only way,
+  // and the box puts the device's context back (DrawnMessageBox.cpp). SDL reads the hint at
+  // the first window surface, so setting it here, once the driver is known, is in time.
+  if (hasPlainFramebuffer(SDL_GetCurrentVideoDriver())) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // X11 picks a GL window's visual when the window is made: the swap chain's depth-stencil
   // buffer is the window's own, so every window asks for depth 24 and stencil 8.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);

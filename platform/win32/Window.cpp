@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "win32/CloseSignals.h"
+#include "win32/MessageQueue.h"
 #include "win32/WindowClass.h"
+#include "win32/WindowFrame.h"
 
 namespace platform {
 namespace {
@@ -30,18 +32,31 @@ HWND nextHandle() {
 
 std::atomic<int> Window::liveCount_{0};
 
-Window::Window(HWND handle, SDL_Window* sdlWindow, WindowClass& windowClass, DWORD style, DWORD exStyle,
+Window::Window(HWND handle, SDL_Window* sdlWindow, WindowClass& windowClass, DWORD style, DWORD exStyle, HWND parent,
                const RECT& rect)
     : handle_(handle), sdlWindow_(sdlWindow), windowClass_(windowClass), style_(style), exStyle_(exStyle),
-      rect_(rect) {
-  SDL_SetWindowData(sdlWindow_, windowDataKey, this);
+      parent_(parent), procedure_(windowClass.procedure()), placement_(rect), restoredPlacement_(rect) {
+  if (sdlWindow_ != nullptr) SDL_SetWindowData(sdlWindow_, windowDataKey, this);
   windowClass_.addWindow();
 }
 
 Window::~Window() {
   windowClass_.removeWindow();
-  SDL_DestroyWindow(sdlWindow_);
+  if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
 }
+
+RECT Window::windowRect() const {
+  RECT rect = placement_;
+  if (!isChild()) return rect;
+  const Window* parentWindow = fromHandle(parent_);
+  if (parentWindow == nullptr) return rect;
+  const RECT origin = parentWindow->clientRect();
+  return RECT{rect.left + origin.left, rect.top + origin.top, rect.right + origin.left, rect.bottom + origin.top};
+}
+
+RECT Window::clientRect() const { return clientRectFor(windowRect(), style_, exStyle_); }
+
+void Window::setClientRect(const RECT& screenRect) { placement_ = windowRectFor(screenRect, style_, exStyle_); }
 
 Window* Window::fromHandle(HWND window) {
   if (window == nullptr) return nullptr;
@@ -49,6 +64,12 @@ Window* Window::fromHandle(HWND window) {
     if (entry->handle_ == window) return entry.get();
   }
   return nullptr;
+}
+
+Window* Window::fromHandleOrError(HWND window) {
+  Window* found = fromHandle(window);
+  if (found == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return found;
 }
 
 Window* Window::fromSdlWindowId(std::uint32_t id) {
@@ -63,12 +84,42 @@ std::vector<Window*> Window::all() {
   return list;
 }
 
+void Window::invalidate() {
+  if (needsPaint_) return;
+  needsPaint_ = true;
+  MessageQueue::noteArrival();
+}
+
+Window* Window::firstNeedingPaint(HWND filter) {
+  for (const auto& entry : windows()) {
+    if (!entry->needsPaint_ || !entry->visible_ || entry->destroying_) continue;
+    if (filter == nullptr || entry->handle_ == filter) return entry.get();
+  }
+  return nullptr;
+}
+
+Window* Window::childAt(HWND parent, POINT screenPoint) {
+  for (const auto& entry : windows()) {
+    if (entry->parent_ != parent || !entry->isChild() || !entry->visible_ || entry->destroying_) continue;
+    const RECT rect = entry->windowRect();
+    if (screenPoint.x < rect.left || screenPoint.x >= rect.right || screenPoint.y < rect.top ||
+        screenPoint.y >= rect.bottom) {
+      continue;
+    }
+    Window* deeper = childAt(entry->handle_, screenPoint);
+    return deeper != nullptr ? deeper : entry.get();
+  }
+  return nullptr;
+}
+
 void Window::contentMayBeDamagedEverywhere() {
   for (const auto& entry : windows()) entry->contentMayBeDamaged();
 }
 
-Window& Window::add(SDL_Window* sdlWindow, WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& rect) {
-  windows().push_back(std::unique_ptr<Window>(new Window(nextHandle(), sdlWindow, windowClass, style, exStyle, rect)));
+Window& Window::add(SDL_Window* sdlWindow, WindowClass& windowClass, DWORD style, DWORD exStyle, HWND parent,
+                    const RECT& rect) {
+  windows().push_back(
+      std::unique_ptr<Window>(new Window(nextHandle(), sdlWindow, windowClass, style, exStyle, parent, rect)));
   ++liveCount_;
   installCloseSignalHandlers();
   return *windows().back();
@@ -86,7 +137,7 @@ void Window::remove(HWND window) {
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* target = Window::fromHandle(window);
   if (target == nullptr) return 0;
-  return target->windowClass().procedure()(window, message, wParam, lParam);
+  return target->procedure()(window, message, wParam, lParam);
 }
 
 }  // namespace platform

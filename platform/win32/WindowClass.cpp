@@ -31,8 +31,8 @@ bool matches(const WindowClass& windowClass, LPCWSTR nameOrAtom) {
 
 }  // namespace
 
-WindowClass::WindowClass(const WNDCLASSEXW& description, ATOM atom)
-    : name_(description.lpszClassName), atom_(atom), description_(description) {
+WindowClass::WindowClass(const WNDCLASSEXW& description, ATOM atom, bool ansi)
+    : name_(description.lpszClassName), atom_(atom), description_(description), ansi_(ansi) {
   description_.lpszClassName = name_.c_str();
   // The caller's menu name may not outlive the call, and windows here have no menus.
   description_.lpszMenuName = nullptr;
@@ -47,34 +47,28 @@ WindowClass* WindowClass::find(LPCWSTR nameOrAtom, HINSTANCE instance) {
   return nullptr;
 }
 
-}  // namespace platform
-
-using platform::WindowClass;
-
-extern "C" ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpwcx) {
-  PLATFORM_FAULT_POINT_OR("RegisterClassExW", 0);
-  if (lpwcx == nullptr || lpwcx->cbSize != sizeof(WNDCLASSEXW) || lpwcx->lpfnWndProc == nullptr ||
-      lpwcx->lpszClassName == nullptr || IS_INTRESOURCE(lpwcx->lpszClassName) || lpwcx->lpszClassName[0] == L'\0' ||
-      lpwcx->cbClsExtra < 0 || lpwcx->cbWndExtra < 0) {
+ATOM WindowClass::registerClass(const WNDCLASSEXW* lpwcx, bool ansi) {
+  if (lpwcx == nullptr || lpwcx->lpfnWndProc == nullptr || lpwcx->lpszClassName == nullptr ||
+      IS_INTRESOURCE(lpwcx->lpszClassName) || lpwcx->lpszClassName[0] == L'\0' || lpwcx->cbClsExtra < 0 ||
+      lpwcx->cbWndExtra < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  WindowClass* existing = WindowClass::find(lpwcx->lpszClassName, lpwcx->hInstance);
+  WindowClass* existing = find(lpwcx->lpszClassName, lpwcx->hInstance);
   if (existing != nullptr && existing->instance() == lpwcx->hInstance) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
-  auto& list = platform::classes();
-  static ATOM nextAtom = platform::firstAtom;
-  list.push_back(std::make_unique<WindowClass>(*lpwcx, nextAtom++));
+  auto& list = classes();
+  static ATOM nextAtom = firstAtom;
+  list.push_back(std::make_unique<WindowClass>(*lpwcx, nextAtom++, ansi));
   return list.back()->atom();
 }
 
-extern "C" BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance) {
-  PLATFORM_FAULT_POINT_OR("UnregisterClassW", FALSE);
-  auto& list = platform::classes();
+BOOL WindowClass::unregisterClass(LPCWSTR nameOrAtom, HINSTANCE instance) {
+  auto& list = classes();
   for (auto entry = list.begin(); entry != list.end(); ++entry) {
-    if (!platform::matches(**entry, lpClassName) || (*entry)->instance() != hInstance) continue;
+    if (nameOrAtom == nullptr || !matches(**entry, nameOrAtom) || (*entry)->instance() != instance) continue;
     if ((*entry)->windowCount() > 0) {
       SetLastError(ERROR_CLASS_HAS_WINDOWS);
       return FALSE;
@@ -84,4 +78,22 @@ extern "C" BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance
   }
   SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
   return FALSE;
+}
+
+}  // namespace platform
+
+using platform::WindowClass;
+
+extern "C" ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpwcx) {
+  PLATFORM_FAULT_POINT_OR("RegisterClassExW", 0);
+  if (lpwcx != nullptr && lpwcx->cbSize != sizeof(WNDCLASSEXW)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  return WindowClass::registerClass(lpwcx, false);
+}
+
+extern "C" BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance) {
+  PLATFORM_FAULT_POINT_OR("UnregisterClassW", FALSE);
+  return WindowClass::unregisterClass(lpClassName, hInstance);
 }

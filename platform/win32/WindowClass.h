@@ -1,5 +1,7 @@
 // Registered window classes. Names compare without regard to case; a class belongs to the
-// module that registered it, and cannot be unregistered while windows of it exist.
+// module that registered it, and cannot be unregistered while windows of it exist. A class
+// registered through the ANSI form is an ANSI class: its windows get the ANSI forms of the
+// messages that carry text.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +14,11 @@ class WindowClass {
  public:
   // By name or by the atom RegisterClassExW returned; CS_GLOBALCLASS classes match any module.
   static WindowClass* find(LPCWSTR nameOrAtom, HINSTANCE instance);
+  // RegisterClassEx's work once the description is wide: 0 with the last error set on failure.
+  static ATOM registerClass(const WNDCLASSEXW* description, bool ansi);
+  static BOOL unregisterClass(LPCWSTR nameOrAtom, HINSTANCE instance);
 
-  explicit WindowClass(const WNDCLASSEXW& description, ATOM atom);
+  WindowClass(const WNDCLASSEXW& description, ATOM atom, bool ansi);
   WindowClass(const WindowClass&) = delete;
   WindowClass& operator=(const WindowClass&) = delete;
 
@@ -22,6 +27,8 @@ class WindowClass {
   HINSTANCE instance() const { return description_.hInstance; }
   WNDPROC procedure() const { return description_.lpfnWndProc; }
   UINT style() const { return description_.style; }
+  HCURSOR cursor() const { return description_.hCursor; }
+  bool ansi() const { return ansi_; }
   int windowCount() const { return windowCount_; }
   void addWindow() { ++windowCount_; }
   void removeWindow() { --windowCount_; }
@@ -30,6 +37,7 @@ class WindowClass {
   std::wstring name_;
   ATOM atom_;
   WNDCLASSEXW description_;
+  bool ansi_;
   int windowCount_ = 0;
 };
 

@@ -253,6 +253,24 @@ bool XSession::click(XWindow window, int x, int y) {
   return true;
 }
 
+void XSession::movePointer(int x, int y) {
+  Display* display = asDisplay(display_);
+  XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+  XSync(display, False);
+}
+
+void XSession::setButton(unsigned button, bool down) {
+  Display* display = asDisplay(display_);
+  XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+  XSync(display, False);
+}
+
+void XSession::resizeWindow(XWindow window, int width, int height) {
+  Display* display = asDisplay(display_);
+  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display, False);
+}
+
 void XSession::pressKeys(const std::vector<std::string>& keysymNames) {
   Display* display = asDisplay(display_);
   std::vector<KeyCode> codes;

@@ -78,6 +78,13 @@ class XSession {
   // True when the window asks for no decorations (the Motif hints every toolkit sets).
   bool asksForNoDecorations(XWindow window);
 
+  // Moves the pointer to (x, y) on the screen, through XTest.
+  void movePointer(int x, int y);
+  // Presses or releases pointer button `button` through XTest (1 left, 2 middle, 3 right, 4 and
+  // 5 the wheel turned away and towards, 6 and 7 tilted left and right, 8 and 9 the side buttons).
+  void setButton(unsigned button, bool down);
+  // Sizes `window` anew from outside the program, as a window manager does for a user.
+  void resizeWindow(XWindow window, int width, int height);
   // Presses the keys in order and releases them in reverse, e.g. {"Alt_L", "F4"}.
   void pressKeys(const std::vector<std::string>& keysymNames);
   // Moves the pointer to (x, y) inside `window` and clicks the left button there.

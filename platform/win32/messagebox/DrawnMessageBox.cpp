@@ -42,6 +42,23 @@ int displayOf(SDL_Window* owner) {
   return index >= 0 ? index : 0;
 }
 
+// Where the display has no plain framebuffer (Wayland), SDL backs the box's surface with a GL
+// renderer of its own, whose context it makes current on this thread: the device's context is
+// made current again once the box has drawn or gone.
+class KeptGlContext {
+ public:
+  KeptGlContext() : window_(SDL_GL_GetCurrentWindow()), context_(SDL_GL_GetCurrentContext()) {}
+  ~KeptGlContext() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+  }
+  KeptGlContext(const KeptGlContext&) = delete;
+  KeptGlContext& operator=(const KeptGlContext&) = delete;
+
+ private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
+
 }  // namespace
 
 DrawnMessageBox::DrawnMessageBox(const std::string& text, const std::string& caption,
@@ -49,6 +66,7 @@ DrawnMessageBox::DrawnMessageBox(const std::string& text, const std::string& cap
     : caption_(caption), buttons_(buttons), layout_(text, buttons) {}
 
 DrawnMessageBox::~DrawnMessageBox() {
+  const KeptGlContext kept;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -121,6 +139,7 @@ bool DrawnMessageBox::takeMouse(const SDL_Event& event) {
 }
 
 void DrawnMessageBox::draw() {
+  const KeptGlContext kept;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   SDL_FillRect(surface, nullptr, mapped(surface, background));

@@ -1,5 +1,5 @@
-// What every modal loop of the layer shares, as on Windows: the owner is inactive while its
-// box is open and active with the keyboard again afterwards, and each step of the loop
+// What every modal loop of the layer shares, as on Windows: the owner is inactive and disabled
+// while its box is open and active with the keyboard again afterwards, and each step of the loop
 // delivers close requests and dispatches the thread's posted messages.
 #pragma once
 

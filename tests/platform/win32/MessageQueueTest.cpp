@@ -1,10 +1,11 @@
 // The queue through thread messages (no window, no display): order, one message per call,
-// WM_QUIT last, filters and the limit of waiting messages.
+// WM_QUIT after the posted messages and before input, filters and the limit of waiting messages.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "win32/MessageQueue.h"
 
 #include <cstring>
 #include <vector>
@@ -44,6 +45,15 @@ TEST_F(MessageQueue, EachCallTakesOneMessageInPostingOrder) {
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.message, static_cast<UINT>(WM_APP + 2));
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(MessageQueue, PostedMessagesAndQuitComeBeforeInputThatWaitedLonger) {
+  ASSERT_TRUE(platform::MessageQueue::postInput(nullptr, WM_KEYDOWN, 'A', 0x001E0001, 5, POINT{1, 2}));
+  ASSERT_TRUE(PostMessageW(nullptr, WM_APP, 0, 0));
+  PostQuitMessage(0);
+  EXPECT_EQ(takeAll(), (std::vector<UINT>{WM_APP, WM_QUIT, WM_KEYDOWN}));
+  EXPECT_EQ(GetMessageTime(), 5) << "the time of the last message taken";
+  EXPECT_EQ(GetMessagePos(), static_cast<DWORD>(MAKELONG(1, 2)));
 }
 
 TEST_F(MessageQueue, EmptyQueueLeavesTheRecordAsItWas) {

@@ -56,8 +56,10 @@ TEST(EmptyQueue, PeekingAllocatesNothing) {
                                       nullptr, windowClass.hInstance, nullptr);
   ASSERT_NE(window, nullptr);
   MSG msg{};
-  // The first calls may still take the events of showing the window.
-  for (int call = 0; call < 100; ++call) PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+  // The first calls may still take the events of showing the window (and paint it).
+  for (int call = 0; call < 100; ++call) {
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
 
   counting = true;
   int taken = 0;

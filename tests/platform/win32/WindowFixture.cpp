@@ -24,6 +24,7 @@ void RecordingWindows::SetUp() {
   createResult = 0;
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
+  windowClass.style = classStyle;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = className;
@@ -41,8 +42,8 @@ void RecordingWindows::TearDown() {
   drainQueue();
 }
 
-HWND RecordingWindows::create(DWORD style, int x, int y, int width, int height) {
-  const HWND window = CreateWindowExW(0, className, L"Recorded", style, x, y, width, height, nullptr, nullptr,
+HWND RecordingWindows::create(DWORD style, int x, int y, int width, int height, HWND parent) {
+  const HWND window = CreateWindowExW(0, className, L"Recorded", style, x, y, width, height, parent, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   if (window != nullptr) created_.push_back(window);
   return window;
@@ -80,7 +81,9 @@ void RecordingWindows::forget() { log.clear(); }
 
 void RecordingWindows::drainQueue() {
   MSG msg;
+  // WM_PAINT stays until the window is painted.
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
   }
 }
 

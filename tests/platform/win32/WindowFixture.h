@@ -29,7 +29,7 @@ class RecordingWindows : public testing::Test {
   void TearDown() override;
 
   // A hidden window of the recording class; destroyed at the end of the test if still alive.
-  HWND create(DWORD style, int x, int y, int width, int height);
+  HWND create(DWORD style, int x, int y, int width, int height, HWND parent = nullptr);
   HWND createShown(int x = 10, int y = 20, int width = 320, int height = 200);
 
   // The messages `window` received, in order.
@@ -46,6 +46,8 @@ class RecordingWindows : public testing::Test {
 
   static LRESULT ncCreateResult;
   static LRESULT createResult;
+  // The recording class's style, for tests that set it before SetUp (CS_DBLCLKS, say).
+  UINT classStyle = 0;
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -222,6 +222,7 @@ TEST_P(CloseSignals, BecomeOneCloseRequestPerWindow) {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_CLOSE) closed.push_back(msg.hwnd);
+    if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
   }
   EXPECT_EQ(closed, (std::vector<HWND>{first, second}));
 }

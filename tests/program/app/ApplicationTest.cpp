@@ -135,7 +135,8 @@ TEST_F(Program, MessagesAreTakenOnePerIterationEachFollowedByAFrame) {
   std::vector<UINT> waitingAtFrame;
   rendererScript().onFrame = [&waitingAtFrame](int) {
     MSG next{};
-    waitingAtFrame.push_back(PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE) ? next.message : 0);
+    // Only the posted ones: the mouse and painting may add messages of their own.
+    waitingAtFrame.push_back(PeekMessageW(&next, nullptr, WM_APP, 0xBFFF, PM_NOREMOVE) ? next.message : 0);
   };
   rendererScript().lastFrame = 4;
   EXPECT_EQ(runProgram(), 0);

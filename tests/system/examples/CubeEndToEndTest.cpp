@@ -85,8 +85,9 @@ TEST_P(CubeExample, ShowsASpinningCubeWithAColourPerFaceOnBlackUntilTheUserEndsI
   ASSERT_NE(window, 0u) << "no window titled Cube; stderr: " << run.program().standardError();
   WindowGeometry geometry;
   ASSERT_TRUE(run.session().geometry(window, geometry));
-  ASSERT_EQ(geometry.width, 640);
-  ASSERT_EQ(geometry.height, 480);
+  // The X window is the client area: the 640x480 window less its caption and fixed frame.
+  ASSERT_EQ(geometry.width, 640 - 2 * 3);
+  ASSERT_EQ(geometry.height, 480 - 26 - 3);
   const int centreX = geometry.width / 2;
   const int centreY = geometry.height / 2;
 

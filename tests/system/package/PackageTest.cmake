@@ -27,7 +27,7 @@ file(GLOB sources ${CUBE_SOURCE_DIR}/*.cpp)
 list(JOIN sources " " sources)
 set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
 run("building the cube with pkg-config" sh -c
-    "${CXX} ${SANITIZE_FLAGS} ${sources} $(${PKG_CONFIG} --cflags --libs tavrin-platform) -o ${configured}/cube")
+    "${CXX} ${SANITIZE_FLAGS} -DUNICODE -D_UNICODE ${sources} $(${PKG_CONFIG} --cflags --libs tavrin-platform) -o ${configured}/cube")
 
 foreach(build ${found} ${configured})
   set(ENV{CUBE_PROGRAM} ${build}/cube)

@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ExportCase{"Loader", "kernel32.dll", "GetProcAddress", true},
                     ExportCase{"Windows", "user32.dll", "CreateWindowExW", true},
                     ExportCase{"DeviceCaps", "gdi32.dll", "GetDeviceCaps", true},
-                    ExportCase{"NoCompilerEntryPointYet", "d3dcompiler_47.dll", "D3DCompile2", false},
+                    ExportCase{"Compiler", "d3dcompiler_47.dll", "D3DCompile", true},
+                    ExportCase{"ReflectionInOldCompilers", "d3dcompiler_33.dll", "D3DReflect", true},
+                    ExportCase{"Device1", "d3d10_1.dll", "D3D10CreateDeviceAndSwapChain1", true},
+                    ExportCase{"StateBlocks", "d3d10.dll", "D3D10CreateStateBlock", true},
                     ExportCase{"Unknown", "kernel32.dll", "NoSuchFunction", false},
                     ExportCase{"Empty", "kernel32.dll", "", false}),
     tavrin::test::caseName<ExportCase>);
