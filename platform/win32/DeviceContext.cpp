@@ -4,11 +4,25 @@
 #include <SDL.h>
 #include <windows.h>
 
+#include <cstdint>
+
+#include "win32/DeviceContext.h"
 #include "win32/Video.h"
+#include "win32/Window.h"
 
 namespace {
 
-HDC__ displayContext;
+HDC__ screenContext;
+
+// A window's context is its handle moved to odd values, which window handles never take.
+constexpr std::uintptr_t windowContextBit = 1;
+
+bool isContext(HDC context) {
+  if (context == &screenContext) return true;
+  const auto bits = reinterpret_cast<std::uintptr_t>(context);
+  return (bits & windowContextBit) != 0 &&
+         platform::Window::fromHandle(reinterpret_cast<HWND>(bits & ~windowContextBit)) != nullptr;
+}
 
 // The primary display's desktop mode; zeros where no display can be opened.
 SDL_DisplayMode desktopMode() {
@@ -19,15 +33,26 @@ SDL_DisplayMode desktopMode() {
 
 }  // namespace
 
-extern "C" HDC WINAPI GetDC(HWND hWnd) {
-  if (hWnd != nullptr && !IsWindow(hWnd)) return nullptr;
-  return &displayContext;
+namespace platform {
+
+HDC windowContext(HWND window) {
+  return reinterpret_cast<HDC>(reinterpret_cast<std::uintptr_t>(window) | windowContextBit);
 }
 
-extern "C" int WINAPI ReleaseDC(HWND, HDC hDC) { return hDC == &displayContext ? 1 : 0; }
+}  // namespace platform
+
+extern "C" HDC WINAPI GetDC(HWND hWnd) {
+  if (hWnd == nullptr) return &screenContext;
+  return platform::Window::fromHandleOrError(hWnd) != nullptr ? platform::windowContext(hWnd) : nullptr;
+}
+
+extern "C" int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {
+  if (hDC == nullptr) return 0;
+  return hDC == GetDC(hWnd) ? 1 : 0;
+}
 
 extern "C" int WINAPI GetDeviceCaps(HDC hdc, int index) {
-  if (hdc != &displayContext) return 0;
+  if (!isContext(hdc)) return 0;
   constexpr int pixelsPerInch = 96;
   constexpr double millimetresPerInch = 25.4;
   switch (index) {

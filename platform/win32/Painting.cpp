@@ -6,17 +6,12 @@
 
 #include <cstring>
 
+#include "win32/DeviceContext.h"
 #include "win32/Window.h"
 
 namespace {
 
 using platform::Window;
-
-// One device context for the screen, and one per window: its handle is the window's, moved
-// to odd values, which window handles never take.
-HDC contextOf(HWND window) { return reinterpret_cast<HDC>(reinterpret_cast<std::uintptr_t>(window) | 1u); }
-
-HDC__ screenContext;
 
 }  // namespace
 
@@ -51,7 +46,7 @@ extern "C" HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   if (window == nullptr || lpPaint == nullptr) return nullptr;
   window->validate();
   std::memset(lpPaint, 0, sizeof *lpPaint);
-  lpPaint->hdc = contextOf(hWnd);
+  lpPaint->hdc = platform::windowContext(hWnd);
   GetClientRect(hWnd, &lpPaint->rcPaint);
   return lpPaint->hdc;
 }
@@ -60,12 +55,3 @@ extern "C" BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
   return Window::fromHandle(hWnd) != nullptr && lpPaint != nullptr ? TRUE : FALSE;
 }
 
-extern "C" HDC WINAPI GetDC(HWND hWnd) {
-  if (hWnd == nullptr) return &screenContext;
-  return Window::fromHandleOrError(hWnd) != nullptr ? contextOf(hWnd) : nullptr;
-}
-
-extern "C" int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {
-  if (hDC == nullptr) return 0;
-  return hDC == GetDC(hWnd) ? 1 : 0;
-}

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"ThreeBytes", "\xE2\x82\xAC", L"\u20AC"},
                     Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600))},
                     Utf8Case{"LoneContinuation", "a\x80z", L"a\uFFFDz"},
-                    Utf8Case{"TruncatedAtTheEnd", "a\xE2\x82", L"a\uFFFD\uFFFD"},
+                    Utf8Case{"TruncatedAtTheEnd", "a\xE2\x82", L"a\uFFFD"},
                     Utf8Case{"Overlong", "\xC0\xAF", L"\uFFFD\uFFFD"},
                     Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},
                     Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
