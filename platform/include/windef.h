@@ -22,6 +22,13 @@
 #endif
 
 #define WINAPI
+// The x86-64 ABI has one calling convention; the names of the others mean it too.
+#ifndef __stdcall
+#define __stdcall
+#endif
+#ifndef __cdecl
+#define __cdecl
+#endif
 #define APIENTRY
 #define CALLBACK
 #define STDMETHODCALLTYPE

@@ -758,6 +758,7 @@ static void callGenericText(void) {
   CHECK(SUCCEEDED(StringCchLength(text, 8, &length)) && length == 4);
   CHECK(_stprintf_s(text, 8, _T("%d"), 42) == 2 && _ttoi(text) == 42);
   CHECK(sizeof(WAVEFORMATEX) == 18 && _getpid() > 0);
+  CHECK(_beginthreadex(NULL, 0, NULL, NULL, 0, NULL) == 0);  // no routine: refused
 }
 
 const char* callEveryInterfaceFromC(HWND window) {

@@ -1,3 +1,4 @@
+#include <process.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,35 @@ TEST(NarrowSecureFunctions, AppendAndFormatWithinTheBuffer) {
   EXPECT_STREQ(buffer, "x42");
   EXPECT_EQ(sprintf_s(buffer, "%s", "toolong"), -1);
   EXPECT_STREQ(buffer, "");
+}
+
+unsigned __stdcall doubleTheValue(void* argument) {
+  int* value = static_cast<int*>(argument);
+  *value *= 2;
+  return 7;
+}
+
+TEST(BeginThread, RunsTheRoutineAndHandsOutAWaitableHandle) {
+  int value = 21;
+  unsigned id = 0;
+  const uintptr_t handle = _beginthreadex(nullptr, 0, doubleTheValue, &value, CREATE_SUSPENDED, &id);
+  ASSERT_NE(handle, 0u);
+  HANDLE thread = reinterpret_cast<HANDLE>(handle);
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(value, 21);  // suspended until resumed
+  EXPECT_EQ(ResumeThread(thread), 1u);
+  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+  DWORD exitCode = 0;
+  EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
+  EXPECT_EQ(exitCode, 7u);
+  EXPECT_EQ(value, 42);
+  EXPECT_TRUE(CloseHandle(thread));
+}
+
+TEST(BeginThread, WithoutARoutineFails) {
+  errno = 0;
+  EXPECT_EQ(_beginthreadex(nullptr, 0, nullptr, nullptr, 0, nullptr), 0u);
+  EXPECT_EQ(errno, EINVAL);
 }
 
 class FloatControl : public testing::Test {
