@@ -8,19 +8,19 @@ root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 # What each folder may include besides itself, lowest layer first.
 declare -A uses=(
   [common]=""
+  [gl]="common"
   [win32/kernel]="common"
   [win32/files]="common win32/kernel"
   [win32/modules]="common win32/kernel win32/files"
   [win32/winmm]="common win32/kernel win32/files"
   [win32/shell]="common win32/kernel"
-  [win32]="common win32/kernel win32/files win32/modules"
+  [win32]="common gl win32/kernel win32/files win32/modules"
   [win32/xinput]="common win32"
   [win32/dwm]="common win32"
-  [win32/messagebox]="common win32"
-  [gl]="common win32"
-  [d3d10]="common win32 gl d3d10/backend"
-  [d3d10/backend]="common win32 gl d3d10"
-  [dxgi]="common win32 gl d3d10 d3d10/backend"
+  [win32/messagebox]="common gl win32"
+  [dxgi]="common win32"
+  [d3d10]="common gl win32 dxgi d3d10/backend"
+  [d3d10/backend]="common gl win32 dxgi d3d10"
   [d3dx10/hlsl]="common"
   [d3dx10/fx]="common d3dx10/hlsl"
   [d3dx10/shader]="common d3dx10/hlsl d3dx10/fx"
@@ -28,11 +28,15 @@ declare -A uses=(
   [d3dx10/image]="common"
   [d3dx10/math]="common"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
-  [modules]="common win32 win32/modules gl d3d10 dxgi d3dx10"
-  [entry]="common win32 win32/kernel win32/messagebox gl d3d10 d3d10/backend dxgi d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
+  [modules]="common gl win32 win32/modules dxgi d3d10 d3dx10"
+  [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"
+# The folders that may include the window system's and GL's own headers (SDL, Xlib, epoxy, GL);
+# every other folder reaches them only through these. The d3d10 front is still among them: its
+# buffers, input layouts and shaders hold GL names.
+window_system_folders=" gl win32 win32/messagebox win32/xinput d3d10 d3d10/backend "
 
 # The folder a quoted include or a source file belongs to: its directory below platform/.
 folder_of() {
@@ -53,6 +57,11 @@ while IFS= read -r file; do
   if [[ -z "${uses[$own]+set}" ]]; then
     report "platform/$relative" "" "the folder $own has no place in the layer order"
     continue
+  fi
+  if [[ "$window_system_folders" != *" $own "* ]]; then
+    while IFS= read -r header; do
+      report "platform/$relative" "<$header>" "SDL, X11, epoxy and GL headers belong to:$window_system_folders"
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(\(SDL\|X11\/\|epoxy\/\|GL\/\)[^>]*\)>.*/\1/p' "$file")
   fi
   while IFS= read -r included; do
     target="$(folder_of "$included")"

@@ -8,8 +8,7 @@
 
 #include <string>
 
-#include "common/ComPtr.h"
-#include "common/InterfaceTraits.h"
+#include "common/DeviceAttachment.h"
 
 namespace platform {
 
@@ -39,15 +38,7 @@ struct InterfaceTraits<ShaderDiagnostics> {
 
 // The device's diagnostics; null for a device that keeps none.
 inline ComPtr<ShaderDiagnostics> shaderDiagnosticsOf(ID3D10Device* device) {
-  IUnknown* held = nullptr;
-  UINT size = sizeof held;
-  if (device == nullptr || FAILED(device->GetPrivateData(shaderDiagnosticsGuid, &size, &held)) || held == nullptr) {
-    return ComPtr<ShaderDiagnostics>();
-  }
-  void* diagnostics = nullptr;
-  const HRESULT found = held->QueryInterface(shaderDiagnosticsGuid, &diagnostics);
-  held->Release();
-  return ComPtr<ShaderDiagnostics>::adopt(SUCCEEDED(found) ? static_cast<ShaderDiagnostics*>(diagnostics) : nullptr);
+  return attachmentOf<ShaderDiagnostics>(device);
 }
 
 }  // namespace platform

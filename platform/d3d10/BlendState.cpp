@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/BlendState.h"
 
-#include "d3d10/backend/StateConversions.h"
+#include "d3d10/StateValidation.h"
 
 namespace platform {
 namespace {
@@ -30,7 +30,7 @@ D3D10_RENDER_TARGET_BLEND_DESC1 targetOf(const D3D10_BLEND_DESC& desc, int index
 }
 
 // Independent only where the targets' enables or masks differ, which is all that can.
-D3D10_BLEND_DESC1 descOf(const D3D10_BLEND_DESC& desc) {
+D3D10_BLEND_DESC1 asDesc1(const D3D10_BLEND_DESC& desc) {
   D3D10_BLEND_DESC1 converted{desc.AlphaToCoverageEnable, FALSE, {}};
   for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
     converted.RenderTarget[i] = targetOf(desc, i);
@@ -43,17 +43,6 @@ D3D10_BLEND_DESC1 descOf(const D3D10_BLEND_DESC& desc) {
 
 const D3D10_RENDER_TARGET_BLEND_DESC1& targetOf(const D3D10_BLEND_DESC1& desc, int index) {
   return desc.RenderTarget[desc.IndependentBlendEnable != FALSE ? index : 0];
-}
-
-BlendFunction functionOf(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
-  BlendFunction function;
-  function.sourceColour = toGlBlendFactor(target.SrcBlend);
-  function.destinationColour = toGlBlendFactor(target.DestBlend);
-  function.sourceAlpha = toGlBlendFactor(target.SrcBlendAlpha);
-  function.destinationAlpha = toGlBlendFactor(target.DestBlendAlpha);
-  function.colourEquation = toGlBlendEquation(target.BlendOp);
-  function.alphaEquation = toGlBlendEquation(target.BlendOpAlpha);
-  return function;
 }
 
 const D3D10_BLEND_DESC1 defaultDesc = [] {
@@ -85,7 +74,7 @@ HRESULT BlendState::validate(const D3D10_BLEND_DESC1* desc, D3D10_FEATURE_LEVEL1
 BlendState::BlendState(Device& device, const D3D10_BLEND_DESC1& desc) : DeviceChild(device), desc_(desc) {}
 
 BlendState* BlendState::create(Device& device, const D3D10_BLEND_DESC& desc) {
-  return new BlendState(device, descOf(desc));
+  return new BlendState(device, asDesc1(desc));
 }
 
 BlendState* BlendState::create(Device& device, const D3D10_BLEND_DESC1& desc) { return new BlendState(device, desc); }
@@ -110,34 +99,8 @@ void BlendState::GetDesc1(D3D10_BLEND_DESC1* desc) {
   if (desc != nullptr) *desc = desc_;
 }
 
-// One function for every target while the targets that blend agree on it, as they always do
-// but for an independent 10.1 state.
-void BlendState::apply(const BlendState* state, const std::array<float, 4>& factor, GlState& gl) {
-  const D3D10_BLEND_DESC1& desc = state != nullptr ? state->desc_ : defaultDesc;
-  const D3D10_RENDER_TARGET_BLEND_DESC1* firstBlending = nullptr;
-  bool shared = true;
-  for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-    const D3D10_RENDER_TARGET_BLEND_DESC1& blend = targetOf(desc, target);
-    const UINT8 mask = blend.RenderTargetWriteMask;
-    BlendTarget wanted;
-    wanted.enabled = blend.BlendEnable != FALSE;
-    wanted.writeMask = {(mask & D3D10_COLOR_WRITE_ENABLE_RED) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_GREEN) != 0,
-                        (mask & D3D10_COLOR_WRITE_ENABLE_BLUE) != 0, (mask & D3D10_COLOR_WRITE_ENABLE_ALPHA) != 0};
-    gl.blendTarget(target, wanted);
-    if (!wanted.enabled) continue;
-    if (firstBlending == nullptr) firstBlending = &blend;
-    shared = shared && functionOf(blend) == functionOf(*firstBlending);
-  }
-  gl.enable(GL_SAMPLE_ALPHA_TO_COVERAGE, desc.AlphaToCoverageEnable != FALSE);
-  if (firstBlending == nullptr) return;
-  if (shared) {
-    gl.blendFunction(functionOf(*firstBlending));
-  } else {
-    for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-      if (targetOf(desc, target).BlendEnable != FALSE) gl.blendFunction(target, functionOf(targetOf(desc, target)));
-    }
-  }
-  gl.blendColour(factor);
+const D3D10_BLEND_DESC1& BlendState::descOf(const BlendState* state) {
+  return state != nullptr ? state->desc_ : defaultDesc;
 }
 
 }  // namespace platform

@@ -1,11 +1,8 @@
 // ID3D10BlendState1, which every blend state is: the description, kept in its 10.1 form of one
-// blend for each render target, applied at draw time.
+// blend for each render target, which the backend applies at draw time.
 #pragma once
 
-#include <array>
-
 #include "d3d10/DeviceChild.h"
-#include "gl/GlState.h"
 
 namespace platform {
 
@@ -21,9 +18,9 @@ class BlendState final : public DeviceChild<ID3D10BlendState1> {
   void STDMETHODCALLTYPE GetDesc(D3D10_BLEND_DESC* desc) override;
   void STDMETHODCALLTYPE GetDesc1(D3D10_BLEND_DESC1* desc) override;
 
-  // A null state applies D3D10's defaults (no blending, all channels written). Functions that
-  // differ between targets need a context that supportsIndexedBlend, as a 10.1 device has.
-  static void apply(const BlendState* state, const std::array<float, 4>& factor, GlState& gl);
+  // The description a draw with `state` blends by: D3D10's defaults for null (no blending, all
+  // channels written).
+  static const D3D10_BLEND_DESC1& descOf(const BlendState* state);
 
  private:
   BlendState(Device& device, const D3D10_BLEND_DESC1& desc);

@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/DepthStencilState.h"
 
-#include "d3d10/backend/StateConversions.h"
+#include "d3d10/StateValidation.h"
 
 namespace platform {
 namespace {
@@ -9,17 +9,6 @@ namespace {
 bool validFace(const D3D10_DEPTH_STENCILOP_DESC& face) {
   return validStencilOp(face.StencilFailOp) && validStencilOp(face.StencilDepthFailOp) &&
          validStencilOp(face.StencilPassOp) && validComparison(face.StencilFunc);
-}
-
-StencilFace glFace(const D3D10_DEPTH_STENCILOP_DESC& face, UINT reference, UINT8 readMask) {
-  StencilFace result;
-  result.func = toGlComparison(face.StencilFunc);
-  result.reference = static_cast<GLint>(reference & 0xFF);
-  result.readMask = readMask;
-  result.fail = toGlStencilOp(face.StencilFailOp);
-  result.depthFail = toGlStencilOp(face.StencilDepthFailOp);
-  result.pass = toGlStencilOp(face.StencilPassOp);
-  return result;
 }
 
 // A face changes the stencil only through an operation that can happen: a stencil test that
@@ -67,20 +56,9 @@ bool DepthStencilState::writesStencil(const DepthStencilState* state) {
   return faceWrites(desc.FrontFace, depthCanFail) || faceWrites(desc.BackFace, depthCanFail);
 }
 
-void DepthStencilState::apply(const DepthStencilState* state, UINT reference, GlState& gl) {
+const D3D10_DEPTH_STENCIL_DESC& DepthStencilState::descOf(const DepthStencilState* state) {
   static const D3D10_DEPTH_STENCIL_DESC fallback = defaults();
-  const D3D10_DEPTH_STENCIL_DESC& desc = state != nullptr ? state->desc_ : fallback;
-  gl.enable(GL_DEPTH_TEST, desc.DepthEnable != FALSE);
-  if (desc.DepthEnable) {
-    gl.depthFunc(toGlComparison(desc.DepthFunc));
-    gl.depthMask(desc.DepthWriteMask == D3D10_DEPTH_WRITE_MASK_ALL);
-  }
-  gl.enable(GL_STENCIL_TEST, desc.StencilEnable != FALSE);
-  if (desc.StencilEnable) {
-    gl.stencil(GL_FRONT, glFace(desc.FrontFace, reference, desc.StencilReadMask));
-    gl.stencil(GL_BACK, glFace(desc.BackFace, reference, desc.StencilReadMask));
-    gl.stencilWriteMask(desc.StencilWriteMask);
-  }
+  return state != nullptr ? state->desc_ : fallback;
 }
 
 }  // namespace platform

@@ -1,8 +1,7 @@
-// ID3D10DepthStencilState: the description and its GL form, applied at draw time.
+// ID3D10DepthStencilState: the description, which the backend applies at draw time.
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "gl/GlState.h"
 
 namespace platform {
 
@@ -13,8 +12,8 @@ class DepthStencilState final : public DeviceChild<ID3D10DepthStencilState> {
 
   void STDMETHODCALLTYPE GetDesc(D3D10_DEPTH_STENCIL_DESC* desc) override;
 
-  // Applies the state with `reference`; a null state applies D3D10's defaults.
-  static void apply(const DepthStencilState* state, UINT reference, GlState& gl);
+  // The description a draw with `state` tests by: D3D10's defaults for null.
+  static const D3D10_DEPTH_STENCIL_DESC& descOf(const DepthStencilState* state);
   // Whether a draw with the state can change a stencil value at all.
   static bool writesStencil(const DepthStencilState* state);
 

@@ -11,7 +11,7 @@
 #include "d3d10/backend/FormatSupport.h"
 #include "gl/Formats.h"
 #include "d3d10/GeometryShader.h"
-#include "d3d10/ShaderDiagnostics.h"
+#include "d3d10/backend/DeviceShaderDiagnostics.h"
 #include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/Predicate.h"
@@ -25,6 +25,9 @@
 #include "d3d10/Texture1D.h"
 #include "d3d10/Texture2D.h"
 #include "d3d10/Texture3D.h"
+#include "d3d10/backend/DevicePresenter.h"
+#include "win32/Video.h"
+#include "win32/Window.h"
 
 namespace platform {
 namespace {
@@ -50,12 +53,16 @@ HRESULT Device::create(HWND outputWindow, UINT flags, D3D10_FEATURE_LEVEL1 level
   device = nullptr;
   if ((flags & ~knownCreationFlags) != 0) return E_INVALIDARG;
   if (level != D3D10_FEATURE_LEVEL_10_0 && level != D3D10_FEATURE_LEVEL_10_1) return E_INVALIDARG;
+  if (!initializeVideo()) return DXGI_ERROR_UNSUPPORTED;
+  SDL_Window* window = sdlWindowOf(outputWindow);
+  if (outputWindow != nullptr && window == nullptr) return E_INVALIDARG;
   std::unique_ptr<GlContext> context;
-  const HRESULT result = GlContext::create(outputWindow, context);
+  const HRESULT result = GlContext::create(window, context);
   if (FAILED(result)) return result;
   if (level == D3D10_FEATURE_LEVEL_10_1 && !context->supportsIndexedBlend()) return DXGI_ERROR_UNSUPPORTED;
   device = new Device(std::move(context), flags, level);
   attachShaderDiagnostics(*device);
+  attachPresenter(*device);
   return S_OK;
 }
 

@@ -1,8 +1,7 @@
-// ID3D10RasterizerState: the description and its GL form, applied at draw time.
+// ID3D10RasterizerState: the description, which the backend applies at draw time.
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "gl/GlState.h"
 
 namespace platform {
 
@@ -13,9 +12,9 @@ class RasterizerState final : public DeviceChild<ID3D10RasterizerState> {
 
   void STDMETHODCALLTYPE GetDesc(D3D10_RASTERIZER_DESC* desc) override;
 
-  // A null state applies D3D10's defaults (solid, back faces culled, clockwise front).
-  // `flippedRows`: the target keeps D3D's row order, which mirrors the winding GL sees.
-  static void apply(const RasterizerState* state, bool flippedRows, GlState& gl);
+  // The description a draw with `state` rasterizes by: D3D10's defaults for null (solid, back
+  // faces culled, clockwise front).
+  static const D3D10_RASTERIZER_DESC& descOf(const RasterizerState* state);
   static bool scissorEnabled(const RasterizerState* state) {
     return state != nullptr && state->desc_.ScissorEnable != FALSE;
   }

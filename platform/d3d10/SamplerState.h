@@ -1,7 +1,5 @@
-// ID3D10SamplerState over a GL sampler object.
+// ID3D10SamplerState: the description, which the backend makes a GL sampler object of.
 #pragma once
-
-#include <epoxy/gl.h>
 
 #include "d3d10/DeviceChild.h"
 
@@ -14,14 +12,12 @@ class SamplerState final : public DeviceChild<ID3D10SamplerState> {
 
   void STDMETHODCALLTYPE GetDesc(D3D10_SAMPLER_DESC* desc) override;
 
-  GLuint glSampler() const { return sampler_; }
+  const D3D10_SAMPLER_DESC& desc() const { return desc_; }
 
  private:
   SamplerState(Device& device, const D3D10_SAMPLER_DESC& desc);
-  ~SamplerState() override;
 
   D3D10_SAMPLER_DESC desc_;
-  GLuint sampler_ = 0;
 };
 
 }  // namespace platform

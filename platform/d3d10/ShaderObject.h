@@ -7,7 +7,7 @@
 #include "d3d10/backend/ConstantBufferBindings.h"
 #include "d3d10/Device.h"
 #include "d3d10/DeviceChild.h"
-#include "d3d10/ShaderDiagnostics.h"
+#include "d3d10/backend/DeviceShaderDiagnostics.h"
 #include "d3d10/ShaderTypes.h"
 #include "d3d10/backend/StreamOutputLayout.h"
 #include "common/ShaderBytecode.h"

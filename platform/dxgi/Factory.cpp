@@ -1,6 +1,6 @@
 #include "dxgi/Factory.h"
 
-#include "d3d10/Device.h"
+#include "common/Presenter.h"
 #include "dxgi/Adapter.h"
 #include "dxgi/AdapterProperties.h"
 #include "dxgi/SwapChain.h"
@@ -37,15 +37,16 @@ HRESULT Factory::CreateSwapChain(IUnknown* pDevice, DXGI_SWAP_CHAIN_DESC* pDesc,
   nullOutPointers(ppSwapChain);
   PLATFORM_FAULT_POINT("IDXGIFactory::CreateSwapChain");
   if (pDevice == nullptr || ppSwapChain == nullptr) return DXGI_ERROR_INVALID_CALL;
-  ComPtr<ID3D10Device> queried;
-  if (FAILED(pDevice->QueryInterface(IID_ID3D10Device, queried.putVoid()))) return DXGI_ERROR_INVALID_CALL;
-  Device* device = static_cast<Device*>(queried.get());
+  ComPtr<ID3D10Device> device;
+  if (FAILED(pDevice->QueryInterface(IID_ID3D10Device, device.putVoid()))) return DXGI_ERROR_INVALID_CALL;
+  ComPtr<Presenter> presenter = presenterOf(device.get());
+  if (!presenter) return DXGI_ERROR_INVALID_CALL;
   HRESULT result = SwapChain::validate(pDesc);
   // A device has one GL context, which presents to one window: the one it was made on, or, for a
   // device made without a window, the first a swap chain asks for.
-  if (SUCCEEDED(result) && !device->context().moveToWindow(pDesc->OutputWindow)) result = DXGI_ERROR_INVALID_CALL;
+  if (SUCCEEDED(result) && !presenter->attachWindow(pDesc->OutputWindow)) result = DXGI_ERROR_INVALID_CALL;
   SwapChain* swapChain = nullptr;
-  if (SUCCEEDED(result)) result = SwapChain::create(*device, *pDesc, swapChain);
+  if (SUCCEEDED(result)) result = SwapChain::create(*device, *presenter, *pDesc, swapChain);
   if (FAILED(result)) return result;
   *ppSwapChain = swapChain;
   return S_OK;

@@ -1,14 +1,14 @@
 #include "dxgi/Output.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "dxgi/Adapter.h"
 #include "dxgi/AdapterProperties.h"
+#include "win32/Displays.h"
 
 namespace platform {
 
@@ -18,13 +18,11 @@ HRESULT Output::GetDesc(DXGI_OUTPUT_DESC* pDesc) {
   PLATFORM_FAULT_POINT("IDXGIOutput::GetDesc");
   if (pDesc == nullptr) return E_INVALIDARG;
   *pDesc = DXGI_OUTPUT_DESC{};
-  const char* name = SDL_GetDisplayName(static_cast<int>(index_));
-  for (int at = 0; name != nullptr && name[at] != '\0' && at < 31; ++at) {
+  const std::string name = displayName(index_);
+  for (std::size_t at = 0; at < name.size() && at < 31; ++at) {
     pDesc->DeviceName[at] = static_cast<WCHAR>(static_cast<unsigned char>(name[at]));
   }
-  SDL_Rect bounds{0, 0, 0, 0};
-  SDL_GetDisplayBounds(static_cast<int>(index_), &bounds);
-  pDesc->DesktopCoordinates = {bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+  pDesc->DesktopCoordinates = displayBounds(index_);
   pDesc->AttachedToDesktop = TRUE;
   pDesc->Rotation = DXGI_MODE_ROTATION_IDENTITY;
   return S_OK;

@@ -1,16 +1,12 @@
 #include "dxgi/SwapChain.h"
 
-#include <SDL.h>
-
-#include "d3d10/Device.h"
-#include "gl/Formats.h"
-#include "gl/GlCall.h"
-#include "d3d10/Texture2D.h"
 #include "dxgi/Adapter.h"
 #include "dxgi/AdapterProperties.h"
-#include "dxgi/DesktopFullscreen.h"
+#include "dxgi/DisplayFormats.h"
 #include "dxgi/Factory.h"
 #include "dxgi/Output.h"
+#include "win32/DesktopFullscreen.h"
+#include "win32/Displays.h"
 #include "win32/Window.h"
 
 namespace platform {
@@ -70,35 +66,31 @@ HRESULT SwapChain::validate(const DXGI_SWAP_CHAIN_DESC* desc) {
   return (desc->Flags & ~knownFlags) == 0 ? S_OK : E_INVALIDARG;
 }
 
-SwapChain::SwapChain(Device& device, const DXGI_SWAP_CHAIN_DESC& desc)
-    : DxgiObject(nullptr), device_(&device), desc_(desc) {}
+SwapChain::SwapChain(ID3D10Device& device, Presenter& presenter, const DXGI_SWAP_CHAIN_DESC& desc)
+    : DxgiObject(nullptr), device_(&device), presenter_(&presenter), desc_(desc) {}
 
-HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, SwapChain*& swapChain) {
+HRESULT SwapChain::create(ID3D10Device& device, Presenter& presenter, const DXGI_SWAP_CHAIN_DESC& desc,
+                          SwapChain*& swapChain) {
   swapChain = nullptr;
   presentRecord().lastCreated = desc;
   UINT qualityLevels = 0;
   device.CheckMultisampleQualityLevels(desc.BufferDesc.Format, desc.SampleDesc.Count, &qualityLevels);
   if (desc.SampleDesc.Quality >= qualityLevels) return E_INVALIDARG;
-  auto created = ComPtr<SwapChain>::adopt(new SwapChain(device, desc));
+  auto created = ComPtr<SwapChain>::adopt(new SwapChain(device, presenter, desc));
   // A zero size means the window's.
   int width = 0, height = 0;
-  device.context().drawableSize(width, height);
+  presenter.drawableSize(width, height);
   if (created->desc_.BufferDesc.Width == 0) created->desc_.BufferDesc.Width = static_cast<UINT>(width);
   if (created->desc_.BufferDesc.Height == 0) created->desc_.BufferDesc.Height = static_cast<UINT>(height);
-  created->backBuffer_ =
-      ComPtr<Texture2D>::adopt(Texture2D::createBackBuffer(device, backBufferDesc(created->desc_)));
-  GlContext& context = device.context();
-  if (desc.SampleDesc.Count > 1 && context.makeCurrent()) {
-    context.windowSamples().configure(context.state(), GLsizei(desc.SampleDesc.Count), width, height);
-  }
-  const int display = SDL_GetWindowDisplayIndex(device.context().window());
-  created->pacer_.setRefreshRate(refreshRate(display >= 0 ? static_cast<UINT>(display) : 0));
+  created->backBuffer_ = ComPtr<ID3D10Texture2D>::adopt(presenter.createBackBuffer(backBufferDesc(created->desc_)));
+  if (desc.SampleDesc.Count > 1) presenter.setWindowSamples(desc.SampleDesc.Count, width, height);
+  created->pacer_.setRefreshRate(refreshRate(displayOfWindow(desc.OutputWindow)));
   if (!desc.Windowed) {
     const HRESULT result = created->switchFullscreen(true);
     if (FAILED(result)) return result;
   }
   created->updateDrawableSize();
-  created->glCallsAtLastPresent_ = glCallCount;
+  created->glCallsAtLastPresent_ = presenter.driverCalls();
   swapChain = created.detach();
   return S_OK;
 }
@@ -106,8 +98,7 @@ HRESULT SwapChain::create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, Swap
 SwapChain::~SwapChain() {
   // A display left taken after its swap chain is gone is the worst outcome; give it back.
   if (fullscreen_) switchFullscreen(false);
-  GlContext& context = device_->context();
-  if (context.windowSamples().multisampled() && context.makeCurrent()) context.windowSamples().release(context.state());
+  presenter_->setWindowSamples(1, 0, 0);
 }
 
 HRESULT SwapChain::GetParent(REFIID riid, void** ppParent) {
@@ -125,22 +116,20 @@ HRESULT SwapChain::GetDevice(REFIID riid, void** ppDevice) {
 
 void SwapChain::capture() {
   PresentRecord& record = presentRecord();
-  if (!backBuffer_->readLevel(0, record.lastFrame)) return;
-  record.lastFrameWidth = static_cast<int>(backBuffer_->desc().Width);
-  record.lastFrameHeight = static_cast<int>(backBuffer_->desc().Height);
+  if (!presenter_->readBackBuffer(backBuffer_.get(), record.lastFrame)) return;
+  D3D10_TEXTURE2D_DESC desc{};
+  backBuffer_->GetDesc(&desc);
+  record.lastFrameWidth = static_cast<int>(desc.Width);
+  record.lastFrameHeight = static_cast<int>(desc.Height);
 }
 
 void SwapChain::updateDrawableSize() {
   int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(device_->context().window(), &width, &height);
+  presenter_->drawableSize(width, height);
   if (width == drawableWidth_ && height == drawableHeight_) return;
-  // Recorded work runs on the window as it was.
-  device_->submit();
   drawableWidth_ = width;
   drawableHeight_ = height;
-  GlContext& context = device_->context();
-  if (context.makeCurrent()) context.windowSamples().resize(context.state(), width, height);
-  device_->pipeline().defaultFramebufferResized(height);
+  presenter_->resize(width, height);
   redrawsOwed_ = redrawsAfterDamage;
 }
 
@@ -153,27 +142,20 @@ void SwapChain::noteDamage() {
   damageDrawn_ = damage;
   if (redrawsOwed_ == 0) return;
   --redrawsOwed_;
-  device_->forgetShownFrame();
+  presenter_->forgetShownFrame();
 }
 
 HRESULT SwapChain::Present(UINT SyncInterval, UINT Flags) {
   PLATFORM_FAULT_POINT("IDXGISwapChain::Present");
   if (SyncInterval > 4 || (Flags & ~knownPresentFlags) != 0) return DXGI_ERROR_INVALID_CALL;
   if ((Flags & DXGI_PRESENT_TEST) != 0) return S_OK;
-  GlContext& context = device_->context();
-  if (!context.makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  if (!presenter_->makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
   PresentRecord& record = presentRecord();
   noteDamage();
-  if (device_->submitFrame()) {
-    context.windowSamples().resolve(context.state());
+  if (presenter_->runFrame()) {
     if (record.captureFrames) capture();
     shownCaptured_ = record.captureFrames;
-    const int wanted = SyncInterval > 0 ? 1 : 0;
-    if (swapInterval_ != wanted) {
-      SDL_GL_SetSwapInterval(wanted);
-      swapInterval_ = wanted;
-    }
-    gl(SDL_GL_SwapWindow, context.window());
+    presenter_->swap(SyncInterval > 0);
   } else {
     // The window keeps the picture; the present still takes its turn at the refresh.
     ++record.stillPresents;
@@ -183,8 +165,9 @@ HRESULT SwapChain::Present(UINT SyncInterval, UINT Flags) {
   ++presentCount_;
   ++record.presents;
   record.lastSyncInterval = SyncInterval;
-  record.glCallsLastFrame = glCallCount - glCallsAtLastPresent_;
-  glCallsAtLastPresent_ = glCallCount;
+  const unsigned long driverCalls = presenter_->driverCalls();
+  record.glCallsLastFrame = driverCalls - glCallsAtLastPresent_;
+  glCallsAtLastPresent_ = driverCalls;
   if (record.observer != nullptr) record.observer();
   return S_OK;
 }
@@ -201,11 +184,10 @@ HRESULT SwapChain::GetBuffer(UINT Buffer, REFIID riid, void** ppSurface) {
 }
 
 HRESULT SwapChain::switchFullscreen(bool fullscreen) {
-  if (!device_->context().windowAlive()) return DXGI_ERROR_INVALID_CALL;
+  if (!presenter_->windowAlive()) return DXGI_ERROR_INVALID_CALL;
   if (fullscreen_ == fullscreen) return S_OK;
-  SDL_Window* window = device_->context().window();
-  const bool switched =
-      fullscreen ? enterDesktopFullscreen(window, windowedBounds_) : leaveDesktopFullscreen(window, windowedBounds_);
+  const HWND window = desc_.OutputWindow;
+  const bool switched = fullscreen ? enterDesktopFullscreen(window, windowed_) : leaveDesktopFullscreen(window, windowed_);
   if (!switched) return DXGI_ERROR_NOT_CURRENTLY_AVAILABLE;
   fullscreen_ = fullscreen;
   updateDrawableSize();
@@ -242,24 +224,24 @@ HRESULT SwapChain::ResizeBuffers(UINT BufferCount, UINT Width, UINT Height, DXGI
   backBuffer_->AddRef();
   if (backBuffer_->Release() != 1) return DXGI_ERROR_INVALID_CALL;
   int width = 0, height = 0;
-  device_->context().drawableSize(width, height);
+  presenter_->drawableSize(width, height);
   if (BufferCount != 0) desc_.BufferCount = BufferCount;
   desc_.BufferDesc.Width = Width != 0 ? Width : static_cast<UINT>(width);
   desc_.BufferDesc.Height = Height != 0 ? Height : static_cast<UINT>(height);
   if (NewFormat != DXGI_FORMAT_UNKNOWN) desc_.BufferDesc.Format = NewFormat;
   desc_.Flags = SwapChainFlags;
   backBuffer_.reset();
-  backBuffer_ = ComPtr<Texture2D>::adopt(Texture2D::createBackBuffer(*device_, backBufferDesc(desc_)));
+  backBuffer_ = ComPtr<ID3D10Texture2D>::adopt(presenter_->createBackBuffer(backBufferDesc(desc_)));
   return S_OK;
 }
 
 HRESULT SwapChain::ResizeTarget(const DXGI_MODE_DESC* pNewTargetParameters) {
   PLATFORM_FAULT_POINT("IDXGISwapChain::ResizeTarget");
   if (pNewTargetParameters == nullptr) return DXGI_ERROR_INVALID_CALL;
-  if (!device_->context().windowAlive()) return DXGI_ERROR_INVALID_CALL;
+  if (!presenter_->windowAlive()) return DXGI_ERROR_INVALID_CALL;
   if (!fullscreen_ && pNewTargetParameters->Width != 0 && pNewTargetParameters->Height != 0) {
-    SDL_SetWindowSize(device_->context().window(), static_cast<int>(pNewTargetParameters->Width),
-                      static_cast<int>(pNewTargetParameters->Height));
+    resizeWindowed(desc_.OutputWindow, static_cast<int>(pNewTargetParameters->Width),
+                   static_cast<int>(pNewTargetParameters->Height));
   }
   return S_OK;
 }
@@ -268,10 +250,9 @@ HRESULT SwapChain::GetContainingOutput(IDXGIOutput** ppOutput) {
   nullOutPointers(ppOutput);
   PLATFORM_FAULT_POINT("IDXGISwapChain::GetContainingOutput");
   if (ppOutput == nullptr) return DXGI_ERROR_INVALID_CALL;
-  const int display = SDL_GetWindowDisplayIndex(device_->context().window());
   // The adapter keeps the factory alive and the output the adapter.
   auto adapter = ComPtr<Adapter>::adopt(new Adapter(*ComPtr<Factory>::adopt(new Factory())));
-  *ppOutput = new Output(*adapter, display >= 0 ? static_cast<UINT>(display) : 0);
+  *ppOutput = new Output(*adapter, displayOfWindow(desc_.OutputWindow));
   return S_OK;
 }
 

@@ -1,20 +1,18 @@
 // IDXGISwapChain over the window's default framebuffer: the back buffer is the window's own
 // back buffer, Present runs the device's recorded frame and swaps (a frame equal to the one on
 // screen, with nothing since spoiling it, does neither), full screen is SDL's desktop full screen.
+// It reaches the device only through the device's Presenter (common/Presenter.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
-
+#include "common/Presenter.h"
 #include "dxgi/DxgiObject.h"
 #include "dxgi/PresentPacer.h"
+#include "win32/DesktopFullscreen.h"
 
 namespace platform {
-
-class Device;
-class Texture2D;
 
 // What the tests read back of the presented frames.
 struct PresentRecord {
@@ -36,8 +34,9 @@ PresentRecord& presentRecord();
 class SwapChain final : public DxgiObject<IDXGISwapChain> {
  public:
   static HRESULT validate(const DXGI_SWAP_CHAIN_DESC* desc);
-  // `desc` passed validate(); the device's context is on desc.OutputWindow.
-  static HRESULT create(Device& device, const DXGI_SWAP_CHAIN_DESC& desc, SwapChain*& swapChain);
+  // `desc` passed validate(); the device presents to desc.OutputWindow through `presenter`.
+  static HRESULT create(ID3D10Device& device, Presenter& presenter, const DXGI_SWAP_CHAIN_DESC& desc,
+                        SwapChain*& swapChain);
 
   HRESULT STDMETHODCALLTYPE GetParent(REFIID riid, void** ppParent) override;
   HRESULT STDMETHODCALLTYPE GetDevice(REFIID riid, void** ppDevice) override;
@@ -53,10 +52,8 @@ class SwapChain final : public DxgiObject<IDXGISwapChain> {
   HRESULT STDMETHODCALLTYPE GetFrameStatistics(DXGI_FRAME_STATISTICS* pStats) override;
   HRESULT STDMETHODCALLTYPE GetLastPresentCount(UINT* pLastPresentCount) override;
 
-  Texture2D& backBuffer() const { return *backBuffer_; }
-
  private:
-  SwapChain(Device& device, const DXGI_SWAP_CHAIN_DESC& desc);
+  SwapChain(ID3D10Device& device, Presenter& presenter, const DXGI_SWAP_CHAIN_DESC& desc);
   ~SwapChain() override;
   HRESULT switchFullscreen(bool fullscreen);
   void updateDrawableSize();
@@ -64,12 +61,13 @@ class SwapChain final : public DxgiObject<IDXGISwapChain> {
   // Anything that may have spoilt the picture on screen makes the next frame run and swap.
   void noteDamage();
 
-  ComPtr<Device> device_;
-  ComPtr<Texture2D> backBuffer_;
+  // The presenter is let go before the device that holds it.
+  ComPtr<ID3D10Device> device_;
+  ComPtr<Presenter> presenter_;
+  ComPtr<ID3D10Texture2D> backBuffer_;
   DXGI_SWAP_CHAIN_DESC desc_;
   bool fullscreen_ = false;
-  SDL_Rect windowedBounds_{0, 0, 0, 0};
-  int swapInterval_ = -1;
+  WindowedPlacement windowed_;
   int drawableWidth_ = -1;
   int drawableHeight_ = -1;
   UINT presentCount_ = 0;

@@ -144,11 +144,6 @@ const VertexFormat vertexFormats[] = {
     normalized(DXGI_FORMAT_R10G10B10A2_UNORM, 4, GL_UNSIGNED_INT_2_10_10_10_REV, 4),
 };
 
-const DXGI_FORMAT displayFormats[] = {
-    DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, DXGI_FORMAT_B8G8R8A8_UNORM,
-    DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, DXGI_FORMAT_R10G10B10A2_UNORM, DXGI_FORMAT_R16G16B16A16_FLOAT,
-};
-
 // Each typeless group as the range of its values; DXGI numbers a group's members together,
 // except for the BGRA formats, which gained their typeless and sRGB members later.
 struct FormatRange {
@@ -221,10 +216,6 @@ const VertexFormat* findVertexFormat(DXGI_FORMAT format) {
   auto found = std::find_if(std::begin(vertexFormats), std::end(vertexFormats),
                             [&](const VertexFormat& entry) { return entry.format == format; });
   return found == std::end(vertexFormats) ? nullptr : &*found;
-}
-
-bool isDisplayFormat(DXGI_FORMAT format) {
-  return std::find(std::begin(displayFormats), std::end(displayFormats), format) != std::end(displayFormats);
 }
 
 UINT fullMipCount(UINT width, UINT height) {

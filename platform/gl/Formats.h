@@ -62,9 +62,6 @@ struct VertexFormat {
 // Null for formats that cannot feed a vertex attribute.
 const VertexFormat* findVertexFormat(DXGI_FORMAT format);
 
-// Formats a swap chain's buffers and the display-mode list accept.
-bool isDisplayFormat(DXGI_FORMAT format);
-
 // Number of mip levels of a full chain down to 1x1.
 UINT fullMipCount(UINT width, UINT height);
 

@@ -1,8 +1,6 @@
 #include "gl/GlContext.h"
 
 #include "gl/GlCall.h"
-#include "win32/Video.h"
-#include "win32/Window.h"
 
 namespace platform {
 
@@ -20,15 +18,13 @@ void requestGlAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
-HRESULT GlContext::create(HWND outputWindow, std::unique_ptr<GlContext>& context) {
-  if (!initializeVideo()) return DXGI_ERROR_UNSUPPORTED;
+HRESULT GlContext::create(SDL_Window* window, std::unique_ptr<GlContext>& context) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return DXGI_ERROR_UNSUPPORTED;
   std::unique_ptr<GlContext> created(new GlContext());
   requestGlAttributes();
-  if (outputWindow != nullptr) {
-    Window* window = Window::fromHandle(outputWindow);
-    if (window == nullptr || window->sdlWindow() == nullptr) return E_INVALIDARG;
-    created->outputWindow_ = outputWindow;
-    created->window_ = window->sdlWindow();
+  if (window != nullptr) {
+    created->window_ = window;
+    created->windowId_ = SDL_GetWindowID(window);
   } else {
     created->window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (created->window_ == nullptr) return DXGI_ERROR_UNSUPPORTED;
@@ -82,26 +78,29 @@ GlContext::~GlContext() {
   if (ownsWindow_ && window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool GlContext::moveToWindow(HWND outputWindow) {
-  if (outputWindow == outputWindow_) return true;
-  Window* window = Window::fromHandle(outputWindow);
-  if (!ownsWindow_ || window == nullptr || window->sdlWindow() == nullptr) return false;
-  SDL_Window* target = window->sdlWindow();
-  if ((SDL_GetWindowFlags(target) & SDL_WINDOW_OPENGL) == 0 || SDL_GL_MakeCurrent(target, context_) != 0) {
+bool GlContext::moveToWindow(SDL_Window* window) {
+  if (window == window_) return true;
+  if (!ownsWindow_ || window == nullptr) return false;
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0 || SDL_GL_MakeCurrent(window, context_) != 0) {
     SDL_GL_MakeCurrent(window_, context_);
     return false;
   }
   SDL_DestroyWindow(window_);
-  window_ = target;
-  outputWindow_ = outputWindow;
+  window_ = window;
+  windowId_ = SDL_GetWindowID(window);
   ownsWindow_ = false;
   return true;
 }
 
-bool GlContext::windowAlive() const {
-  if (outputWindow_ == nullptr) return true;
-  Window* window = Window::fromHandle(outputWindow_);
-  return window != nullptr && window->sdlWindow() == window_;
+bool GlContext::windowAlive() const { return ownsWindow_ || SDL_GetWindowFromID(windowId_) == window_; }
+
+void GlContext::swap(bool synchronised) {
+  const int wanted = synchronised ? 1 : 0;
+  if (swapInterval_ != wanted) {
+    SDL_GL_SetSwapInterval(wanted);
+    swapInterval_ = wanted;
+  }
+  gl(SDL_GL_SwapWindow, window_);
 }
 
 bool GlContext::makeCurrentSlow() {

@@ -1,5 +1,6 @@
 // One OpenGL 3.3 core context and the SDL window it draws to: the program's window for a
-// device made with a swap chain, or a hidden window of its own for a device without one.
+// device made with a swap chain, or a hidden window of its own for a device without one. The
+// window system (win32) hands it the SDL window and starts SDL video first.
 #pragma once
 
 #include <memory>
@@ -25,8 +26,8 @@ struct UniformBufferLimits {
 
 class GlContext {
  public:
-  // `outputWindow` null: the context gets a hidden window it owns.
-  static HRESULT create(HWND outputWindow, std::unique_ptr<GlContext>& context);
+  // `window` null: the context gets a hidden window it owns.
+  static HRESULT create(SDL_Window* window, std::unique_ptr<GlContext>& context);
   ~GlContext();
   GlContext(const GlContext&) = delete;
   GlContext& operator=(const GlContext&) = delete;
@@ -38,14 +39,14 @@ class GlContext {
     return makeCurrentSlow();
   }
 
-  SDL_Window* window() const { return window_; }
-  HWND outputWindow() const { return outputWindow_; }
-  // Moves a context made on a hidden window of its own onto the program's `outputWindow`, as a
-  // swap chain made later for that window needs; true when it draws to that window now. A
-  // context on one of the program's windows stays there: GL's drawable is the window's.
-  bool moveToWindow(HWND outputWindow);
+  // Moves a context made on a hidden window of its own onto the program's `window`, as a swap
+  // chain made later for that window needs; true when it draws to that window now. A context
+  // on one of the program's windows stays there: GL's drawable is the window's.
+  bool moveToWindow(SDL_Window* window);
   // False once the program's window was destroyed.
   bool windowAlive() const;
+  // Shows the back buffer, waiting for the vertical blank when `synchronised`.
+  void swap(bool synchronised);
   GlState& state() { return state_; }
   // What stands for the window's framebuffer: the default one, or a multisampled stand-in.
   WindowSamples& windowSamples() { return windowSamples_; }
@@ -75,8 +76,10 @@ class GlContext {
   bool makeCurrentSlow();
   void initializeState();
 
-  HWND outputWindow_ = nullptr;
   SDL_Window* window_ = nullptr;
+  // SDL never gives an ID twice, so the window is alive while its ID still finds it.
+  Uint32 windowId_ = 0;
+  int swapInterval_ = -1;
   bool ownsWindow_ = false;
   SDL_GLContext context_ = nullptr;
   GLuint vertexArray_ = 0;

@@ -140,4 +140,9 @@ LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return target->procedure()(window, message, wParam, lParam);
 }
 
+SDL_Window* sdlWindowOf(HWND handle) {
+  const Window* window = Window::fromHandle(handle);
+  return window != nullptr ? window->sdlWindow() : nullptr;
+}
+
 }  // namespace platform

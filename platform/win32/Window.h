@@ -134,4 +134,8 @@ class Window {
 // destroy the window, so callers look the handle up again afterwards.
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The SDL window behind `handle`, which win32 hands to GL; null for a null, unknown or destroyed
+// handle.
+SDL_Window* sdlWindowOf(HWND handle);
+
 }  // namespace platform

@@ -17,7 +17,11 @@ clang_sanitizers_available() {
 
 sanitizers_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Leaks are checked at every exit; undefined behaviour stops the process like a memory error.
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+# The leak checker's reading of the dynamic TLS of dlopen'd libraries (Mesa's) mistakes some
+# block addresses for an older glibc's layout and then scans a bad range, crashing at exit
+# ("Tracer caught signal 11" in ScanRangeForPointers) by chance of the heap layout: it is not
+# intercepted.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 # The paths are quoted for the runtimes' option parser, which would stop at a space in them.
 export LSAN_OPTIONS="suppressions=\"$sanitizers_dir/lsan.supp\":print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=\"$sanitizers_dir/ubsan.supp\":print_stacktrace=1:halt_on_error=1"

@@ -4,6 +4,7 @@
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/backend/GlQuery.h"
+#include "d3d10/backend/Pipeline.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
 #include "d3d10/backend/TextureStorage.h"

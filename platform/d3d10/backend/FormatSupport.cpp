@@ -1,6 +1,7 @@
 #include "d3d10/backend/FormatSupport.h"
 
 #include "gl/Formats.h"
+#include "dxgi/DisplayFormats.h"
 
 namespace platform {
 namespace {

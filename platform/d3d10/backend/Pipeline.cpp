@@ -16,6 +16,7 @@
 #include "d3d10/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/SamplerState.h"
+#include "d3d10/backend/StateApplication.h"
 #include "d3d10/ShaderResourceView.h"
 
 namespace platform {
@@ -38,18 +39,6 @@ std::optional<GLenum> glTopology(D3D10_PRIMITIVE_TOPOLOGY topology) {
 }
 
 const void* byteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
-
-template <typename Array, typename Object>
-void unbind(Array& slots, const Object* child) {
-  for (auto& slot : slots) {
-    if (slot != nullptr && static_cast<const ID3D10DeviceChild*>(slot) == child) slot = nullptr;
-  }
-}
-
-template <typename Object>
-bool same(const Object* object, const ID3D10DeviceChild* child) {
-  return object != nullptr && static_cast<const ID3D10DeviceChild*>(object) == child;
-}
 
 // The height of the first view bound, colour or depth: every attachment has the same size.
 int targetHeight(RenderTargetView* const* colour, UINT count, const DepthStencilView* depth) {
@@ -83,6 +72,7 @@ Pipeline::~Pipeline() {
   if (!context_.makeCurrent()) return;
   GlState& gl = context_.state();
   programs_.clear(gl);
+  samplers_.clear(gl);
   for (Framebuffer& entry : framebuffers_) {
     gl.forgetFramebuffer(entry.framebuffer);
     platform::gl(glDeleteFramebuffers, 1, &entry.framebuffer);
@@ -135,12 +125,6 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
   return entry.framebuffer;
-}
-
-bool bindsTarget(const PipelineState& state) {
-  return state.depthStencilView != nullptr ||
-         std::any_of(state.renderTargets.begin(), state.renderTargets.begin() + state.renderTargetCount,
-                     [](const RenderTargetView* view) { return view != nullptr; });
 }
 
 void Pipeline::resolveFramebuffer() {
@@ -238,7 +222,7 @@ void Pipeline::bindTextures(Program& program) {
       continue;
     }
     const SamplerState* state = stage.samplers[sampler.samplerSlot];
-    gl.bindSampler(sampler.unit, state != nullptr ? state->glSampler() : gl.defaultSampler());
+    gl.bindSampler(sampler.unit, state != nullptr ? samplers_.of(*state) : gl.defaultSampler());
   }
 }
 
@@ -304,9 +288,9 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   if (targets) resolveFramebuffer();
   gl.bindFramebuffer(targets ? framebuffer_ : 0);
   gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
-  RasterizerState::apply(state_.rasterizerState, !onWindow(), gl);
+  applyRasterizer(RasterizerState::descOf(state_.rasterizerState), !onWindow(), gl);
   applyViewport();
-  DepthStencilState::apply(state_.depthStencilState, state_.stencilReference, gl);
+  applyDepthStencil(DepthStencilState::descOf(state_.depthStencilState), state_.stencilReference, gl);
   if (onWindow() && state_.depthStencilView != nullptr &&
       DepthStencilState::writesStencil(state_.depthStencilState)) {
     windowStencilUniform_ = false;
@@ -316,7 +300,7 @@ bool Pipeline::prepareDraw(UINT startInstance) {
     gl.enable(GL_DEPTH_TEST, false);
     gl.enable(GL_STENCIL_TEST, false);
   }
-  BlendState::apply(state_.blendState, state_.blendFactor, gl);
+  applyBlend(BlendState::descOf(state_.blendState), state_.blendFactor, gl);
   gl.sampleMask(state_.sampleMask);
   gl.useProgram(program_->program);
   applyPixelPosition(*program_);
@@ -463,24 +447,8 @@ bool Pipeline::clearWindow(RenderTargetView& colourView, const FLOAT colour[4], 
   return true;
 }
 
-void unbindChild(PipelineState& state, const ID3D10DeviceChild* child) {
-  unbind(state.vertexBuffers, child);
-  if (same(state.indexBuffer, child)) state.indexBuffer = nullptr;
-  if (same(state.inputLayout, child)) state.inputLayout = nullptr;
-  for (StageBindings& stage : state.stages) {
-    unbind(stage.constantBuffers, child);
-    unbind(stage.shaderResources, child);
-    unbind(stage.samplers, child);
-  }
-  if (same(state.vertexShader, child)) state.vertexShader = nullptr;
-  if (same(state.geometryShader, child)) state.geometryShader = nullptr;
-  if (same(state.pixelShader, child)) state.pixelShader = nullptr;
-  if (same(state.rasterizerState, child)) state.rasterizerState = nullptr;
-  unbind(state.renderTargets, child);
-  if (same(state.depthStencilView, child)) state.depthStencilView = nullptr;
-  if (same(state.blendState, child)) state.blendState = nullptr;
-  if (same(state.depthStencilState, child)) state.depthStencilState = nullptr;
-  unbind(state.streamOutTargets, child);
+void Pipeline::makeSampler(const SamplerState& state) {
+  if (context_.makeCurrent()) samplers_.make(state);
 }
 
 void Pipeline::forget(const ID3D10DeviceChild* child) {
@@ -491,6 +459,7 @@ void Pipeline::forget(const ID3D10DeviceChild* child) {
   if (!context_.makeCurrent()) return;
   GlState& gl = context_.state();
   programs_.forget(child, gl);
+  samplers_.forget(child, gl);
   auto uses = [&](const Framebuffer& entry) {
     return same(entry.depth, child) ||
            std::any_of(entry.colour.begin(), entry.colour.end(), [&](auto view) { return same(view, child); });

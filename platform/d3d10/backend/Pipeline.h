@@ -1,6 +1,5 @@
-// The bindings a recorded clear or draw runs with and what turns them into GL when the command
-// list runs. Bindings are plain pointers: an object that dies is unbound first (Device::forget),
-// so the frame path takes no references and allocates nothing.
+// What turns the bindings a recorded clear or draw runs with (d3d10/PipelineState.h) into GL
+// when the command list runs.
 #pragma once
 
 #include <array>
@@ -11,66 +10,16 @@
 
 #include <d3d10.h>
 
+#include "d3d10/backend/PipelineState.h"
 #include "d3d10/backend/ProgramCache.h"
+#include "d3d10/backend/SamplerObjects.h"
 #include "d3d10/backend/StreamOutput.h"
 
 namespace platform {
 
-class Buffer;
-class BlendState;
-class DepthStencilState;
 class DepthStencilView;
 class GlContext;
-class InputLayout;
-class RasterizerState;
 class RenderTargetView;
-class SamplerState;
-class ShaderResourceView;
-
-struct StageBindings {
-  std::array<Buffer*, D3D10_COMMONSHADER_CONSTANT_BUFFER_API_SLOT_COUNT> constantBuffers{};
-  std::array<ShaderResourceView*, D3D10_COMMONSHADER_INPUT_RESOURCE_SLOT_COUNT> shaderResources{};
-  std::array<SamplerState*, D3D10_COMMONSHADER_SAMPLER_SLOT_COUNT> samplers{};
-};
-
-struct PipelineState {
-  InputLayout* inputLayout = nullptr;
-  std::array<Buffer*, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> vertexBuffers{};
-  std::array<UINT, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> strides{};
-  std::array<UINT, D3D10_IA_VERTEX_INPUT_RESOURCE_SLOT_COUNT> offsets{};
-  Buffer* indexBuffer = nullptr;
-  DXGI_FORMAT indexFormat = DXGI_FORMAT_UNKNOWN;
-  UINT indexOffset = 0;
-  D3D10_PRIMITIVE_TOPOLOGY topology = D3D10_PRIMITIVE_TOPOLOGY_UNDEFINED;
-
-  VertexShader* vertexShader = nullptr;
-  GeometryShader* geometryShader = nullptr;
-  PixelShader* pixelShader = nullptr;
-  std::array<StageBindings, 3> stages{};
-
-  RasterizerState* rasterizerState = nullptr;
-  std::array<D3D10_VIEWPORT, D3D10_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE> viewports{};
-  UINT viewportCount = 0;
-  std::array<D3D10_RECT, D3D10_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE> scissorRects{};
-  UINT scissorCount = 0;
-
-  std::array<RenderTargetView*, D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT> renderTargets{};
-  UINT renderTargetCount = 0;
-  DepthStencilView* depthStencilView = nullptr;
-  BlendState* blendState = nullptr;
-  std::array<float, 4> blendFactor{1.0f, 1.0f, 1.0f, 1.0f};
-  UINT sampleMask = D3D10_DEFAULT_SAMPLE_MASK;
-  DepthStencilState* depthStencilState = nullptr;
-  UINT stencilReference = 0;
-
-  std::array<Buffer*, D3D10_SO_BUFFER_SLOT_COUNT> streamOutTargets{};
-};
-
-// Drops every binding of `child` from `state`.
-void unbindChild(PipelineState& state, const ID3D10DeviceChild* child);
-
-// Whether `state` binds a render-target or depth-stencil view for draws to write.
-bool bindsTarget(const PipelineState& state);
 
 class Pipeline {
  public:
@@ -96,6 +45,8 @@ class Pipeline {
   bool clearWindow(RenderTargetView& colourView, const FLOAT colour[4], DepthStencilView& depthView, UINT flags,
                    FLOAT depth, UINT8 stencil);
 
+  // Makes the GL sampler object draws bind for `state`.
+  void makeSampler(const SamplerState& state);
   // Drops every binding of, and every cached GL object built on, `child`.
   void forget(const ID3D10DeviceChild* child);
 
@@ -134,6 +85,7 @@ class Pipeline {
   GlContext& context_;
   PipelineState state_;
   ProgramCache programs_;
+  SamplerObjects samplers_;
   StreamOutput streamOutput_;
   Program* program_ = nullptr;
   std::vector<Framebuffer> framebuffers_;

@@ -2,10 +2,6 @@
 
 namespace platform {
 
-bool validComparison(D3D10_COMPARISON_FUNC function) {
-  return function >= D3D10_COMPARISON_NEVER && function <= D3D10_COMPARISON_ALWAYS;
-}
-
 GLenum toGlComparison(D3D10_COMPARISON_FUNC function) {
   switch (function) {
     case D3D10_COMPARISON_NEVER: return GL_NEVER;
@@ -17,10 +13,6 @@ GLenum toGlComparison(D3D10_COMPARISON_FUNC function) {
     case D3D10_COMPARISON_GREATER_EQUAL: return GL_GEQUAL;
     default: return GL_ALWAYS;
   }
-}
-
-bool validStencilOp(D3D10_STENCIL_OP operation) {
-  return operation >= D3D10_STENCIL_OP_KEEP && operation <= D3D10_STENCIL_OP_DECR;
 }
 
 // D3D's INCR/DECR wrap and its _SAT forms clamp; GL names them the other way round.
@@ -35,11 +27,6 @@ GLenum toGlStencilOp(D3D10_STENCIL_OP operation) {
     case D3D10_STENCIL_OP_DECR: return GL_DECR_WRAP;
     default: return GL_KEEP;
   }
-}
-
-bool validBlend(D3D10_BLEND blend) {
-  return (blend >= D3D10_BLEND_ZERO && blend <= D3D10_BLEND_SRC_ALPHA_SAT) ||
-         (blend >= D3D10_BLEND_BLEND_FACTOR && blend <= D3D10_BLEND_INV_SRC1_ALPHA);
 }
 
 GLenum toGlBlendFactor(D3D10_BLEND blend) {
@@ -65,10 +52,6 @@ GLenum toGlBlendFactor(D3D10_BLEND blend) {
   }
 }
 
-bool validBlendOp(D3D10_BLEND_OP operation) {
-  return operation >= D3D10_BLEND_OP_ADD && operation <= D3D10_BLEND_OP_MAX;
-}
-
 GLenum toGlBlendEquation(D3D10_BLEND_OP operation) {
   switch (operation) {
     case D3D10_BLEND_OP_SUBTRACT: return GL_FUNC_SUBTRACT;
@@ -79,10 +62,6 @@ GLenum toGlBlendEquation(D3D10_BLEND_OP operation) {
   }
 }
 
-bool validAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
-  return mode >= D3D10_TEXTURE_ADDRESS_WRAP && mode <= D3D10_TEXTURE_ADDRESS_MIRROR_ONCE;
-}
-
 GLenum toGlAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
   switch (mode) {
     case D3D10_TEXTURE_ADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
@@ -91,32 +70,6 @@ GLenum toGlAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
     // GL 3.3 has no mirror-once; mirrored repeat differs only outside [-1, 2].
     case D3D10_TEXTURE_ADDRESS_MIRROR_ONCE: return GL_MIRRORED_REPEAT;
     default: return GL_REPEAT;
-  }
-}
-
-bool validFilter(D3D10_FILTER filter) {
-  switch (filter) {
-    case D3D10_FILTER_MIN_MAG_MIP_POINT:
-    case D3D10_FILTER_MIN_MAG_POINT_MIP_LINEAR:
-    case D3D10_FILTER_MIN_POINT_MAG_LINEAR_MIP_POINT:
-    case D3D10_FILTER_MIN_POINT_MAG_MIP_LINEAR:
-    case D3D10_FILTER_MIN_LINEAR_MAG_MIP_POINT:
-    case D3D10_FILTER_MIN_LINEAR_MAG_POINT_MIP_LINEAR:
-    case D3D10_FILTER_MIN_MAG_LINEAR_MIP_POINT:
-    case D3D10_FILTER_MIN_MAG_MIP_LINEAR:
-    case D3D10_FILTER_ANISOTROPIC:
-    case D3D10_FILTER_COMPARISON_MIN_MAG_MIP_POINT:
-    case D3D10_FILTER_COMPARISON_MIN_MAG_POINT_MIP_LINEAR:
-    case D3D10_FILTER_COMPARISON_MIN_POINT_MAG_LINEAR_MIP_POINT:
-    case D3D10_FILTER_COMPARISON_MIN_POINT_MAG_MIP_LINEAR:
-    case D3D10_FILTER_COMPARISON_MIN_LINEAR_MAG_MIP_POINT:
-    case D3D10_FILTER_COMPARISON_MIN_LINEAR_MAG_POINT_MIP_LINEAR:
-    case D3D10_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT:
-    case D3D10_FILTER_COMPARISON_MIN_MAG_MIP_LINEAR:
-    case D3D10_FILTER_COMPARISON_ANISOTROPIC:
-      return true;
-    default:
-      return false;
   }
 }
 

@@ -1,4 +1,4 @@
-// D3D10 enumerations in GL terms, with the checks that tell a valid value from a bad one.
+// D3D10 state enumerations in GL terms; the values passed the front's validation.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -7,20 +7,10 @@
 
 namespace platform {
 
-bool validComparison(D3D10_COMPARISON_FUNC function);
 GLenum toGlComparison(D3D10_COMPARISON_FUNC function);
-
-bool validStencilOp(D3D10_STENCIL_OP operation);
 GLenum toGlStencilOp(D3D10_STENCIL_OP operation);
-
-bool validBlend(D3D10_BLEND blend);
 GLenum toGlBlendFactor(D3D10_BLEND blend);
-bool validBlendOp(D3D10_BLEND_OP operation);
 GLenum toGlBlendEquation(D3D10_BLEND_OP operation);
-
-bool validAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode);
 GLenum toGlAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode);
-
-bool validFilter(D3D10_FILTER filter);
 
 }  // namespace platform

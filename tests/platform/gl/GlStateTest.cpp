@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gl/GlContext.h"
+#include "win32/Video.h"
 
 namespace graphics_test {
 namespace {
@@ -13,6 +14,8 @@ class GlStateTest : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
+    // The window system starts SDL video before a context is made, as a device does.
+    ASSERT_TRUE(platform::initializeVideo());
     ASSERT_EQ(platform::GlContext::create(nullptr, context_), S_OK);
     ASSERT_TRUE(context_->makeCurrent());
   }

@@ -1,6 +1,4 @@
-#include "d3d10/ShaderDiagnostics.h"
-
-#include <atomic>
+#include "d3d10/backend/DeviceShaderDiagnostics.h"
 
 #include "common/ShaderDiagnostics.h"
 #include "d3d10/Device.h"
@@ -12,27 +10,9 @@ namespace platform {
 namespace {
 
 // Holds the device without a reference: the device holds this object and outlives it.
-// Part of the device rather than an object a program made, it is not counted among the
-// live objects.
-class DeviceShaderDiagnostics final : public ShaderDiagnostics {
+class DeviceShaderDiagnostics final : public DeviceAttachment<ShaderDiagnostics> {
  public:
   explicit DeviceShaderDiagnostics(Device& device) : device_(device) {}
-  DeviceShaderDiagnostics(const DeviceShaderDiagnostics&) = delete;
-  DeviceShaderDiagnostics& operator=(const DeviceShaderDiagnostics&) = delete;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = interfaceChainContains<ShaderDiagnostics>(riid) ? this : nullptr;
-    if (*object == nullptr) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG remaining = --references_;
-    if (remaining == 0) delete this;
-    return remaining;
-  }
 
   std::string lastCompileLog() const override { return log_; }
 
@@ -49,9 +29,6 @@ class DeviceShaderDiagnostics final : public ShaderDiagnostics {
   void remember(const std::string& log) { log_ = log; }
 
  private:
-  ~DeviceShaderDiagnostics() = default;
-
-  std::atomic<ULONG> references_{1};
   Device& device_;
   std::string log_;
 };
@@ -59,8 +36,7 @@ class DeviceShaderDiagnostics final : public ShaderDiagnostics {
 }  // namespace
 
 void attachShaderDiagnostics(Device& device) {
-  auto diagnostics = ComPtr<DeviceShaderDiagnostics>::adopt(new DeviceShaderDiagnostics(device));
-  device.SetPrivateDataInterface(shaderDiagnosticsGuid, diagnostics.get());
+  attach<ShaderDiagnostics>(device, new DeviceShaderDiagnostics(device));
 }
 
 void rememberShaderCompileLog(Device& device, const std::string& log) {

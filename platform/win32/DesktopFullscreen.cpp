@@ -1,7 +1,10 @@
-#include "dxgi/DesktopFullscreen.h"
+#include "win32/DesktopFullscreen.h"
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#include "win32/Window.h"
 
 namespace platform {
 namespace {
@@ -27,22 +30,30 @@ void placeX11Window(SDL_Window* window, const SDL_Rect& bounds) {
 
 }  // namespace
 
-bool enterDesktopFullscreen(SDL_Window* window, SDL_Rect& windowed) {
+bool enterDesktopFullscreen(HWND handle, WindowedPlacement& windowed) {
+  SDL_Window* window = sdlWindowOf(handle);
+  if (window == nullptr) return false;
   SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
-  SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+  SDL_GetWindowSize(window, &windowed.width, &windowed.height);
   if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) placeX11Window(window, bounds);
   return true;
 }
 
-bool leaveDesktopFullscreen(SDL_Window* window, const SDL_Rect& windowed) {
-  if (SDL_SetWindowFullscreen(window, 0) != 0) return false;
+bool leaveDesktopFullscreen(HWND handle, const WindowedPlacement& windowed) {
+  SDL_Window* window = sdlWindowOf(handle);
+  if (window == nullptr || SDL_SetWindowFullscreen(window, 0) != 0) return false;
   // SDL keeps the full-screen size where no window manager answered; tell it the real one.
-  SDL_SetWindowSize(window, windowed.w, windowed.h);
+  SDL_SetWindowSize(window, windowed.width, windowed.height);
   SDL_SetWindowPosition(window, windowed.x, windowed.y);
-  placeX11Window(window, windowed);
+  placeX11Window(window, SDL_Rect{windowed.x, windowed.y, windowed.width, windowed.height});
   return true;
+}
+
+void resizeWindowed(HWND handle, int width, int height) {
+  SDL_Window* window = sdlWindowOf(handle);
+  if (window != nullptr) SDL_SetWindowSize(window, width, height);
 }
 
 }  // namespace platform

@@ -1,0 +1,52 @@
+#include "d3d10/StateValidation.h"
+
+namespace platform {
+
+bool validComparison(D3D10_COMPARISON_FUNC function) {
+  return function >= D3D10_COMPARISON_NEVER && function <= D3D10_COMPARISON_ALWAYS;
+}
+
+bool validStencilOp(D3D10_STENCIL_OP operation) {
+  return operation >= D3D10_STENCIL_OP_KEEP && operation <= D3D10_STENCIL_OP_DECR;
+}
+
+bool validBlend(D3D10_BLEND blend) {
+  return (blend >= D3D10_BLEND_ZERO && blend <= D3D10_BLEND_SRC_ALPHA_SAT) ||
+         (blend >= D3D10_BLEND_BLEND_FACTOR && blend <= D3D10_BLEND_INV_SRC1_ALPHA);
+}
+
+bool validBlendOp(D3D10_BLEND_OP operation) {
+  return operation >= D3D10_BLEND_OP_ADD && operation <= D3D10_BLEND_OP_MAX;
+}
+
+bool validAddressMode(D3D10_TEXTURE_ADDRESS_MODE mode) {
+  return mode >= D3D10_TEXTURE_ADDRESS_WRAP && mode <= D3D10_TEXTURE_ADDRESS_MIRROR_ONCE;
+}
+
+bool validFilter(D3D10_FILTER filter) {
+  switch (filter) {
+    case D3D10_FILTER_MIN_MAG_MIP_POINT:
+    case D3D10_FILTER_MIN_MAG_POINT_MIP_LINEAR:
+    case D3D10_FILTER_MIN_POINT_MAG_LINEAR_MIP_POINT:
+    case D3D10_FILTER_MIN_POINT_MAG_MIP_LINEAR:
+    case D3D10_FILTER_MIN_LINEAR_MAG_MIP_POINT:
+    case D3D10_FILTER_MIN_LINEAR_MAG_POINT_MIP_LINEAR:
+    case D3D10_FILTER_MIN_MAG_LINEAR_MIP_POINT:
+    case D3D10_FILTER_MIN_MAG_MIP_LINEAR:
+    case D3D10_FILTER_ANISOTROPIC:
+    case D3D10_FILTER_COMPARISON_MIN_MAG_MIP_POINT:
+    case D3D10_FILTER_COMPARISON_MIN_MAG_POINT_MIP_LINEAR:
+    case D3D10_FILTER_COMPARISON_MIN_POINT_MAG_LINEAR_MIP_POINT:
+    case D3D10_FILTER_COMPARISON_MIN_POINT_MAG_MIP_LINEAR:
+    case D3D10_FILTER_COMPARISON_MIN_LINEAR_MAG_MIP_POINT:
+    case D3D10_FILTER_COMPARISON_MIN_LINEAR_MAG_POINT_MIP_LINEAR:
+    case D3D10_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT:
+    case D3D10_FILTER_COMPARISON_MIN_MAG_MIP_LINEAR:
+    case D3D10_FILTER_COMPARISON_ANISOTROPIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform
