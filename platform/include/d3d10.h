@@ -1,6 +1,4 @@
-// Direct3D 10: device, resources, views, state objects and shaders. Enumerations have int as
-// their underlying type, as the platform ABI gives them, so any value a caller passes is one
-// the layer can check.
+// Direct3D 10: device, resources, views, state objects and shaders.
 #pragma once
 
 #include <windows.h>
@@ -117,7 +115,7 @@
 #define D3D10_ANISOTROPIC_FILTERING_BIT (0x40)
 #define D3D10_TEXT_1BIT_BIT (0x80000000)
 
-typedef enum D3D10_INPUT_CLASSIFICATION : int {
+typedef enum D3D10_INPUT_CLASSIFICATION PLATFORM_ENUM_INT {
   D3D10_INPUT_PER_VERTEX_DATA = 0,
   D3D10_INPUT_PER_INSTANCE_DATA = 1
 } D3D10_INPUT_CLASSIFICATION;
@@ -132,9 +130,9 @@ typedef struct D3D10_INPUT_ELEMENT_DESC {
   UINT InstanceDataStepRate;
 } D3D10_INPUT_ELEMENT_DESC;
 
-typedef enum D3D10_FILL_MODE : int { D3D10_FILL_WIREFRAME = 2, D3D10_FILL_SOLID = 3 } D3D10_FILL_MODE;
+typedef enum D3D10_FILL_MODE PLATFORM_ENUM_INT { D3D10_FILL_WIREFRAME = 2, D3D10_FILL_SOLID = 3 } D3D10_FILL_MODE;
 
-typedef enum D3D10_PRIMITIVE_TOPOLOGY : int {
+typedef enum D3D10_PRIMITIVE_TOPOLOGY PLATFORM_ENUM_INT {
   D3D10_PRIMITIVE_TOPOLOGY_UNDEFINED = 0,
   D3D10_PRIMITIVE_TOPOLOGY_POINTLIST = 1,
   D3D10_PRIMITIVE_TOPOLOGY_LINELIST = 2,
@@ -147,7 +145,7 @@ typedef enum D3D10_PRIMITIVE_TOPOLOGY : int {
   D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ = 13
 } D3D10_PRIMITIVE_TOPOLOGY;
 
-typedef enum D3D10_PRIMITIVE : int {
+typedef enum D3D10_PRIMITIVE PLATFORM_ENUM_INT {
   D3D10_PRIMITIVE_UNDEFINED = 0,
   D3D10_PRIMITIVE_POINT = 1,
   D3D10_PRIMITIVE_LINE = 2,
@@ -156,7 +154,7 @@ typedef enum D3D10_PRIMITIVE : int {
   D3D10_PRIMITIVE_TRIANGLE_ADJ = 7
 } D3D10_PRIMITIVE;
 
-typedef enum D3D10_CULL_MODE : int { D3D10_CULL_NONE = 1, D3D10_CULL_FRONT = 2, D3D10_CULL_BACK = 3 } D3D10_CULL_MODE;
+typedef enum D3D10_CULL_MODE PLATFORM_ENUM_INT { D3D10_CULL_NONE = 1, D3D10_CULL_FRONT = 2, D3D10_CULL_BACK = 3 } D3D10_CULL_MODE;
 
 typedef struct D3D10_SO_DECLARATION_ENTRY {
   LPCSTR SemanticName;
@@ -175,7 +173,7 @@ typedef struct D3D10_VIEWPORT {
   FLOAT MaxDepth;
 } D3D10_VIEWPORT;
 
-typedef enum D3D10_RESOURCE_DIMENSION : int {
+typedef enum D3D10_RESOURCE_DIMENSION PLATFORM_ENUM_INT {
   D3D10_RESOURCE_DIMENSION_UNKNOWN = 0,
   D3D10_RESOURCE_DIMENSION_BUFFER = 1,
   D3D10_RESOURCE_DIMENSION_TEXTURE1D = 2,
@@ -183,7 +181,7 @@ typedef enum D3D10_RESOURCE_DIMENSION : int {
   D3D10_RESOURCE_DIMENSION_TEXTURE3D = 4
 } D3D10_RESOURCE_DIMENSION;
 
-typedef enum D3D10_SRV_DIMENSION : int {
+typedef enum D3D10_SRV_DIMENSION PLATFORM_ENUM_INT {
   D3D10_SRV_DIMENSION_UNKNOWN = 0,
   D3D10_SRV_DIMENSION_BUFFER = 1,
   D3D10_SRV_DIMENSION_TEXTURE1D = 2,
@@ -196,7 +194,7 @@ typedef enum D3D10_SRV_DIMENSION : int {
   D3D10_SRV_DIMENSION_TEXTURECUBE = 9
 } D3D10_SRV_DIMENSION;
 
-typedef enum D3D10_DSV_DIMENSION : int {
+typedef enum D3D10_DSV_DIMENSION PLATFORM_ENUM_INT {
   D3D10_DSV_DIMENSION_UNKNOWN = 0,
   D3D10_DSV_DIMENSION_TEXTURE1D = 1,
   D3D10_DSV_DIMENSION_TEXTURE1DARRAY = 2,
@@ -206,7 +204,7 @@ typedef enum D3D10_DSV_DIMENSION : int {
   D3D10_DSV_DIMENSION_TEXTURE2DMSARRAY = 6
 } D3D10_DSV_DIMENSION;
 
-typedef enum D3D10_RTV_DIMENSION : int {
+typedef enum D3D10_RTV_DIMENSION PLATFORM_ENUM_INT {
   D3D10_RTV_DIMENSION_UNKNOWN = 0,
   D3D10_RTV_DIMENSION_BUFFER = 1,
   D3D10_RTV_DIMENSION_TEXTURE1D = 2,
@@ -218,14 +216,14 @@ typedef enum D3D10_RTV_DIMENSION : int {
   D3D10_RTV_DIMENSION_TEXTURE3D = 8
 } D3D10_RTV_DIMENSION;
 
-typedef enum D3D10_USAGE : int {
+typedef enum D3D10_USAGE PLATFORM_ENUM_INT {
   D3D10_USAGE_DEFAULT = 0,
   D3D10_USAGE_IMMUTABLE = 1,
   D3D10_USAGE_DYNAMIC = 2,
   D3D10_USAGE_STAGING = 3
 } D3D10_USAGE;
 
-typedef enum D3D10_BIND_FLAG : int {
+typedef enum D3D10_BIND_FLAG PLATFORM_ENUM_INT {
   D3D10_BIND_VERTEX_BUFFER = 0x1L,
   D3D10_BIND_INDEX_BUFFER = 0x2L,
   D3D10_BIND_CONSTANT_BUFFER = 0x4L,
@@ -235,12 +233,12 @@ typedef enum D3D10_BIND_FLAG : int {
   D3D10_BIND_DEPTH_STENCIL = 0x40L
 } D3D10_BIND_FLAG;
 
-typedef enum D3D10_CPU_ACCESS_FLAG : int {
+typedef enum D3D10_CPU_ACCESS_FLAG PLATFORM_ENUM_INT {
   D3D10_CPU_ACCESS_WRITE = 0x10000L,
   D3D10_CPU_ACCESS_READ = 0x20000L
 } D3D10_CPU_ACCESS_FLAG;
 
-typedef enum D3D10_RESOURCE_MISC_FLAG : int {
+typedef enum D3D10_RESOURCE_MISC_FLAG PLATFORM_ENUM_INT {
   D3D10_RESOURCE_MISC_GENERATE_MIPS = 0x1L,
   D3D10_RESOURCE_MISC_SHARED = 0x2L,
   D3D10_RESOURCE_MISC_TEXTURECUBE = 0x4L,
@@ -248,7 +246,7 @@ typedef enum D3D10_RESOURCE_MISC_FLAG : int {
   D3D10_RESOURCE_MISC_GDI_COMPATIBLE = 0x20L
 } D3D10_RESOURCE_MISC_FLAG;
 
-typedef enum D3D10_MAP : int {
+typedef enum D3D10_MAP PLATFORM_ENUM_INT {
   D3D10_MAP_READ = 1,
   D3D10_MAP_WRITE = 2,
   D3D10_MAP_READ_WRITE = 3,
@@ -256,11 +254,11 @@ typedef enum D3D10_MAP : int {
   D3D10_MAP_WRITE_NO_OVERWRITE = 5
 } D3D10_MAP;
 
-typedef enum D3D10_MAP_FLAG : int { D3D10_MAP_FLAG_DO_NOT_WAIT = 0x100000L } D3D10_MAP_FLAG;
+typedef enum D3D10_MAP_FLAG PLATFORM_ENUM_INT { D3D10_MAP_FLAG_DO_NOT_WAIT = 0x100000L } D3D10_MAP_FLAG;
 
-typedef enum D3D10_RAISE_FLAG : int { D3D10_RAISE_FLAG_DRIVER_INTERNAL_ERROR = 0x1L } D3D10_RAISE_FLAG;
+typedef enum D3D10_RAISE_FLAG PLATFORM_ENUM_INT { D3D10_RAISE_FLAG_DRIVER_INTERNAL_ERROR = 0x1L } D3D10_RAISE_FLAG;
 
-typedef enum D3D10_CLEAR_FLAG : int { D3D10_CLEAR_DEPTH = 0x1L, D3D10_CLEAR_STENCIL = 0x2L } D3D10_CLEAR_FLAG;
+typedef enum D3D10_CLEAR_FLAG PLATFORM_ENUM_INT { D3D10_CLEAR_DEPTH = 0x1L, D3D10_CLEAR_STENCIL = 0x2L } D3D10_CLEAR_FLAG;
 
 typedef RECT D3D10_RECT;
 
@@ -334,7 +332,7 @@ typedef struct D3D10_MAPPED_TEXTURE3D {
   UINT DepthPitch;
 } D3D10_MAPPED_TEXTURE3D;
 
-typedef enum D3D10_TEXTURECUBE_FACE : int {
+typedef enum D3D10_TEXTURECUBE_FACE PLATFORM_ENUM_INT {
   D3D10_TEXTURECUBE_FACE_POSITIVE_X = 0,
   D3D10_TEXTURECUBE_FACE_NEGATIVE_X = 1,
   D3D10_TEXTURECUBE_FACE_POSITIVE_Y = 2,
@@ -516,9 +514,9 @@ typedef struct D3D10_DEPTH_STENCIL_VIEW_DESC {
   };
 } D3D10_DEPTH_STENCIL_VIEW_DESC;
 
-typedef enum D3D10_DEPTH_WRITE_MASK : int { D3D10_DEPTH_WRITE_MASK_ZERO = 0, D3D10_DEPTH_WRITE_MASK_ALL = 1 } D3D10_DEPTH_WRITE_MASK;
+typedef enum D3D10_DEPTH_WRITE_MASK PLATFORM_ENUM_INT { D3D10_DEPTH_WRITE_MASK_ZERO = 0, D3D10_DEPTH_WRITE_MASK_ALL = 1 } D3D10_DEPTH_WRITE_MASK;
 
-typedef enum D3D10_COMPARISON_FUNC : int {
+typedef enum D3D10_COMPARISON_FUNC PLATFORM_ENUM_INT {
   D3D10_COMPARISON_NEVER = 1,
   D3D10_COMPARISON_LESS = 2,
   D3D10_COMPARISON_EQUAL = 3,
@@ -529,7 +527,7 @@ typedef enum D3D10_COMPARISON_FUNC : int {
   D3D10_COMPARISON_ALWAYS = 8
 } D3D10_COMPARISON_FUNC;
 
-typedef enum D3D10_STENCIL_OP : int {
+typedef enum D3D10_STENCIL_OP PLATFORM_ENUM_INT {
   D3D10_STENCIL_OP_KEEP = 1,
   D3D10_STENCIL_OP_ZERO = 2,
   D3D10_STENCIL_OP_REPLACE = 3,
@@ -558,7 +556,7 @@ typedef struct D3D10_DEPTH_STENCIL_DESC {
   D3D10_DEPTH_STENCILOP_DESC BackFace;
 } D3D10_DEPTH_STENCIL_DESC;
 
-typedef enum D3D10_BLEND : int {
+typedef enum D3D10_BLEND PLATFORM_ENUM_INT {
   D3D10_BLEND_ZERO = 1,
   D3D10_BLEND_ONE = 2,
   D3D10_BLEND_SRC_COLOR = 3,
@@ -578,7 +576,7 @@ typedef enum D3D10_BLEND : int {
   D3D10_BLEND_INV_SRC1_ALPHA = 19
 } D3D10_BLEND;
 
-typedef enum D3D10_BLEND_OP : int {
+typedef enum D3D10_BLEND_OP PLATFORM_ENUM_INT {
   D3D10_BLEND_OP_ADD = 1,
   D3D10_BLEND_OP_SUBTRACT = 2,
   D3D10_BLEND_OP_REV_SUBTRACT = 3,
@@ -586,7 +584,7 @@ typedef enum D3D10_BLEND_OP : int {
   D3D10_BLEND_OP_MAX = 5
 } D3D10_BLEND_OP;
 
-typedef enum D3D10_COLOR_WRITE_ENABLE : int {
+typedef enum D3D10_COLOR_WRITE_ENABLE PLATFORM_ENUM_INT {
   D3D10_COLOR_WRITE_ENABLE_RED = 1,
   D3D10_COLOR_WRITE_ENABLE_GREEN = 2,
   D3D10_COLOR_WRITE_ENABLE_BLUE = 4,
@@ -642,7 +640,7 @@ typedef enum D3D10_FILTER {
   D3D10_FILTER_TEXT_1BIT = 0x80000000
 } D3D10_FILTER;
 
-typedef enum D3D10_FILTER_TYPE : int { D3D10_FILTER_TYPE_POINT = 0, D3D10_FILTER_TYPE_LINEAR = 1 } D3D10_FILTER_TYPE;
+typedef enum D3D10_FILTER_TYPE PLATFORM_ENUM_INT { D3D10_FILTER_TYPE_POINT = 0, D3D10_FILTER_TYPE_LINEAR = 1 } D3D10_FILTER_TYPE;
 
 #define D3D10_ENCODE_BASIC_FILTER(min, mag, mip, bComparison)                                              \
   ((D3D10_FILTER)(((bComparison) ? D3D10_COMPARISON_FILTERING_BIT : 0) |                                  \
@@ -667,7 +665,7 @@ typedef enum D3D10_FILTER_TYPE : int { D3D10_FILTER_TYPE_POINT = 0, D3D10_FILTER
    (D3D10_FILTER_TYPE_LINEAR == D3D10_DECODE_MIP_FILTER(d3d10Filter)))
 #define D3D10_DECODE_IS_TEXT_1BIT_FILTER(d3d10Filter) ((d3d10Filter) == D3D10_TEXT_1BIT_BIT)
 
-typedef enum D3D10_TEXTURE_ADDRESS_MODE : int {
+typedef enum D3D10_TEXTURE_ADDRESS_MODE PLATFORM_ENUM_INT {
   D3D10_TEXTURE_ADDRESS_WRAP = 1,
   D3D10_TEXTURE_ADDRESS_MIRROR = 2,
   D3D10_TEXTURE_ADDRESS_CLAMP = 3,
@@ -688,7 +686,7 @@ typedef struct D3D10_SAMPLER_DESC {
   FLOAT MaxLOD;
 } D3D10_SAMPLER_DESC;
 
-typedef enum D3D10_FORMAT_SUPPORT : int {
+typedef enum D3D10_FORMAT_SUPPORT PLATFORM_ENUM_INT {
   D3D10_FORMAT_SUPPORT_BUFFER = 0x1,
   D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER = 0x2,
   D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER = 0x4,
@@ -715,9 +713,9 @@ typedef enum D3D10_FORMAT_SUPPORT : int {
   D3D10_FORMAT_SUPPORT_SHADER_GATHER = 0x800000
 } D3D10_FORMAT_SUPPORT;
 
-typedef enum D3D10_ASYNC_GETDATA_FLAG : int { D3D10_ASYNC_GETDATA_DONOTFLUSH = 0x1 } D3D10_ASYNC_GETDATA_FLAG;
+typedef enum D3D10_ASYNC_GETDATA_FLAG PLATFORM_ENUM_INT { D3D10_ASYNC_GETDATA_DONOTFLUSH = 0x1 } D3D10_ASYNC_GETDATA_FLAG;
 
-typedef enum D3D10_QUERY : int {
+typedef enum D3D10_QUERY PLATFORM_ENUM_INT {
   D3D10_QUERY_EVENT = 0,
   D3D10_QUERY_OCCLUSION = (D3D10_QUERY_EVENT + 1),
   D3D10_QUERY_TIMESTAMP = (D3D10_QUERY_OCCLUSION + 1),
@@ -728,7 +726,7 @@ typedef enum D3D10_QUERY : int {
   D3D10_QUERY_SO_OVERFLOW_PREDICATE = (D3D10_QUERY_SO_STATISTICS + 1)
 } D3D10_QUERY;
 
-typedef enum D3D10_QUERY_MISC_FLAG : int { D3D10_QUERY_MISC_PREDICATEHINT = 0x1 } D3D10_QUERY_MISC_FLAG;
+typedef enum D3D10_QUERY_MISC_FLAG PLATFORM_ENUM_INT { D3D10_QUERY_MISC_PREDICATEHINT = 0x1 } D3D10_QUERY_MISC_FLAG;
 
 typedef struct D3D10_QUERY_DESC {
   D3D10_QUERY Query;
@@ -756,7 +754,7 @@ typedef struct D3D10_QUERY_DATA_SO_STATISTICS {
   UINT64 PrimitivesStorageNeeded;
 } D3D10_QUERY_DATA_SO_STATISTICS;
 
-typedef enum D3D10_COUNTER : int {
+typedef enum D3D10_COUNTER PLATFORM_ENUM_INT {
   D3D10_COUNTER_GPU_IDLE = 0,
   D3D10_COUNTER_VERTEX_PROCESSING = (D3D10_COUNTER_GPU_IDLE + 1),
   D3D10_COUNTER_GEOMETRY_PROCESSING = (D3D10_COUNTER_VERTEX_PROCESSING + 1),
@@ -778,7 +776,7 @@ typedef enum D3D10_COUNTER : int {
   D3D10_COUNTER_DEVICE_DEPENDENT_0 = 0x40000000
 } D3D10_COUNTER;
 
-typedef enum D3D10_COUNTER_TYPE : int {
+typedef enum D3D10_COUNTER_TYPE PLATFORM_ENUM_INT {
   D3D10_COUNTER_TYPE_FLOAT32 = 0,
   D3D10_COUNTER_TYPE_UINT16 = (D3D10_COUNTER_TYPE_FLOAT32 + 1),
   D3D10_COUNTER_TYPE_UINT32 = (D3D10_COUNTER_TYPE_UINT16 + 1),
@@ -796,7 +794,7 @@ typedef struct D3D10_COUNTER_INFO {
   UINT8 NumDetectableParallelUnits;
 } D3D10_COUNTER_INFO;
 
-typedef enum D3D10_CREATE_DEVICE_FLAG : int {
+typedef enum D3D10_CREATE_DEVICE_FLAG PLATFORM_ENUM_INT {
   D3D10_CREATE_DEVICE_SINGLETHREADED = 0x1,
   D3D10_CREATE_DEVICE_DEBUG = 0x2,
   D3D10_CREATE_DEVICE_SWITCH_TO_REF = 0x4,
@@ -806,7 +804,7 @@ typedef enum D3D10_CREATE_DEVICE_FLAG : int {
   D3D10_CREATE_DEVICE_STRICT_VALIDATION = 0x200
 } D3D10_CREATE_DEVICE_FLAG;
 
-inline UINT D3D10CalcSubresource(UINT MipSlice, UINT ArraySlice, UINT MipLevels) {
+static inline UINT D3D10CalcSubresource(UINT MipSlice, UINT ArraySlice, UINT MipLevels) {
   return MipSlice + ArraySlice * MipLevels;
 }
 
@@ -835,276 +833,815 @@ DEFINE_GUID(IID_ID3D10Counter, 0x9B7E4C11, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x2
 DEFINE_GUID(IID_ID3D10Device, 0x9B7E4C0F, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0);
 DEFINE_GUID(IID_ID3D10Multithread, 0x9B7E4E00, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0);
 
-struct ID3D10Device;
+// Interface names: written by tools/commacros.
+typedef struct ID3D10DeviceChild ID3D10DeviceChild;
+typedef struct ID3D10DepthStencilState ID3D10DepthStencilState;
+typedef struct ID3D10BlendState ID3D10BlendState;
+typedef struct ID3D10RasterizerState ID3D10RasterizerState;
+typedef struct ID3D10Resource ID3D10Resource;
+typedef struct ID3D10Buffer ID3D10Buffer;
+typedef struct ID3D10Texture1D ID3D10Texture1D;
+typedef struct ID3D10Texture2D ID3D10Texture2D;
+typedef struct ID3D10Texture3D ID3D10Texture3D;
+typedef struct ID3D10View ID3D10View;
+typedef struct ID3D10ShaderResourceView ID3D10ShaderResourceView;
+typedef struct ID3D10RenderTargetView ID3D10RenderTargetView;
+typedef struct ID3D10DepthStencilView ID3D10DepthStencilView;
+typedef struct ID3D10VertexShader ID3D10VertexShader;
+typedef struct ID3D10GeometryShader ID3D10GeometryShader;
+typedef struct ID3D10PixelShader ID3D10PixelShader;
+typedef struct ID3D10InputLayout ID3D10InputLayout;
+typedef struct ID3D10SamplerState ID3D10SamplerState;
+typedef struct ID3D10Asynchronous ID3D10Asynchronous;
+typedef struct ID3D10Query ID3D10Query;
+typedef struct ID3D10Predicate ID3D10Predicate;
+typedef struct ID3D10Counter ID3D10Counter;
+typedef struct ID3D10Device ID3D10Device;
+typedef struct ID3D10Multithread ID3D10Multithread;
+// End of interface names.
 
-struct ID3D10DeviceChild : public IUnknown {
-  virtual void STDMETHODCALLTYPE GetDevice(ID3D10Device** ppDevice) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10DeviceChild
+DECLARE_INTERFACE_(ID3D10DeviceChild, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
 };
 
-struct ID3D10DepthStencilState : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_DEPTH_STENCIL_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10DepthStencilState
+DECLARE_INTERFACE_(ID3D10DepthStencilState, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_DEPTH_STENCIL_DESC* pDesc) PURE;
 };
 
-struct ID3D10BlendState : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_BLEND_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10BlendState
+DECLARE_INTERFACE_(ID3D10BlendState, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_BLEND_DESC* pDesc) PURE;
 };
 
-struct ID3D10RasterizerState : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_RASTERIZER_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10RasterizerState
+DECLARE_INTERFACE_(ID3D10RasterizerState, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_RASTERIZER_DESC* pDesc) PURE;
 };
 
-struct ID3D10Resource : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetType(D3D10_RESOURCE_DIMENSION* rType) = 0;
-  virtual void STDMETHODCALLTYPE SetEvictionPriority(UINT EvictionPriority) = 0;
-  virtual UINT STDMETHODCALLTYPE GetEvictionPriority() = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Resource
+DECLARE_INTERFACE_(ID3D10Resource, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetType)(THIS_ D3D10_RESOURCE_DIMENSION* rType) PURE;
+  STDMETHOD_(void, SetEvictionPriority)(THIS_ UINT EvictionPriority) PURE;
+  STDMETHOD_(UINT, GetEvictionPriority)(THIS) PURE;
 };
 
-struct ID3D10Buffer : public ID3D10Resource {
-  virtual HRESULT STDMETHODCALLTYPE Map(D3D10_MAP MapType, UINT MapFlags, void** ppData) = 0;
-  virtual void STDMETHODCALLTYPE Unmap() = 0;
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_BUFFER_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Buffer
+DECLARE_INTERFACE_(ID3D10Buffer, ID3D10Resource) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetType)(THIS_ D3D10_RESOURCE_DIMENSION* rType) PURE;
+  STDMETHOD_(void, SetEvictionPriority)(THIS_ UINT EvictionPriority) PURE;
+  STDMETHOD_(UINT, GetEvictionPriority)(THIS) PURE;
+  STDMETHOD(Map)(THIS_ D3D10_MAP MapType, UINT MapFlags, void** ppData) PURE;
+  STDMETHOD_(void, Unmap)(THIS) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_BUFFER_DESC* pDesc) PURE;
 };
 
-struct ID3D10Texture1D : public ID3D10Resource {
-  virtual HRESULT STDMETHODCALLTYPE Map(UINT Subresource, D3D10_MAP MapType, UINT MapFlags, void** ppData) = 0;
-  virtual void STDMETHODCALLTYPE Unmap(UINT Subresource) = 0;
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_TEXTURE1D_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Texture1D
+DECLARE_INTERFACE_(ID3D10Texture1D, ID3D10Resource) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetType)(THIS_ D3D10_RESOURCE_DIMENSION* rType) PURE;
+  STDMETHOD_(void, SetEvictionPriority)(THIS_ UINT EvictionPriority) PURE;
+  STDMETHOD_(UINT, GetEvictionPriority)(THIS) PURE;
+  STDMETHOD(Map)(THIS_ UINT Subresource, D3D10_MAP MapType, UINT MapFlags, void** ppData) PURE;
+  STDMETHOD_(void, Unmap)(THIS_ UINT Subresource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_TEXTURE1D_DESC* pDesc) PURE;
 };
 
-struct ID3D10Texture2D : public ID3D10Resource {
-  virtual HRESULT STDMETHODCALLTYPE Map(UINT Subresource, D3D10_MAP MapType, UINT MapFlags,
-                                        D3D10_MAPPED_TEXTURE2D* pMappedTex2D) = 0;
-  virtual void STDMETHODCALLTYPE Unmap(UINT Subresource) = 0;
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_TEXTURE2D_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Texture2D
+DECLARE_INTERFACE_(ID3D10Texture2D, ID3D10Resource) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetType)(THIS_ D3D10_RESOURCE_DIMENSION* rType) PURE;
+  STDMETHOD_(void, SetEvictionPriority)(THIS_ UINT EvictionPriority) PURE;
+  STDMETHOD_(UINT, GetEvictionPriority)(THIS) PURE;
+  STDMETHOD(Map)(THIS_ UINT Subresource, D3D10_MAP MapType, UINT MapFlags, D3D10_MAPPED_TEXTURE2D* pMappedTex2D) PURE;
+  STDMETHOD_(void, Unmap)(THIS_ UINT Subresource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_TEXTURE2D_DESC* pDesc) PURE;
 };
 
-struct ID3D10Texture3D : public ID3D10Resource {
-  virtual HRESULT STDMETHODCALLTYPE Map(UINT Subresource, D3D10_MAP MapType, UINT MapFlags,
-                                        D3D10_MAPPED_TEXTURE3D* pMappedTex3D) = 0;
-  virtual void STDMETHODCALLTYPE Unmap(UINT Subresource) = 0;
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_TEXTURE3D_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Texture3D
+DECLARE_INTERFACE_(ID3D10Texture3D, ID3D10Resource) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetType)(THIS_ D3D10_RESOURCE_DIMENSION* rType) PURE;
+  STDMETHOD_(void, SetEvictionPriority)(THIS_ UINT EvictionPriority) PURE;
+  STDMETHOD_(UINT, GetEvictionPriority)(THIS) PURE;
+  STDMETHOD(Map)(THIS_ UINT Subresource, D3D10_MAP MapType, UINT MapFlags, D3D10_MAPPED_TEXTURE3D* pMappedTex3D) PURE;
+  STDMETHOD_(void, Unmap)(THIS_ UINT Subresource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_TEXTURE3D_DESC* pDesc) PURE;
 };
 
-struct ID3D10View : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetResource(ID3D10Resource** ppResource) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10View
+DECLARE_INTERFACE_(ID3D10View, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetResource)(THIS_ ID3D10Resource** ppResource) PURE;
 };
 
-struct ID3D10ShaderResourceView : public ID3D10View {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10ShaderResourceView
+DECLARE_INTERFACE_(ID3D10ShaderResourceView, ID3D10View) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetResource)(THIS_ ID3D10Resource** ppResource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc) PURE;
 };
 
-struct ID3D10RenderTargetView : public ID3D10View {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_RENDER_TARGET_VIEW_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10RenderTargetView
+DECLARE_INTERFACE_(ID3D10RenderTargetView, ID3D10View) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetResource)(THIS_ ID3D10Resource** ppResource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_RENDER_TARGET_VIEW_DESC* pDesc) PURE;
 };
 
-struct ID3D10DepthStencilView : public ID3D10View {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_DEPTH_STENCIL_VIEW_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10DepthStencilView
+DECLARE_INTERFACE_(ID3D10DepthStencilView, ID3D10View) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetResource)(THIS_ ID3D10Resource** ppResource) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_DEPTH_STENCIL_VIEW_DESC* pDesc) PURE;
 };
 
-struct ID3D10VertexShader : public ID3D10DeviceChild {};
-
-struct ID3D10GeometryShader : public ID3D10DeviceChild {};
-
-struct ID3D10PixelShader : public ID3D10DeviceChild {};
-
-struct ID3D10InputLayout : public ID3D10DeviceChild {};
-
-struct ID3D10SamplerState : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_SAMPLER_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10VertexShader
+DECLARE_INTERFACE_(ID3D10VertexShader, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
 };
 
-struct ID3D10Asynchronous : public ID3D10DeviceChild {
-  virtual void STDMETHODCALLTYPE Begin() = 0;
-  virtual void STDMETHODCALLTYPE End() = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetData(void* pData, UINT DataSize, UINT GetDataFlags) = 0;
-  virtual UINT STDMETHODCALLTYPE GetDataSize() = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10GeometryShader
+DECLARE_INTERFACE_(ID3D10GeometryShader, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
 };
 
-struct ID3D10Query : public ID3D10Asynchronous {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_QUERY_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10PixelShader
+DECLARE_INTERFACE_(ID3D10PixelShader, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
 };
 
-struct ID3D10Predicate : public ID3D10Query {};
-
-struct ID3D10Counter : public ID3D10Asynchronous {
-  virtual void STDMETHODCALLTYPE GetDesc(D3D10_COUNTER_DESC* pDesc) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10InputLayout
+DECLARE_INTERFACE_(ID3D10InputLayout, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
 };
 
-struct ID3D10Device : public IUnknown {
-  virtual void STDMETHODCALLTYPE VSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer* const* ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE PSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView* const* ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE PSSetShader(ID3D10PixelShader* pPixelShader) = 0;
-  virtual void STDMETHODCALLTYPE PSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                               ID3D10SamplerState* const* ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE VSSetShader(ID3D10VertexShader* pVertexShader) = 0;
-  virtual void STDMETHODCALLTYPE DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) = 0;
-  virtual void STDMETHODCALLTYPE Draw(UINT VertexCount, UINT StartVertexLocation) = 0;
-  virtual void STDMETHODCALLTYPE PSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer* const* ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE IASetInputLayout(ID3D10InputLayout* pInputLayout) = 0;
-  virtual void STDMETHODCALLTYPE IASetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppVertexBuffers,
-                                                    const UINT* pStrides, const UINT* pOffsets) = 0;
-  virtual void STDMETHODCALLTYPE IASetIndexBuffer(ID3D10Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) = 0;
-  virtual void STDMETHODCALLTYPE DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount,
-                                                      UINT StartIndexLocation, INT BaseVertexLocation,
-                                                      UINT StartInstanceLocation) = 0;
-  virtual void STDMETHODCALLTYPE DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount,
-                                               UINT StartVertexLocation, UINT StartInstanceLocation) = 0;
-  virtual void STDMETHODCALLTYPE GSSetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer* const* ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE GSSetShader(ID3D10GeometryShader* pShader) = 0;
-  virtual void STDMETHODCALLTYPE IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY Topology) = 0;
-  virtual void STDMETHODCALLTYPE VSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView* const* ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE VSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                               ID3D10SamplerState* const* ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE SetPredication(ID3D10Predicate* pPredicate, BOOL PredicateValue) = 0;
-  virtual void STDMETHODCALLTYPE GSSetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView* const* ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE GSSetSamplers(UINT StartSlot, UINT NumSamplers,
-                                               ID3D10SamplerState* const* ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE OMSetRenderTargets(UINT NumViews, ID3D10RenderTargetView* const* ppRenderTargetViews,
-                                                    ID3D10DepthStencilView* pDepthStencilView) = 0;
-  virtual void STDMETHODCALLTYPE OMSetBlendState(ID3D10BlendState* pBlendState, const FLOAT BlendFactor[4],
-                                                 UINT SampleMask) = 0;
-  virtual void STDMETHODCALLTYPE OMSetDepthStencilState(ID3D10DepthStencilState* pDepthStencilState,
-                                                        UINT StencilRef) = 0;
-  virtual void STDMETHODCALLTYPE SOSetTargets(UINT NumBuffers, ID3D10Buffer* const* ppSOTargets,
-                                              const UINT* pOffsets) = 0;
-  virtual void STDMETHODCALLTYPE DrawAuto() = 0;
-  virtual void STDMETHODCALLTYPE RSSetState(ID3D10RasterizerState* pRasterizerState) = 0;
-  virtual void STDMETHODCALLTYPE RSSetViewports(UINT NumViewports, const D3D10_VIEWPORT* pViewports) = 0;
-  virtual void STDMETHODCALLTYPE RSSetScissorRects(UINT NumRects, const D3D10_RECT* pRects) = 0;
-  virtual void STDMETHODCALLTYPE CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubresource, UINT DstX,
-                                                       UINT DstY, UINT DstZ, ID3D10Resource* pSrcResource,
-                                                       UINT SrcSubresource, const D3D10_BOX* pSrcBox) = 0;
-  virtual void STDMETHODCALLTYPE CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) = 0;
-  virtual void STDMETHODCALLTYPE UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource,
-                                                   const D3D10_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch,
-                                                   UINT SrcDepthPitch) = 0;
-  virtual void STDMETHODCALLTYPE ClearRenderTargetView(ID3D10RenderTargetView* pRenderTargetView,
-                                                       const FLOAT ColorRGBA[4]) = 0;
-  virtual void STDMETHODCALLTYPE ClearDepthStencilView(ID3D10DepthStencilView* pDepthStencilView, UINT ClearFlags,
-                                                       FLOAT Depth, UINT8 Stencil) = 0;
-  virtual void STDMETHODCALLTYPE GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) = 0;
-  virtual void STDMETHODCALLTYPE ResolveSubresource(ID3D10Resource* pDstResource, UINT DstSubresource,
-                                                    ID3D10Resource* pSrcResource, UINT SrcSubresource,
-                                                    DXGI_FORMAT Format) = 0;
-  virtual void STDMETHODCALLTYPE VSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer** ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE PSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView** ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE PSGetShader(ID3D10PixelShader** ppPixelShader) = 0;
-  virtual void STDMETHODCALLTYPE PSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE VSGetShader(ID3D10VertexShader** ppVertexShader) = 0;
-  virtual void STDMETHODCALLTYPE PSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer** ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE IAGetInputLayout(ID3D10InputLayout** ppInputLayout) = 0;
-  virtual void STDMETHODCALLTYPE IAGetVertexBuffers(UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppVertexBuffers,
-                                                    UINT* pStrides, UINT* pOffsets) = 0;
-  virtual void STDMETHODCALLTYPE IAGetIndexBuffer(ID3D10Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) = 0;
-  virtual void STDMETHODCALLTYPE GSGetConstantBuffers(UINT StartSlot, UINT NumBuffers,
-                                                      ID3D10Buffer** ppConstantBuffers) = 0;
-  virtual void STDMETHODCALLTYPE GSGetShader(ID3D10GeometryShader** ppGeometryShader) = 0;
-  virtual void STDMETHODCALLTYPE IAGetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY* pTopology) = 0;
-  virtual void STDMETHODCALLTYPE VSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView** ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE VSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue) = 0;
-  virtual void STDMETHODCALLTYPE GSGetShaderResources(UINT StartSlot, UINT NumViews,
-                                                      ID3D10ShaderResourceView** ppShaderResourceViews) = 0;
-  virtual void STDMETHODCALLTYPE GSGetSamplers(UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) = 0;
-  virtual void STDMETHODCALLTYPE OMGetRenderTargets(UINT NumViews, ID3D10RenderTargetView** ppRenderTargetViews,
-                                                    ID3D10DepthStencilView** ppDepthStencilView) = 0;
-  virtual void STDMETHODCALLTYPE OMGetBlendState(ID3D10BlendState** ppBlendState, FLOAT BlendFactor[4],
-                                                 UINT* pSampleMask) = 0;
-  virtual void STDMETHODCALLTYPE OMGetDepthStencilState(ID3D10DepthStencilState** ppDepthStencilState,
-                                                        UINT* pStencilRef) = 0;
-  virtual void STDMETHODCALLTYPE SOGetTargets(UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOffsets) = 0;
-  virtual void STDMETHODCALLTYPE RSGetState(ID3D10RasterizerState** ppRasterizerState) = 0;
-  virtual void STDMETHODCALLTYPE RSGetViewports(UINT* NumViewports, D3D10_VIEWPORT* pViewports) = 0;
-  virtual void STDMETHODCALLTYPE RSGetScissorRects(UINT* NumRects, D3D10_RECT* pRects) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetDeviceRemovedReason() = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetExceptionMode(UINT RaiseFlags) = 0;
-  virtual UINT STDMETHODCALLTYPE GetExceptionMode() = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetPrivateData(REFGUID guid, UINT* pDataSize, void* pData) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetPrivateData(REFGUID guid, UINT DataSize, const void* pData) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetPrivateDataInterface(REFGUID guid, const IUnknown* pData) = 0;
-  virtual void STDMETHODCALLTYPE ClearState() = 0;
-  virtual void STDMETHODCALLTYPE Flush() = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateBuffer(const D3D10_BUFFER_DESC* pDesc,
-                                                 const D3D10_SUBRESOURCE_DATA* pInitialData,
-                                                 ID3D10Buffer** ppBuffer) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateTexture1D(const D3D10_TEXTURE1D_DESC* pDesc,
-                                                    const D3D10_SUBRESOURCE_DATA* pInitialData,
-                                                    ID3D10Texture1D** ppTexture1D) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc,
-                                                    const D3D10_SUBRESOURCE_DATA* pInitialData,
-                                                    ID3D10Texture2D** ppTexture2D) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateTexture3D(const D3D10_TEXTURE3D_DESC* pDesc,
-                                                    const D3D10_SUBRESOURCE_DATA* pInitialData,
-                                                    ID3D10Texture3D** ppTexture3D) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateShaderResourceView(ID3D10Resource* pResource,
-                                                             const D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc,
-                                                             ID3D10ShaderResourceView** ppSRView) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateRenderTargetView(ID3D10Resource* pResource,
-                                                           const D3D10_RENDER_TARGET_VIEW_DESC* pDesc,
-                                                           ID3D10RenderTargetView** ppRTView) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateDepthStencilView(ID3D10Resource* pResource,
-                                                           const D3D10_DEPTH_STENCIL_VIEW_DESC* pDesc,
-                                                           ID3D10DepthStencilView** ppDepthStencilView) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateInputLayout(const D3D10_INPUT_ELEMENT_DESC* pInputElementDescs,
-                                                      UINT NumElements, const void* pShaderBytecodeWithInputSignature,
-                                                      SIZE_T BytecodeLength, ID3D10InputLayout** ppInputLayout) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateVertexShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                       ID3D10VertexShader** ppVertexShader) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateGeometryShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                         ID3D10GeometryShader** ppGeometryShader) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateGeometryShaderWithStreamOutput(
-      const void* pShaderBytecode, SIZE_T BytecodeLength, const D3D10_SO_DECLARATION_ENTRY* pSODeclaration,
-      UINT NumEntries, UINT OutputStreamStride, ID3D10GeometryShader** ppGeometryShader) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreatePixelShader(const void* pShaderBytecode, SIZE_T BytecodeLength,
-                                                      ID3D10PixelShader** ppPixelShader) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateBlendState(const D3D10_BLEND_DESC* pBlendStateDesc,
-                                                     ID3D10BlendState** ppBlendState) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateDepthStencilState(const D3D10_DEPTH_STENCIL_DESC* pDepthStencilDesc,
-                                                            ID3D10DepthStencilState** ppDepthStencilState) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateRasterizerState(const D3D10_RASTERIZER_DESC* pRasterizerDesc,
-                                                          ID3D10RasterizerState** ppRasterizerState) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateSamplerState(const D3D10_SAMPLER_DESC* pSamplerDesc,
-                                                       ID3D10SamplerState** ppSamplerState) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateQuery(const D3D10_QUERY_DESC* pQueryDesc, ID3D10Query** ppQuery) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreatePredicate(const D3D10_QUERY_DESC* pPredicateDesc,
-                                                    ID3D10Predicate** ppPredicate) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateCounter(const D3D10_COUNTER_DESC* pCounterDesc,
-                                                  ID3D10Counter** ppCounter) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CheckFormatSupport(DXGI_FORMAT Format, UINT* pFormatSupport) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCount,
-                                                                  UINT* pNumQualityLevels) = 0;
-  virtual void STDMETHODCALLTYPE CheckCounterInfo(D3D10_COUNTER_INFO* pCounterInfo) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CheckCounter(const D3D10_COUNTER_DESC* pDesc, D3D10_COUNTER_TYPE* pType,
-                                                 UINT* pActiveCounters, LPSTR szName, UINT* pNameLength,
-                                                 LPSTR szUnits, UINT* pUnitsLength, LPSTR szDescription,
-                                                 UINT* pDescriptionLength) = 0;
-  virtual UINT STDMETHODCALLTYPE GetCreationFlags() = 0;
-  virtual HRESULT STDMETHODCALLTYPE OpenSharedResource(HANDLE hResource, REFIID ReturnedInterface,
-                                                       void** ppResource) = 0;
-  virtual void STDMETHODCALLTYPE SetTextFilterSize(UINT Width, UINT Height) = 0;
-  virtual void STDMETHODCALLTYPE GetTextFilterSize(UINT* pWidth, UINT* pHeight) = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10SamplerState
+DECLARE_INTERFACE_(ID3D10SamplerState, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_SAMPLER_DESC* pDesc) PURE;
 };
 
-struct ID3D10Multithread : public IUnknown {
-  virtual void STDMETHODCALLTYPE Enter() = 0;
-  virtual void STDMETHODCALLTYPE Leave() = 0;
-  virtual BOOL STDMETHODCALLTYPE SetMultithreadProtected(BOOL bMTProtect) = 0;
-  virtual BOOL STDMETHODCALLTYPE GetMultithreadProtected() = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Asynchronous
+DECLARE_INTERFACE_(ID3D10Asynchronous, ID3D10DeviceChild) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, Begin)(THIS) PURE;
+  STDMETHOD_(void, End)(THIS) PURE;
+  STDMETHOD(GetData)(THIS_ void* pData, UINT DataSize, UINT GetDataFlags) PURE;
+  STDMETHOD_(UINT, GetDataSize)(THIS) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3D10Query
+DECLARE_INTERFACE_(ID3D10Query, ID3D10Asynchronous) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, Begin)(THIS) PURE;
+  STDMETHOD_(void, End)(THIS) PURE;
+  STDMETHOD(GetData)(THIS_ void* pData, UINT DataSize, UINT GetDataFlags) PURE;
+  STDMETHOD_(UINT, GetDataSize)(THIS) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_QUERY_DESC* pDesc) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3D10Predicate
+DECLARE_INTERFACE_(ID3D10Predicate, ID3D10Query) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, Begin)(THIS) PURE;
+  STDMETHOD_(void, End)(THIS) PURE;
+  STDMETHOD(GetData)(THIS_ void* pData, UINT DataSize, UINT GetDataFlags) PURE;
+  STDMETHOD_(UINT, GetDataSize)(THIS) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_QUERY_DESC* pDesc) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3D10Counter
+DECLARE_INTERFACE_(ID3D10Counter, ID3D10Asynchronous) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, GetDevice)(THIS_ ID3D10Device** ppDevice) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, Begin)(THIS) PURE;
+  STDMETHOD_(void, End)(THIS) PURE;
+  STDMETHOD(GetData)(THIS_ void* pData, UINT DataSize, UINT GetDataFlags) PURE;
+  STDMETHOD_(UINT, GetDataSize)(THIS) PURE;
+  STDMETHOD_(void, GetDesc)(THIS_ D3D10_COUNTER_DESC* pDesc) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3D10Device
+DECLARE_INTERFACE_(ID3D10Device, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, VSSetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) PURE;
+  STDMETHOD_(void, PSSetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) PURE;
+  STDMETHOD_(void, PSSetShader)(THIS_ ID3D10PixelShader* pPixelShader) PURE;
+  STDMETHOD_(void, PSSetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) PURE;
+  STDMETHOD_(void, VSSetShader)(THIS_ ID3D10VertexShader* pVertexShader) PURE;
+  STDMETHOD_(void, DrawIndexed)(THIS_ UINT IndexCount, UINT StartIndexLocation, INT BaseVertexLocation) PURE;
+  STDMETHOD_(void, Draw)(THIS_ UINT VertexCount, UINT StartVertexLocation) PURE;
+  STDMETHOD_(void, PSSetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) PURE;
+  STDMETHOD_(void, IASetInputLayout)(THIS_ ID3D10InputLayout* pInputLayout) PURE;
+  STDMETHOD_(void, IASetVertexBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppVertexBuffers, const UINT* pStrides, const UINT* pOffsets) PURE;
+  STDMETHOD_(void, IASetIndexBuffer)(THIS_ ID3D10Buffer* pIndexBuffer, DXGI_FORMAT Format, UINT Offset) PURE;
+  STDMETHOD_(void, DrawIndexedInstanced)(THIS_ UINT IndexCountPerInstance, UINT InstanceCount, UINT StartIndexLocation, INT BaseVertexLocation, UINT StartInstanceLocation) PURE;
+  STDMETHOD_(void, DrawInstanced)(THIS_ UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation, UINT StartInstanceLocation) PURE;
+  STDMETHOD_(void, GSSetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer* const* ppConstantBuffers) PURE;
+  STDMETHOD_(void, GSSetShader)(THIS_ ID3D10GeometryShader* pShader) PURE;
+  STDMETHOD_(void, IASetPrimitiveTopology)(THIS_ D3D10_PRIMITIVE_TOPOLOGY Topology) PURE;
+  STDMETHOD_(void, VSSetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) PURE;
+  STDMETHOD_(void, VSSetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) PURE;
+  STDMETHOD_(void, SetPredication)(THIS_ ID3D10Predicate* pPredicate, BOOL PredicateValue) PURE;
+  STDMETHOD_(void, GSSetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView* const* ppShaderResourceViews) PURE;
+  STDMETHOD_(void, GSSetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState* const* ppSamplers) PURE;
+  STDMETHOD_(void, OMSetRenderTargets)(THIS_ UINT NumViews, ID3D10RenderTargetView* const* ppRenderTargetViews, ID3D10DepthStencilView* pDepthStencilView) PURE;
+  STDMETHOD_(void, OMSetBlendState)(THIS_ ID3D10BlendState* pBlendState, const FLOAT BlendFactor[4], UINT SampleMask) PURE;
+  STDMETHOD_(void, OMSetDepthStencilState)(THIS_ ID3D10DepthStencilState* pDepthStencilState, UINT StencilRef) PURE;
+  STDMETHOD_(void, SOSetTargets)(THIS_ UINT NumBuffers, ID3D10Buffer* const* ppSOTargets, const UINT* pOffsets) PURE;
+  STDMETHOD_(void, DrawAuto)(THIS) PURE;
+  STDMETHOD_(void, RSSetState)(THIS_ ID3D10RasterizerState* pRasterizerState) PURE;
+  STDMETHOD_(void, RSSetViewports)(THIS_ UINT NumViewports, const D3D10_VIEWPORT* pViewports) PURE;
+  STDMETHOD_(void, RSSetScissorRects)(THIS_ UINT NumRects, const D3D10_RECT* pRects) PURE;
+  STDMETHOD_(void, CopySubresourceRegion)(THIS_ ID3D10Resource* pDstResource, UINT DstSubresource, UINT DstX, UINT DstY, UINT DstZ, ID3D10Resource* pSrcResource, UINT SrcSubresource, const D3D10_BOX* pSrcBox) PURE;
+  STDMETHOD_(void, CopyResource)(THIS_ ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) PURE;
+  STDMETHOD_(void, UpdateSubresource)(THIS_ ID3D10Resource* pDstResource, UINT DstSubresource, const D3D10_BOX* pDstBox, const void* pSrcData, UINT SrcRowPitch, UINT SrcDepthPitch) PURE;
+  STDMETHOD_(void, ClearRenderTargetView)(THIS_ ID3D10RenderTargetView* pRenderTargetView, const FLOAT ColorRGBA[4]) PURE;
+  STDMETHOD_(void, ClearDepthStencilView)(THIS_ ID3D10DepthStencilView* pDepthStencilView, UINT ClearFlags, FLOAT Depth, UINT8 Stencil) PURE;
+  STDMETHOD_(void, GenerateMips)(THIS_ ID3D10ShaderResourceView* pShaderResourceView) PURE;
+  STDMETHOD_(void, ResolveSubresource)(THIS_ ID3D10Resource* pDstResource, UINT DstSubresource, ID3D10Resource* pSrcResource, UINT SrcSubresource, DXGI_FORMAT Format) PURE;
+  STDMETHOD_(void, VSGetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) PURE;
+  STDMETHOD_(void, PSGetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) PURE;
+  STDMETHOD_(void, PSGetShader)(THIS_ ID3D10PixelShader** ppPixelShader) PURE;
+  STDMETHOD_(void, PSGetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) PURE;
+  STDMETHOD_(void, VSGetShader)(THIS_ ID3D10VertexShader** ppVertexShader) PURE;
+  STDMETHOD_(void, PSGetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) PURE;
+  STDMETHOD_(void, IAGetInputLayout)(THIS_ ID3D10InputLayout** ppInputLayout) PURE;
+  STDMETHOD_(void, IAGetVertexBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppVertexBuffers, UINT* pStrides, UINT* pOffsets) PURE;
+  STDMETHOD_(void, IAGetIndexBuffer)(THIS_ ID3D10Buffer** pIndexBuffer, DXGI_FORMAT* Format, UINT* Offset) PURE;
+  STDMETHOD_(void, GSGetConstantBuffers)(THIS_ UINT StartSlot, UINT NumBuffers, ID3D10Buffer** ppConstantBuffers) PURE;
+  STDMETHOD_(void, GSGetShader)(THIS_ ID3D10GeometryShader** ppGeometryShader) PURE;
+  STDMETHOD_(void, IAGetPrimitiveTopology)(THIS_ D3D10_PRIMITIVE_TOPOLOGY* pTopology) PURE;
+  STDMETHOD_(void, VSGetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) PURE;
+  STDMETHOD_(void, VSGetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) PURE;
+  STDMETHOD_(void, GetPredication)(THIS_ ID3D10Predicate** ppPredicate, BOOL* pPredicateValue) PURE;
+  STDMETHOD_(void, GSGetShaderResources)(THIS_ UINT StartSlot, UINT NumViews, ID3D10ShaderResourceView** ppShaderResourceViews) PURE;
+  STDMETHOD_(void, GSGetSamplers)(THIS_ UINT StartSlot, UINT NumSamplers, ID3D10SamplerState** ppSamplers) PURE;
+  STDMETHOD_(void, OMGetRenderTargets)(THIS_ UINT NumViews, ID3D10RenderTargetView** ppRenderTargetViews, ID3D10DepthStencilView** ppDepthStencilView) PURE;
+  STDMETHOD_(void, OMGetBlendState)(THIS_ ID3D10BlendState** ppBlendState, FLOAT BlendFactor[4], UINT* pSampleMask) PURE;
+  STDMETHOD_(void, OMGetDepthStencilState)(THIS_ ID3D10DepthStencilState** ppDepthStencilState, UINT* pStencilRef) PURE;
+  STDMETHOD_(void, SOGetTargets)(THIS_ UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOffsets) PURE;
+  STDMETHOD_(void, RSGetState)(THIS_ ID3D10RasterizerState** ppRasterizerState) PURE;
+  STDMETHOD_(void, RSGetViewports)(THIS_ UINT* NumViewports, D3D10_VIEWPORT* pViewports) PURE;
+  STDMETHOD_(void, RSGetScissorRects)(THIS_ UINT* NumRects, D3D10_RECT* pRects) PURE;
+  STDMETHOD(GetDeviceRemovedReason)(THIS) PURE;
+  STDMETHOD(SetExceptionMode)(THIS_ UINT RaiseFlags) PURE;
+  STDMETHOD_(UINT, GetExceptionMode)(THIS) PURE;
+  STDMETHOD(GetPrivateData)(THIS_ REFGUID guid, UINT* pDataSize, void* pData) PURE;
+  STDMETHOD(SetPrivateData)(THIS_ REFGUID guid, UINT DataSize, const void* pData) PURE;
+  STDMETHOD(SetPrivateDataInterface)(THIS_ REFGUID guid, const IUnknown* pData) PURE;
+  STDMETHOD_(void, ClearState)(THIS) PURE;
+  STDMETHOD_(void, Flush)(THIS) PURE;
+  STDMETHOD(CreateBuffer)(THIS_ const D3D10_BUFFER_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData, ID3D10Buffer** ppBuffer) PURE;
+  STDMETHOD(CreateTexture1D)(THIS_ const D3D10_TEXTURE1D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData, ID3D10Texture1D** ppTexture1D) PURE;
+  STDMETHOD(CreateTexture2D)(THIS_ const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData, ID3D10Texture2D** ppTexture2D) PURE;
+  STDMETHOD(CreateTexture3D)(THIS_ const D3D10_TEXTURE3D_DESC* pDesc, const D3D10_SUBRESOURCE_DATA* pInitialData, ID3D10Texture3D** ppTexture3D) PURE;
+  STDMETHOD(CreateShaderResourceView)(THIS_ ID3D10Resource* pResource, const D3D10_SHADER_RESOURCE_VIEW_DESC* pDesc, ID3D10ShaderResourceView** ppSRView) PURE;
+  STDMETHOD(CreateRenderTargetView)(THIS_ ID3D10Resource* pResource, const D3D10_RENDER_TARGET_VIEW_DESC* pDesc, ID3D10RenderTargetView** ppRTView) PURE;
+  STDMETHOD(CreateDepthStencilView)(THIS_ ID3D10Resource* pResource, const D3D10_DEPTH_STENCIL_VIEW_DESC* pDesc, ID3D10DepthStencilView** ppDepthStencilView) PURE;
+  STDMETHOD(CreateInputLayout)(THIS_ const D3D10_INPUT_ELEMENT_DESC* pInputElementDescs, UINT NumElements, const void* pShaderBytecodeWithInputSignature, SIZE_T BytecodeLength, ID3D10InputLayout** ppInputLayout) PURE;
+  STDMETHOD(CreateVertexShader)(THIS_ const void* pShaderBytecode, SIZE_T BytecodeLength, ID3D10VertexShader** ppVertexShader) PURE;
+  STDMETHOD(CreateGeometryShader)(THIS_ const void* pShaderBytecode, SIZE_T BytecodeLength, ID3D10GeometryShader** ppGeometryShader) PURE;
+  STDMETHOD(CreateGeometryShaderWithStreamOutput)(THIS_ const void* pShaderBytecode, SIZE_T BytecodeLength, const D3D10_SO_DECLARATION_ENTRY* pSODeclaration, UINT NumEntries, UINT OutputStreamStride, ID3D10GeometryShader** ppGeometryShader) PURE;
+  STDMETHOD(CreatePixelShader)(THIS_ const void* pShaderBytecode, SIZE_T BytecodeLength, ID3D10PixelShader** ppPixelShader) PURE;
+  STDMETHOD(CreateBlendState)(THIS_ const D3D10_BLEND_DESC* pBlendStateDesc, ID3D10BlendState** ppBlendState) PURE;
+  STDMETHOD(CreateDepthStencilState)(THIS_ const D3D10_DEPTH_STENCIL_DESC* pDepthStencilDesc, ID3D10DepthStencilState** ppDepthStencilState) PURE;
+  STDMETHOD(CreateRasterizerState)(THIS_ const D3D10_RASTERIZER_DESC* pRasterizerDesc, ID3D10RasterizerState** ppRasterizerState) PURE;
+  STDMETHOD(CreateSamplerState)(THIS_ const D3D10_SAMPLER_DESC* pSamplerDesc, ID3D10SamplerState** ppSamplerState) PURE;
+  STDMETHOD(CreateQuery)(THIS_ const D3D10_QUERY_DESC* pQueryDesc, ID3D10Query** ppQuery) PURE;
+  STDMETHOD(CreatePredicate)(THIS_ const D3D10_QUERY_DESC* pPredicateDesc, ID3D10Predicate** ppPredicate) PURE;
+  STDMETHOD(CreateCounter)(THIS_ const D3D10_COUNTER_DESC* pCounterDesc, ID3D10Counter** ppCounter) PURE;
+  STDMETHOD(CheckFormatSupport)(THIS_ DXGI_FORMAT Format, UINT* pFormatSupport) PURE;
+  STDMETHOD(CheckMultisampleQualityLevels)(THIS_ DXGI_FORMAT Format, UINT SampleCount, UINT* pNumQualityLevels) PURE;
+  STDMETHOD_(void, CheckCounterInfo)(THIS_ D3D10_COUNTER_INFO* pCounterInfo) PURE;
+  STDMETHOD(CheckCounter)(THIS_ const D3D10_COUNTER_DESC* pDesc, D3D10_COUNTER_TYPE* pType, UINT* pActiveCounters, LPSTR szName, UINT* pNameLength, LPSTR szUnits, UINT* pUnitsLength, LPSTR szDescription, UINT* pDescriptionLength) PURE;
+  STDMETHOD_(UINT, GetCreationFlags)(THIS) PURE;
+  STDMETHOD(OpenSharedResource)(THIS_ HANDLE hResource, REFIID ReturnedInterface, void** ppResource) PURE;
+  STDMETHOD_(void, SetTextFilterSize)(THIS_ UINT Width, UINT Height) PURE;
+  STDMETHOD_(void, GetTextFilterSize)(THIS_ UINT* pWidth, UINT* pHeight) PURE;
+};
+
+#undef INTERFACE
+#define INTERFACE ID3D10Multithread
+DECLARE_INTERFACE_(ID3D10Multithread, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(void, Enter)(THIS) PURE;
+  STDMETHOD_(void, Leave)(THIS) PURE;
+  STDMETHOD_(BOOL, SetMultithreadProtected)(THIS_ BOOL bMTProtect) PURE;
+  STDMETHOD_(BOOL, GetMultithreadProtected)(THIS) PURE;
 };
 
 #include "d3d10misc.h"
 #include "d3d10shader.h"
 #include "d3d10effect.h"
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3D10DeviceChild, 0x9B7E4C00, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10DepthStencilState, 0x2B4B1CC8, 0xA4AD, 0x41f8, 0x83, 0x22, 0xCA, 0x86, 0xFC, 0x3E, 0xC6, 0x75)
+__CRT_UUID_DECL(ID3D10BlendState, 0xEDAD8D19, 0x8A35, 0x4d6d, 0x85, 0x66, 0x2E, 0xA2, 0x76, 0xCD, 0xE1, 0x61)
+__CRT_UUID_DECL(ID3D10RasterizerState, 0xA2A07292, 0x89AF, 0x4345, 0xBE, 0x2E, 0xC5, 0x3D, 0x9F, 0xBB, 0x6E, 0x9F)
+__CRT_UUID_DECL(ID3D10Resource, 0x9B7E4C01, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Buffer, 0x9B7E4C02, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Texture1D, 0x9B7E4C03, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Texture2D, 0x9B7E4C04, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Texture3D, 0x9B7E4C05, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10View, 0xC902B03F, 0x60A7, 0x49BA, 0x99, 0x36, 0x2A, 0x3A, 0xB3, 0x7A, 0x7E, 0x33)
+__CRT_UUID_DECL(ID3D10ShaderResourceView, 0x9B7E4C07, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10RenderTargetView, 0x9B7E4C08, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10DepthStencilView, 0x9B7E4C09, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10VertexShader, 0x9B7E4C0A, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10GeometryShader, 0x6316BE88, 0x54CD, 0x4040, 0xAB, 0x44, 0x20, 0x46, 0x1B, 0xC8, 0x1F, 0x68)
+__CRT_UUID_DECL(ID3D10PixelShader, 0x4968B601, 0x9D00, 0x4cde, 0x83, 0x46, 0x8E, 0x7F, 0x67, 0x58, 0x19, 0xB6)
+__CRT_UUID_DECL(ID3D10InputLayout, 0x9B7E4C0B, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10SamplerState, 0x9B7E4C0C, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Asynchronous, 0x9B7E4C0D, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Query, 0x9B7E4C0E, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Predicate, 0x9B7E4C10, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Counter, 0x9B7E4C11, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Device, 0x9B7E4C0F, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+__CRT_UUID_DECL(ID3D10Multithread, 0x9B7E4E00, 0x342C, 0x4106, 0xA1, 0x9F, 0x4F, 0x27, 0x04, 0xF6, 0x89, 0xF0)
+#elif defined(COBJMACROS)
+#define ID3D10DeviceChild_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10DeviceChild_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10DeviceChild_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10DeviceChild_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10DeviceChild_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10DeviceChild_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10DeviceChild_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10DepthStencilState_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10DepthStencilState_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10DepthStencilState_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10DepthStencilState_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10DepthStencilState_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10DepthStencilState_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10DepthStencilState_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10DepthStencilState_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10BlendState_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10BlendState_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10BlendState_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10BlendState_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10BlendState_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10BlendState_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10BlendState_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10BlendState_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10RasterizerState_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10RasterizerState_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10RasterizerState_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10RasterizerState_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10RasterizerState_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10RasterizerState_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10RasterizerState_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10RasterizerState_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Resource_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Resource_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Resource_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Resource_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Resource_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Resource_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Resource_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Resource_GetType(This, rType) ((This)->lpVtbl->GetType(This, rType))
+#define ID3D10Resource_SetEvictionPriority(This, EvictionPriority) ((This)->lpVtbl->SetEvictionPriority(This, EvictionPriority))
+#define ID3D10Resource_GetEvictionPriority(This) ((This)->lpVtbl->GetEvictionPriority(This))
+#define ID3D10Buffer_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Buffer_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Buffer_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Buffer_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Buffer_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Buffer_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Buffer_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Buffer_GetType(This, rType) ((This)->lpVtbl->GetType(This, rType))
+#define ID3D10Buffer_SetEvictionPriority(This, EvictionPriority) ((This)->lpVtbl->SetEvictionPriority(This, EvictionPriority))
+#define ID3D10Buffer_GetEvictionPriority(This) ((This)->lpVtbl->GetEvictionPriority(This))
+#define ID3D10Buffer_Map(This, MapType, MapFlags, ppData) ((This)->lpVtbl->Map(This, MapType, MapFlags, ppData))
+#define ID3D10Buffer_Unmap(This) ((This)->lpVtbl->Unmap(This))
+#define ID3D10Buffer_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Texture1D_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Texture1D_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Texture1D_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Texture1D_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Texture1D_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Texture1D_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Texture1D_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Texture1D_GetType(This, rType) ((This)->lpVtbl->GetType(This, rType))
+#define ID3D10Texture1D_SetEvictionPriority(This, EvictionPriority) ((This)->lpVtbl->SetEvictionPriority(This, EvictionPriority))
+#define ID3D10Texture1D_GetEvictionPriority(This) ((This)->lpVtbl->GetEvictionPriority(This))
+#define ID3D10Texture1D_Map(This, Subresource, MapType, MapFlags, ppData) ((This)->lpVtbl->Map(This, Subresource, MapType, MapFlags, ppData))
+#define ID3D10Texture1D_Unmap(This, Subresource) ((This)->lpVtbl->Unmap(This, Subresource))
+#define ID3D10Texture1D_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Texture2D_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Texture2D_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Texture2D_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Texture2D_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Texture2D_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Texture2D_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Texture2D_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Texture2D_GetType(This, rType) ((This)->lpVtbl->GetType(This, rType))
+#define ID3D10Texture2D_SetEvictionPriority(This, EvictionPriority) ((This)->lpVtbl->SetEvictionPriority(This, EvictionPriority))
+#define ID3D10Texture2D_GetEvictionPriority(This) ((This)->lpVtbl->GetEvictionPriority(This))
+#define ID3D10Texture2D_Map(This, Subresource, MapType, MapFlags, pMappedTex2D) ((This)->lpVtbl->Map(This, Subresource, MapType, MapFlags, pMappedTex2D))
+#define ID3D10Texture2D_Unmap(This, Subresource) ((This)->lpVtbl->Unmap(This, Subresource))
+#define ID3D10Texture2D_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Texture3D_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Texture3D_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Texture3D_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Texture3D_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Texture3D_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Texture3D_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Texture3D_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Texture3D_GetType(This, rType) ((This)->lpVtbl->GetType(This, rType))
+#define ID3D10Texture3D_SetEvictionPriority(This, EvictionPriority) ((This)->lpVtbl->SetEvictionPriority(This, EvictionPriority))
+#define ID3D10Texture3D_GetEvictionPriority(This) ((This)->lpVtbl->GetEvictionPriority(This))
+#define ID3D10Texture3D_Map(This, Subresource, MapType, MapFlags, pMappedTex3D) ((This)->lpVtbl->Map(This, Subresource, MapType, MapFlags, pMappedTex3D))
+#define ID3D10Texture3D_Unmap(This, Subresource) ((This)->lpVtbl->Unmap(This, Subresource))
+#define ID3D10Texture3D_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10View_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10View_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10View_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10View_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10View_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10View_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10View_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10View_GetResource(This, ppResource) ((This)->lpVtbl->GetResource(This, ppResource))
+#define ID3D10ShaderResourceView_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10ShaderResourceView_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10ShaderResourceView_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10ShaderResourceView_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10ShaderResourceView_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10ShaderResourceView_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10ShaderResourceView_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10ShaderResourceView_GetResource(This, ppResource) ((This)->lpVtbl->GetResource(This, ppResource))
+#define ID3D10ShaderResourceView_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10RenderTargetView_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10RenderTargetView_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10RenderTargetView_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10RenderTargetView_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10RenderTargetView_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10RenderTargetView_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10RenderTargetView_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10RenderTargetView_GetResource(This, ppResource) ((This)->lpVtbl->GetResource(This, ppResource))
+#define ID3D10RenderTargetView_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10DepthStencilView_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10DepthStencilView_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10DepthStencilView_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10DepthStencilView_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10DepthStencilView_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10DepthStencilView_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10DepthStencilView_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10DepthStencilView_GetResource(This, ppResource) ((This)->lpVtbl->GetResource(This, ppResource))
+#define ID3D10DepthStencilView_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10VertexShader_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10VertexShader_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10VertexShader_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10VertexShader_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10VertexShader_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10VertexShader_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10VertexShader_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10GeometryShader_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10GeometryShader_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10GeometryShader_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10GeometryShader_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10GeometryShader_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10GeometryShader_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10GeometryShader_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10PixelShader_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10PixelShader_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10PixelShader_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10PixelShader_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10PixelShader_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10PixelShader_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10PixelShader_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10InputLayout_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10InputLayout_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10InputLayout_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10InputLayout_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10InputLayout_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10InputLayout_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10InputLayout_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10SamplerState_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10SamplerState_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10SamplerState_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10SamplerState_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10SamplerState_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10SamplerState_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10SamplerState_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10SamplerState_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Asynchronous_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Asynchronous_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Asynchronous_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Asynchronous_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Asynchronous_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Asynchronous_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Asynchronous_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Asynchronous_Begin(This) ((This)->lpVtbl->Begin(This))
+#define ID3D10Asynchronous_End(This) ((This)->lpVtbl->End(This))
+#define ID3D10Asynchronous_GetData(This, pData, DataSize, GetDataFlags) ((This)->lpVtbl->GetData(This, pData, DataSize, GetDataFlags))
+#define ID3D10Asynchronous_GetDataSize(This) ((This)->lpVtbl->GetDataSize(This))
+#define ID3D10Query_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Query_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Query_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Query_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Query_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Query_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Query_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Query_Begin(This) ((This)->lpVtbl->Begin(This))
+#define ID3D10Query_End(This) ((This)->lpVtbl->End(This))
+#define ID3D10Query_GetData(This, pData, DataSize, GetDataFlags) ((This)->lpVtbl->GetData(This, pData, DataSize, GetDataFlags))
+#define ID3D10Query_GetDataSize(This) ((This)->lpVtbl->GetDataSize(This))
+#define ID3D10Query_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Predicate_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Predicate_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Predicate_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Predicate_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Predicate_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Predicate_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Predicate_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Predicate_Begin(This) ((This)->lpVtbl->Begin(This))
+#define ID3D10Predicate_End(This) ((This)->lpVtbl->End(This))
+#define ID3D10Predicate_GetData(This, pData, DataSize, GetDataFlags) ((This)->lpVtbl->GetData(This, pData, DataSize, GetDataFlags))
+#define ID3D10Predicate_GetDataSize(This) ((This)->lpVtbl->GetDataSize(This))
+#define ID3D10Predicate_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Counter_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Counter_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Counter_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Counter_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3D10Counter_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Counter_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Counter_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Counter_Begin(This) ((This)->lpVtbl->Begin(This))
+#define ID3D10Counter_End(This) ((This)->lpVtbl->End(This))
+#define ID3D10Counter_GetData(This, pData, DataSize, GetDataFlags) ((This)->lpVtbl->GetData(This, pData, DataSize, GetDataFlags))
+#define ID3D10Counter_GetDataSize(This) ((This)->lpVtbl->GetDataSize(This))
+#define ID3D10Counter_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10Device_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Device_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Device_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Device_VSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->VSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_PSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->PSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_PSSetShader(This, pPixelShader) ((This)->lpVtbl->PSSetShader(This, pPixelShader))
+#define ID3D10Device_PSSetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->PSSetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_VSSetShader(This, pVertexShader) ((This)->lpVtbl->VSSetShader(This, pVertexShader))
+#define ID3D10Device_DrawIndexed(This, IndexCount, StartIndexLocation, BaseVertexLocation) ((This)->lpVtbl->DrawIndexed(This, IndexCount, StartIndexLocation, BaseVertexLocation))
+#define ID3D10Device_Draw(This, VertexCount, StartVertexLocation) ((This)->lpVtbl->Draw(This, VertexCount, StartVertexLocation))
+#define ID3D10Device_PSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->PSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_IASetInputLayout(This, pInputLayout) ((This)->lpVtbl->IASetInputLayout(This, pInputLayout))
+#define ID3D10Device_IASetVertexBuffers(This, StartSlot, NumBuffers, ppVertexBuffers, pStrides, pOffsets) ((This)->lpVtbl->IASetVertexBuffers(This, StartSlot, NumBuffers, ppVertexBuffers, pStrides, pOffsets))
+#define ID3D10Device_IASetIndexBuffer(This, pIndexBuffer, Format, Offset) ((This)->lpVtbl->IASetIndexBuffer(This, pIndexBuffer, Format, Offset))
+#define ID3D10Device_DrawIndexedInstanced(This, IndexCountPerInstance, InstanceCount, StartIndexLocation, BaseVertexLocation, StartInstanceLocation) ((This)->lpVtbl->DrawIndexedInstanced(This, IndexCountPerInstance, InstanceCount, StartIndexLocation, BaseVertexLocation, StartInstanceLocation))
+#define ID3D10Device_DrawInstanced(This, VertexCountPerInstance, InstanceCount, StartVertexLocation, StartInstanceLocation) ((This)->lpVtbl->DrawInstanced(This, VertexCountPerInstance, InstanceCount, StartVertexLocation, StartInstanceLocation))
+#define ID3D10Device_GSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->GSSetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_GSSetShader(This, pShader) ((This)->lpVtbl->GSSetShader(This, pShader))
+#define ID3D10Device_IASetPrimitiveTopology(This, Topology) ((This)->lpVtbl->IASetPrimitiveTopology(This, Topology))
+#define ID3D10Device_VSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->VSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_VSSetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->VSSetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_SetPredication(This, pPredicate, PredicateValue) ((This)->lpVtbl->SetPredication(This, pPredicate, PredicateValue))
+#define ID3D10Device_GSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->GSSetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_GSSetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->GSSetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_OMSetRenderTargets(This, NumViews, ppRenderTargetViews, pDepthStencilView) ((This)->lpVtbl->OMSetRenderTargets(This, NumViews, ppRenderTargetViews, pDepthStencilView))
+#define ID3D10Device_OMSetBlendState(This, pBlendState, BlendFactor, SampleMask) ((This)->lpVtbl->OMSetBlendState(This, pBlendState, BlendFactor, SampleMask))
+#define ID3D10Device_OMSetDepthStencilState(This, pDepthStencilState, StencilRef) ((This)->lpVtbl->OMSetDepthStencilState(This, pDepthStencilState, StencilRef))
+#define ID3D10Device_SOSetTargets(This, NumBuffers, ppSOTargets, pOffsets) ((This)->lpVtbl->SOSetTargets(This, NumBuffers, ppSOTargets, pOffsets))
+#define ID3D10Device_DrawAuto(This) ((This)->lpVtbl->DrawAuto(This))
+#define ID3D10Device_RSSetState(This, pRasterizerState) ((This)->lpVtbl->RSSetState(This, pRasterizerState))
+#define ID3D10Device_RSSetViewports(This, NumViewports, pViewports) ((This)->lpVtbl->RSSetViewports(This, NumViewports, pViewports))
+#define ID3D10Device_RSSetScissorRects(This, NumRects, pRects) ((This)->lpVtbl->RSSetScissorRects(This, NumRects, pRects))
+#define ID3D10Device_CopySubresourceRegion(This, pDstResource, DstSubresource, DstX, DstY, DstZ, pSrcResource, SrcSubresource, pSrcBox) ((This)->lpVtbl->CopySubresourceRegion(This, pDstResource, DstSubresource, DstX, DstY, DstZ, pSrcResource, SrcSubresource, pSrcBox))
+#define ID3D10Device_CopyResource(This, pDstResource, pSrcResource) ((This)->lpVtbl->CopyResource(This, pDstResource, pSrcResource))
+#define ID3D10Device_UpdateSubresource(This, pDstResource, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch) ((This)->lpVtbl->UpdateSubresource(This, pDstResource, DstSubresource, pDstBox, pSrcData, SrcRowPitch, SrcDepthPitch))
+#define ID3D10Device_ClearRenderTargetView(This, pRenderTargetView, ColorRGBA) ((This)->lpVtbl->ClearRenderTargetView(This, pRenderTargetView, ColorRGBA))
+#define ID3D10Device_ClearDepthStencilView(This, pDepthStencilView, ClearFlags, Depth, Stencil) ((This)->lpVtbl->ClearDepthStencilView(This, pDepthStencilView, ClearFlags, Depth, Stencil))
+#define ID3D10Device_GenerateMips(This, pShaderResourceView) ((This)->lpVtbl->GenerateMips(This, pShaderResourceView))
+#define ID3D10Device_ResolveSubresource(This, pDstResource, DstSubresource, pSrcResource, SrcSubresource, Format) ((This)->lpVtbl->ResolveSubresource(This, pDstResource, DstSubresource, pSrcResource, SrcSubresource, Format))
+#define ID3D10Device_VSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->VSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_PSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->PSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_PSGetShader(This, ppPixelShader) ((This)->lpVtbl->PSGetShader(This, ppPixelShader))
+#define ID3D10Device_PSGetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->PSGetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_VSGetShader(This, ppVertexShader) ((This)->lpVtbl->VSGetShader(This, ppVertexShader))
+#define ID3D10Device_PSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->PSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_IAGetInputLayout(This, ppInputLayout) ((This)->lpVtbl->IAGetInputLayout(This, ppInputLayout))
+#define ID3D10Device_IAGetVertexBuffers(This, StartSlot, NumBuffers, ppVertexBuffers, pStrides, pOffsets) ((This)->lpVtbl->IAGetVertexBuffers(This, StartSlot, NumBuffers, ppVertexBuffers, pStrides, pOffsets))
+#define ID3D10Device_IAGetIndexBuffer(This, pIndexBuffer, Format, Offset) ((This)->lpVtbl->IAGetIndexBuffer(This, pIndexBuffer, Format, Offset))
+#define ID3D10Device_GSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers) ((This)->lpVtbl->GSGetConstantBuffers(This, StartSlot, NumBuffers, ppConstantBuffers))
+#define ID3D10Device_GSGetShader(This, ppGeometryShader) ((This)->lpVtbl->GSGetShader(This, ppGeometryShader))
+#define ID3D10Device_IAGetPrimitiveTopology(This, pTopology) ((This)->lpVtbl->IAGetPrimitiveTopology(This, pTopology))
+#define ID3D10Device_VSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->VSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_VSGetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->VSGetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_GetPredication(This, ppPredicate, pPredicateValue) ((This)->lpVtbl->GetPredication(This, ppPredicate, pPredicateValue))
+#define ID3D10Device_GSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews) ((This)->lpVtbl->GSGetShaderResources(This, StartSlot, NumViews, ppShaderResourceViews))
+#define ID3D10Device_GSGetSamplers(This, StartSlot, NumSamplers, ppSamplers) ((This)->lpVtbl->GSGetSamplers(This, StartSlot, NumSamplers, ppSamplers))
+#define ID3D10Device_OMGetRenderTargets(This, NumViews, ppRenderTargetViews, ppDepthStencilView) ((This)->lpVtbl->OMGetRenderTargets(This, NumViews, ppRenderTargetViews, ppDepthStencilView))
+#define ID3D10Device_OMGetBlendState(This, ppBlendState, BlendFactor, pSampleMask) ((This)->lpVtbl->OMGetBlendState(This, ppBlendState, BlendFactor, pSampleMask))
+#define ID3D10Device_OMGetDepthStencilState(This, ppDepthStencilState, pStencilRef) ((This)->lpVtbl->OMGetDepthStencilState(This, ppDepthStencilState, pStencilRef))
+#define ID3D10Device_SOGetTargets(This, NumBuffers, ppSOTargets, pOffsets) ((This)->lpVtbl->SOGetTargets(This, NumBuffers, ppSOTargets, pOffsets))
+#define ID3D10Device_RSGetState(This, ppRasterizerState) ((This)->lpVtbl->RSGetState(This, ppRasterizerState))
+#define ID3D10Device_RSGetViewports(This, NumViewports, pViewports) ((This)->lpVtbl->RSGetViewports(This, NumViewports, pViewports))
+#define ID3D10Device_RSGetScissorRects(This, NumRects, pRects) ((This)->lpVtbl->RSGetScissorRects(This, NumRects, pRects))
+#define ID3D10Device_GetDeviceRemovedReason(This) ((This)->lpVtbl->GetDeviceRemovedReason(This))
+#define ID3D10Device_SetExceptionMode(This, RaiseFlags) ((This)->lpVtbl->SetExceptionMode(This, RaiseFlags))
+#define ID3D10Device_GetExceptionMode(This) ((This)->lpVtbl->GetExceptionMode(This))
+#define ID3D10Device_GetPrivateData(This, guid, pDataSize, pData) ((This)->lpVtbl->GetPrivateData(This, guid, pDataSize, pData))
+#define ID3D10Device_SetPrivateData(This, guid, DataSize, pData) ((This)->lpVtbl->SetPrivateData(This, guid, DataSize, pData))
+#define ID3D10Device_SetPrivateDataInterface(This, guid, pData) ((This)->lpVtbl->SetPrivateDataInterface(This, guid, pData))
+#define ID3D10Device_ClearState(This) ((This)->lpVtbl->ClearState(This))
+#define ID3D10Device_Flush(This) ((This)->lpVtbl->Flush(This))
+#define ID3D10Device_CreateBuffer(This, pDesc, pInitialData, ppBuffer) ((This)->lpVtbl->CreateBuffer(This, pDesc, pInitialData, ppBuffer))
+#define ID3D10Device_CreateTexture1D(This, pDesc, pInitialData, ppTexture1D) ((This)->lpVtbl->CreateTexture1D(This, pDesc, pInitialData, ppTexture1D))
+#define ID3D10Device_CreateTexture2D(This, pDesc, pInitialData, ppTexture2D) ((This)->lpVtbl->CreateTexture2D(This, pDesc, pInitialData, ppTexture2D))
+#define ID3D10Device_CreateTexture3D(This, pDesc, pInitialData, ppTexture3D) ((This)->lpVtbl->CreateTexture3D(This, pDesc, pInitialData, ppTexture3D))
+#define ID3D10Device_CreateShaderResourceView(This, pResource, pDesc, ppSRView) ((This)->lpVtbl->CreateShaderResourceView(This, pResource, pDesc, ppSRView))
+#define ID3D10Device_CreateRenderTargetView(This, pResource, pDesc, ppRTView) ((This)->lpVtbl->CreateRenderTargetView(This, pResource, pDesc, ppRTView))
+#define ID3D10Device_CreateDepthStencilView(This, pResource, pDesc, ppDepthStencilView) ((This)->lpVtbl->CreateDepthStencilView(This, pResource, pDesc, ppDepthStencilView))
+#define ID3D10Device_CreateInputLayout(This, pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature, BytecodeLength, ppInputLayout) ((This)->lpVtbl->CreateInputLayout(This, pInputElementDescs, NumElements, pShaderBytecodeWithInputSignature, BytecodeLength, ppInputLayout))
+#define ID3D10Device_CreateVertexShader(This, pShaderBytecode, BytecodeLength, ppVertexShader) ((This)->lpVtbl->CreateVertexShader(This, pShaderBytecode, BytecodeLength, ppVertexShader))
+#define ID3D10Device_CreateGeometryShader(This, pShaderBytecode, BytecodeLength, ppGeometryShader) ((This)->lpVtbl->CreateGeometryShader(This, pShaderBytecode, BytecodeLength, ppGeometryShader))
+#define ID3D10Device_CreateGeometryShaderWithStreamOutput(This, pShaderBytecode, BytecodeLength, pSODeclaration, NumEntries, OutputStreamStride, ppGeometryShader) ((This)->lpVtbl->CreateGeometryShaderWithStreamOutput(This, pShaderBytecode, BytecodeLength, pSODeclaration, NumEntries, OutputStreamStride, ppGeometryShader))
+#define ID3D10Device_CreatePixelShader(This, pShaderBytecode, BytecodeLength, ppPixelShader) ((This)->lpVtbl->CreatePixelShader(This, pShaderBytecode, BytecodeLength, ppPixelShader))
+#define ID3D10Device_CreateBlendState(This, pBlendStateDesc, ppBlendState) ((This)->lpVtbl->CreateBlendState(This, pBlendStateDesc, ppBlendState))
+#define ID3D10Device_CreateDepthStencilState(This, pDepthStencilDesc, ppDepthStencilState) ((This)->lpVtbl->CreateDepthStencilState(This, pDepthStencilDesc, ppDepthStencilState))
+#define ID3D10Device_CreateRasterizerState(This, pRasterizerDesc, ppRasterizerState) ((This)->lpVtbl->CreateRasterizerState(This, pRasterizerDesc, ppRasterizerState))
+#define ID3D10Device_CreateSamplerState(This, pSamplerDesc, ppSamplerState) ((This)->lpVtbl->CreateSamplerState(This, pSamplerDesc, ppSamplerState))
+#define ID3D10Device_CreateQuery(This, pQueryDesc, ppQuery) ((This)->lpVtbl->CreateQuery(This, pQueryDesc, ppQuery))
+#define ID3D10Device_CreatePredicate(This, pPredicateDesc, ppPredicate) ((This)->lpVtbl->CreatePredicate(This, pPredicateDesc, ppPredicate))
+#define ID3D10Device_CreateCounter(This, pCounterDesc, ppCounter) ((This)->lpVtbl->CreateCounter(This, pCounterDesc, ppCounter))
+#define ID3D10Device_CheckFormatSupport(This, Format, pFormatSupport) ((This)->lpVtbl->CheckFormatSupport(This, Format, pFormatSupport))
+#define ID3D10Device_CheckMultisampleQualityLevels(This, Format, SampleCount, pNumQualityLevels) ((This)->lpVtbl->CheckMultisampleQualityLevels(This, Format, SampleCount, pNumQualityLevels))
+#define ID3D10Device_CheckCounterInfo(This, pCounterInfo) ((This)->lpVtbl->CheckCounterInfo(This, pCounterInfo))
+#define ID3D10Device_CheckCounter(This, pDesc, pType, pActiveCounters, szName, pNameLength, szUnits, pUnitsLength, szDescription, pDescriptionLength) ((This)->lpVtbl->CheckCounter(This, pDesc, pType, pActiveCounters, szName, pNameLength, szUnits, pUnitsLength, szDescription, pDescriptionLength))
+#define ID3D10Device_GetCreationFlags(This) ((This)->lpVtbl->GetCreationFlags(This))
+#define ID3D10Device_OpenSharedResource(This, hResource, ReturnedInterface, ppResource) ((This)->lpVtbl->OpenSharedResource(This, hResource, ReturnedInterface, ppResource))
+#define ID3D10Device_SetTextFilterSize(This, Width, Height) ((This)->lpVtbl->SetTextFilterSize(This, Width, Height))
+#define ID3D10Device_GetTextFilterSize(This, pWidth, pHeight) ((This)->lpVtbl->GetTextFilterSize(This, pWidth, pHeight))
+#define ID3D10Multithread_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Multithread_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Multithread_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Multithread_Enter(This) ((This)->lpVtbl->Enter(This))
+#define ID3D10Multithread_Leave(This) ((This)->lpVtbl->Leave(This))
+#define ID3D10Multithread_SetMultithreadProtected(This, bMTProtect) ((This)->lpVtbl->SetMultithreadProtected(This, bMTProtect))
+#define ID3D10Multithread_GetMultithreadProtected(This) ((This)->lpVtbl->GetMultithreadProtected(This))
+#endif
+// End of COM helpers.

@@ -62,7 +62,9 @@ typedef struct _D3D10_SIGNATURE_PARAMETER_DESC {
 // Shaders compiled on their own, outside any effect. This layer's bytecode is its own; the
 // device's Create*Shader take it, and CreateInputLayout takes a vertex shader's input
 // signature blob as it takes the shader.
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HRESULT WINAPI D3D10CompileShader(LPCSTR pSrcData, SIZE_T SrcDataLen, LPCSTR pFileName,
                                   const D3D10_SHADER_MACRO* pDefines, LPD3D10INCLUDE pInclude, LPCSTR pFunctionName,
@@ -81,7 +83,9 @@ LPCSTR WINAPI D3D10GetVertexShaderProfile(ID3D10Device* pDevice);
 LPCSTR WINAPI D3D10GetPixelShaderProfile(ID3D10Device* pDevice);
 LPCSTR WINAPI D3D10GetGeometryShaderProfile(ID3D10Device* pDevice);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 // Shader reflection in its Direct3D 10 form, which D3D10ReflectShader gives: the same answers
 // as D3DReflect's ID3D11ShaderReflection. Only ID3D10ShaderReflection is a COM object; the
@@ -154,6 +158,13 @@ typedef struct _D3D10_SHADER_INPUT_BIND_DESC {
   UINT NumSamples;
 } D3D10_SHADER_INPUT_BIND_DESC;
 
+// Interface names: written by tools/commacros.
+typedef struct ID3D10ShaderReflectionType ID3D10ShaderReflectionType;
+typedef struct ID3D10ShaderReflectionVariable ID3D10ShaderReflectionVariable;
+typedef struct ID3D10ShaderReflectionConstantBuffer ID3D10ShaderReflectionConstantBuffer;
+typedef struct ID3D10ShaderReflection ID3D10ShaderReflection;
+// End of interface names.
+
 DEFINE_GUID(IID_ID3D10ShaderReflection, 0xD40E20B6, 0xF8F7, 0x42AD, 0xAB, 0x20, 0x4B, 0xAF, 0x8F, 0x15, 0xDF, 0xAA);
 
 #undef INTERFACE
@@ -204,3 +215,28 @@ HRESULT WINAPI D3D10ReflectShader(const void* pShaderBytecode, SIZE_T BytecodeLe
 #ifdef __cplusplus
 }
 #endif
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3D10ShaderReflection, 0xD40E20B6, 0xF8F7, 0x42AD, 0xAB, 0x20, 0x4B, 0xAF, 0x8F, 0x15, 0xDF, 0xAA)
+#elif defined(COBJMACROS)
+#define ID3D10ShaderReflectionType_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10ShaderReflectionType_GetMemberTypeByIndex(This, Index) ((This)->lpVtbl->GetMemberTypeByIndex(This, Index))
+#define ID3D10ShaderReflectionType_GetMemberTypeByName(This, Name) ((This)->lpVtbl->GetMemberTypeByName(This, Name))
+#define ID3D10ShaderReflectionType_GetMemberTypeName(This, Index) ((This)->lpVtbl->GetMemberTypeName(This, Index))
+#define ID3D10ShaderReflectionVariable_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10ShaderReflectionVariable_GetType(This) ((This)->lpVtbl->GetType(This))
+#define ID3D10ShaderReflectionConstantBuffer_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10ShaderReflectionConstantBuffer_GetVariableByIndex(This, Index) ((This)->lpVtbl->GetVariableByIndex(This, Index))
+#define ID3D10ShaderReflectionConstantBuffer_GetVariableByName(This, Name) ((This)->lpVtbl->GetVariableByName(This, Name))
+#define ID3D10ShaderReflection_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10ShaderReflection_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10ShaderReflection_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10ShaderReflection_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D10ShaderReflection_GetConstantBufferByIndex(This, Index) ((This)->lpVtbl->GetConstantBufferByIndex(This, Index))
+#define ID3D10ShaderReflection_GetConstantBufferByName(This, Name) ((This)->lpVtbl->GetConstantBufferByName(This, Name))
+#define ID3D10ShaderReflection_GetResourceBindingDesc(This, ResourceIndex, pDesc) ((This)->lpVtbl->GetResourceBindingDesc(This, ResourceIndex, pDesc))
+#define ID3D10ShaderReflection_GetInputParameterDesc(This, ParameterIndex, pDesc) ((This)->lpVtbl->GetInputParameterDesc(This, ParameterIndex, pDesc))
+#define ID3D10ShaderReflection_GetOutputParameterDesc(This, ParameterIndex, pDesc) ((This)->lpVtbl->GetOutputParameterDesc(This, ParameterIndex, pDesc))
+#endif
+// End of COM helpers.

@@ -5,6 +5,13 @@
 
 #include "d3dcommon.h"
 
+// Interface names: written by tools/commacros.
+typedef struct ID3D11ShaderReflectionType ID3D11ShaderReflectionType;
+typedef struct ID3D11ShaderReflectionVariable ID3D11ShaderReflectionVariable;
+typedef struct ID3D11ShaderReflectionConstantBuffer ID3D11ShaderReflectionConstantBuffer;
+typedef struct ID3D11ShaderReflection ID3D11ShaderReflection;
+// End of interface names.
+
 DEFINE_GUID(IID_ID3D11ShaderReflection, 0x8d536ca1, 0x0cca, 0x4956, 0xa8, 0x37, 0x78, 0x69, 0x63, 0x75, 0x55, 0x84);
 
 typedef enum D3D11_SHADER_VERSION_TYPE {
@@ -116,7 +123,6 @@ typedef struct _D3D11_SHADER_INPUT_BIND_DESC {
 } D3D11_SHADER_INPUT_BIND_DESC;
 
 // A variable names its buffer before the buffer's interface is declared.
-struct ID3D11ShaderReflectionConstantBuffer;
 
 #undef INTERFACE
 #define INTERFACE ID3D11ShaderReflectionType
@@ -177,3 +183,50 @@ DECLARE_INTERFACE_(ID3D11ShaderReflection, IUnknown) {
   STDMETHOD_(UINT, GetThreadGroupSize)(THIS_ UINT* pSizeX, UINT* pSizeY, UINT* pSizeZ) PURE;
   STDMETHOD_(UINT64, GetRequiresFlags)(THIS) PURE;
 };
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3D11ShaderReflection, 0x8d536ca1, 0x0cca, 0x4956, 0xa8, 0x37, 0x78, 0x69, 0x63, 0x75, 0x55, 0x84)
+#elif defined(COBJMACROS)
+#define ID3D11ShaderReflectionType_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D11ShaderReflectionType_GetMemberTypeByIndex(This, Index) ((This)->lpVtbl->GetMemberTypeByIndex(This, Index))
+#define ID3D11ShaderReflectionType_GetMemberTypeByName(This, Name) ((This)->lpVtbl->GetMemberTypeByName(This, Name))
+#define ID3D11ShaderReflectionType_GetMemberTypeName(This, Index) ((This)->lpVtbl->GetMemberTypeName(This, Index))
+#define ID3D11ShaderReflectionType_IsEqual(This, pType) ((This)->lpVtbl->IsEqual(This, pType))
+#define ID3D11ShaderReflectionType_GetSubType(This) ((This)->lpVtbl->GetSubType(This))
+#define ID3D11ShaderReflectionType_GetBaseClass(This) ((This)->lpVtbl->GetBaseClass(This))
+#define ID3D11ShaderReflectionType_GetNumInterfaces(This) ((This)->lpVtbl->GetNumInterfaces(This))
+#define ID3D11ShaderReflectionType_GetInterfaceByIndex(This, uIndex) ((This)->lpVtbl->GetInterfaceByIndex(This, uIndex))
+#define ID3D11ShaderReflectionType_IsOfType(This, pType) ((This)->lpVtbl->IsOfType(This, pType))
+#define ID3D11ShaderReflectionType_ImplementsInterface(This, pBase) ((This)->lpVtbl->ImplementsInterface(This, pBase))
+#define ID3D11ShaderReflectionVariable_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D11ShaderReflectionVariable_GetType(This) ((This)->lpVtbl->GetType(This))
+#define ID3D11ShaderReflectionVariable_GetBuffer(This) ((This)->lpVtbl->GetBuffer(This))
+#define ID3D11ShaderReflectionVariable_GetInterfaceSlot(This, uArrayIndex) ((This)->lpVtbl->GetInterfaceSlot(This, uArrayIndex))
+#define ID3D11ShaderReflectionConstantBuffer_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D11ShaderReflectionConstantBuffer_GetVariableByIndex(This, Index) ((This)->lpVtbl->GetVariableByIndex(This, Index))
+#define ID3D11ShaderReflectionConstantBuffer_GetVariableByName(This, Name) ((This)->lpVtbl->GetVariableByName(This, Name))
+#define ID3D11ShaderReflection_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D11ShaderReflection_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D11ShaderReflection_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D11ShaderReflection_GetDesc(This, pDesc) ((This)->lpVtbl->GetDesc(This, pDesc))
+#define ID3D11ShaderReflection_GetConstantBufferByIndex(This, Index) ((This)->lpVtbl->GetConstantBufferByIndex(This, Index))
+#define ID3D11ShaderReflection_GetConstantBufferByName(This, Name) ((This)->lpVtbl->GetConstantBufferByName(This, Name))
+#define ID3D11ShaderReflection_GetResourceBindingDesc(This, ResourceIndex, pDesc) ((This)->lpVtbl->GetResourceBindingDesc(This, ResourceIndex, pDesc))
+#define ID3D11ShaderReflection_GetInputParameterDesc(This, ParameterIndex, pDesc) ((This)->lpVtbl->GetInputParameterDesc(This, ParameterIndex, pDesc))
+#define ID3D11ShaderReflection_GetOutputParameterDesc(This, ParameterIndex, pDesc) ((This)->lpVtbl->GetOutputParameterDesc(This, ParameterIndex, pDesc))
+#define ID3D11ShaderReflection_GetPatchConstantParameterDesc(This, ParameterIndex, pDesc) ((This)->lpVtbl->GetPatchConstantParameterDesc(This, ParameterIndex, pDesc))
+#define ID3D11ShaderReflection_GetVariableByName(This, Name) ((This)->lpVtbl->GetVariableByName(This, Name))
+#define ID3D11ShaderReflection_GetResourceBindingDescByName(This, Name, pDesc) ((This)->lpVtbl->GetResourceBindingDescByName(This, Name, pDesc))
+#define ID3D11ShaderReflection_GetMovInstructionCount(This) ((This)->lpVtbl->GetMovInstructionCount(This))
+#define ID3D11ShaderReflection_GetMovcInstructionCount(This) ((This)->lpVtbl->GetMovcInstructionCount(This))
+#define ID3D11ShaderReflection_GetConversionInstructionCount(This) ((This)->lpVtbl->GetConversionInstructionCount(This))
+#define ID3D11ShaderReflection_GetBitwiseInstructionCount(This) ((This)->lpVtbl->GetBitwiseInstructionCount(This))
+#define ID3D11ShaderReflection_GetGSInputPrimitive(This) ((This)->lpVtbl->GetGSInputPrimitive(This))
+#define ID3D11ShaderReflection_IsSampleFrequencyShader(This) ((This)->lpVtbl->IsSampleFrequencyShader(This))
+#define ID3D11ShaderReflection_GetNumInterfaceSlots(This) ((This)->lpVtbl->GetNumInterfaceSlots(This))
+#define ID3D11ShaderReflection_GetMinFeatureLevel(This, pLevel) ((This)->lpVtbl->GetMinFeatureLevel(This, pLevel))
+#define ID3D11ShaderReflection_GetThreadGroupSize(This, pSizeX, pSizeY, pSizeZ) ((This)->lpVtbl->GetThreadGroupSize(This, pSizeX, pSizeY, pSizeZ))
+#define ID3D11ShaderReflection_GetRequiresFlags(This) ((This)->lpVtbl->GetRequiresFlags(This))
+#endif
+// End of COM helpers.

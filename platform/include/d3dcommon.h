@@ -4,12 +4,22 @@
 
 #include <windows.h>
 
+// Interface names: written by tools/commacros.
+typedef struct ID3D10Blob ID3D10Blob;
+typedef struct ID3DInclude ID3DInclude;
+// End of interface names.
+
 DEFINE_GUID(IID_ID3D10Blob, 0x8BA5FB08, 0x5195, 0x40E2, 0xAC, 0x58, 0x0D, 0x98, 0x9C, 0x3A, 0x01, 0x02);
 
 // A block of bytes: compiled shaders, effect compiler messages.
-struct ID3D10Blob : public IUnknown {
-  virtual LPVOID STDMETHODCALLTYPE GetBufferPointer() = 0;
-  virtual SIZE_T STDMETHODCALLTYPE GetBufferSize() = 0;
+#undef INTERFACE
+#define INTERFACE ID3D10Blob
+DECLARE_INTERFACE_(ID3D10Blob, IUnknown) {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppvObject) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+  STDMETHOD_(LPVOID, GetBufferPointer)(THIS) PURE;
+  STDMETHOD_(SIZE_T, GetBufferSize)(THIS) PURE;
 };
 typedef ID3D10Blob* LPD3D10BLOB;
 typedef ID3D10Blob ID3DBlob;
@@ -32,10 +42,11 @@ typedef enum _D3D_INCLUDE_TYPE {
 
 // The caller's handler for #include: Open hands out the file's bytes, Close takes them back.
 // Not a COM interface.
-struct ID3DInclude {
-  virtual HRESULT STDMETHODCALLTYPE Open(D3D_INCLUDE_TYPE IncludeType, LPCSTR pFileName, LPCVOID pParentData,
-                                         LPCVOID* ppData, UINT* pBytes) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Close(LPCVOID pData) = 0;
+#undef INTERFACE
+#define INTERFACE ID3DInclude
+DECLARE_INTERFACE(ID3DInclude) {
+  STDMETHOD(Open)(THIS_ D3D_INCLUDE_TYPE IncludeType, LPCSTR pFileName, LPCVOID pParentData, LPCVOID* ppData, UINT* pBytes) PURE;
+  STDMETHOD(Close)(THIS_ LPCVOID pData) PURE;
 };
 typedef ID3DInclude* LPD3DINCLUDE;
 
@@ -326,3 +337,17 @@ typedef enum D3D_MIN_PRECISION {
   D3D_MIN_PRECISION_ANY_16 = 0xf0,
   D3D_MIN_PRECISION_ANY_10 = 0xf1
 } D3D_MIN_PRECISION;
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3D10Blob, 0x8BA5FB08, 0x5195, 0x40E2, 0xAC, 0x58, 0x0D, 0x98, 0x9C, 0x3A, 0x01, 0x02)
+#elif defined(COBJMACROS)
+#define ID3D10Blob_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3D10Blob_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3D10Blob_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3D10Blob_GetBufferPointer(This) ((This)->lpVtbl->GetBufferPointer(This))
+#define ID3D10Blob_GetBufferSize(This) ((This)->lpVtbl->GetBufferSize(This))
+#define ID3DInclude_Open(This, IncludeType, pFileName, pParentData, ppData, pBytes) ((This)->lpVtbl->Open(This, IncludeType, pFileName, pParentData, ppData, pBytes))
+#define ID3DInclude_Close(This, pData) ((This)->lpVtbl->Close(This, pData))
+#endif
+// End of COM helpers.

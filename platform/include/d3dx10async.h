@@ -9,7 +9,9 @@
 #include "d3dx10core.h"
 #include "d3dx10tex.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // The function pFunctionName compiled for a shader profile as D3D10CompileShader compiles it,
 // Flags2 not used; or, for fx_4_0 and fx_4_1, the whole source compiled as an effect with the
@@ -84,7 +86,9 @@ HRESULT WINAPI D3DX10CreateAsyncTextureInfoProcessor(D3DX10_IMAGE_INFO* pImageIn
 HRESULT WINAPI D3DX10CreateAsyncShaderResourceViewProcessor(ID3D10Device* pDevice, D3DX10_IMAGE_LOAD_INFO* pLoadInfo,
                                                             ID3DX10DataProcessor** ppDataProcessor);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 #ifdef UNICODE
 #define D3DX10CompileFromFile D3DX10CompileFromFileW

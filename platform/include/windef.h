@@ -2,21 +2,60 @@
 // keep their documented layout. WCHAR is the platform's native wchar_t.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+
+// MSVC's __declspec, in GCC's and Clang's terms where they have one. GCC cannot attach a GUID
+// to a type, so uuid(...) is dropped; __CRT_UUID_DECL (basetyps.h) gives __uuidof its GUID.
+#ifndef __declspec
+#define __declspec(specifier) __declspec_##specifier
+#define __declspec_uuid(guid)
+#define __declspec_novtable
+#define __declspec_dllimport
+#define __declspec_dllexport __attribute__((visibility("default")))
+#define __declspec_selectany __attribute__((weak))
+#define __declspec_noinline __attribute__((noinline))
+#define __declspec_noreturn __attribute__((noreturn))
+#define __declspec_nothrow __attribute__((nothrow))
+#define __declspec_align(bytes) __attribute__((aligned(bytes)))
+#define __declspec_thread __thread
+#endif
 
 #define WINAPI
+// The x86-64 ABI has one calling convention; the names of the others mean it too.
+#ifndef __stdcall
+#define __stdcall
+#endif
+#ifndef __cdecl
+#define __cdecl
+#endif
 #define APIENTRY
 #define CALLBACK
 #define STDMETHODCALLTYPE
 #define STDMETHODVCALLTYPE
-#define STDAPI extern "C" HRESULT
+#ifdef __cplusplus
+#define EXTERN_C extern "C"
+#define EXTERN_C_START extern "C" {
+#define EXTERN_C_END }
+#else
+#define EXTERN_C extern
+#define EXTERN_C_START
+#define EXTERN_C_END
+#endif
+#define STDAPI EXTERN_C HRESULT STDAPICALLTYPE
+#define STDAPI_(type) EXTERN_C type STDAPICALLTYPE
+#define STDAPICALLTYPE
 #define CONST const
+
+// The API's enumerations take int as their underlying type in C++, as they have in C, so any
+// value a caller passes is one the layer can check.
+#ifdef __cplusplus
+#define PLATFORM_ENUM_INT : int
+#else
+#define PLATFORM_ENUM_INT
+#endif
 #define VOID void
 
-#ifndef NULL
-#define NULL nullptr
-#endif
 #ifndef TRUE
 #define TRUE 1
 #endif
@@ -44,24 +83,24 @@ typedef int INT;
 typedef int INT32;
 typedef unsigned int UINT;
 typedef unsigned int UINT32;
-typedef std::int32_t LONG;
-typedef std::uint32_t ULONG;
-typedef std::uint32_t DWORD;
-typedef std::int64_t LONGLONG;
-typedef std::int64_t INT64;
-typedef std::uint64_t ULONGLONG;
-typedef std::uint64_t UINT64;
+typedef int32_t LONG;
+typedef uint32_t ULONG;
+typedef uint32_t DWORD;
+typedef int64_t LONGLONG;
+typedef int64_t INT64;
+typedef uint64_t ULONGLONG;
+typedef uint64_t UINT64;
 typedef float FLOAT;
 typedef double DOUBLE;
 typedef wchar_t WCHAR;
 
-typedef std::intptr_t INT_PTR;
-typedef std::uintptr_t UINT_PTR;
-typedef std::intptr_t LONG_PTR;
-typedef std::uintptr_t ULONG_PTR;
-typedef std::uintptr_t DWORD_PTR;
-typedef std::size_t SIZE_T;
-typedef std::ptrdiff_t SSIZE_T;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
+typedef uintptr_t DWORD_PTR;
+typedef size_t SIZE_T;
+typedef ptrdiff_t SSIZE_T;
 
 typedef void* PVOID;
 typedef void* LPVOID;
@@ -93,6 +132,8 @@ typedef char TCHAR;
 #define TEXT(quote) __TEXT(quote)
 typedef TCHAR* LPTSTR;
 typedef const TCHAR* LPCTSTR;
+typedef TCHAR* PTSTR;
+typedef const TCHAR* PCTSTR;
 
 typedef LONG HRESULT;
 

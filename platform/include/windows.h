@@ -10,3 +10,4 @@
 #include "wingdi.h"
 #include "winuser.h"
 #include "secure_crt.h"
+#include "msvc_crt.h"

@@ -118,14 +118,18 @@ typedef struct _devicemodeW {
 } DEVMODEW, *PDEVMODEW, *LPDEVMODEW;
 #pragma GCC diagnostic pop
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 HGDIOBJ WINAPI GetStockObject(int i);
 int WINAPI GetDeviceCaps(HDC hdc, int index);
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
 BOOL WINAPI DeleteObject(HGDIOBJ ho);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
 
 #define LF_FACESIZE 32
 

@@ -1,5 +1,6 @@
 #include "win32/GlobalMemory.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>

@@ -57,18 +57,58 @@ extern "C" errno_t wcstombs_s(std::size_t* pReturnValue, char* mbstr, std::size_
   return truncate && *source != L'\0' ? STRUNCATE : 0;
 }
 
-extern "C" errno_t strcpy_s(char* strDestination, rsize_t numberOfElements, const char* strSource) {
-  if (strDestination == nullptr) return fail(EINVAL);
-  if (numberOfElements == 0) return fail(ERANGE);
-  if (strSource == nullptr) {
-    strDestination[0] = '\0';
+namespace {
+
+size_t boundedLength(const char* text, size_t limit) { return strnlen(text, limit); }
+size_t boundedLength(const wchar_t* text, size_t limit) { return wcsnlen(text, limit); }
+
+// Appends `source` to the `length` characters already in `destination`; a destination that
+// cannot take it all is left empty.
+template <typename Char>
+errno_t append(Char* destination, rsize_t numberOfElements, size_t length, const Char* source) {
+  if (source == nullptr) {
+    destination[0] = Char('\0');
     return fail(EINVAL);
   }
-  const std::size_t length = strnlen(strSource, numberOfElements);
-  if (length == numberOfElements) {
-    strDestination[0] = '\0';
+  const size_t added = boundedLength(source, numberOfElements - length);
+  if (length + added == numberOfElements) {
+    destination[0] = Char('\0');
     return fail(ERANGE);
   }
-  std::memcpy(strDestination, strSource, length + 1);
+  std::memcpy(destination + length, source, (added + 1) * sizeof(Char));
   return 0;
+}
+
+template <typename Char>
+errno_t copy(Char* destination, rsize_t numberOfElements, const Char* source) {
+  if (destination == nullptr) return fail(EINVAL);
+  if (numberOfElements == 0) return fail(ERANGE);
+  return append(destination, numberOfElements, 0, source);
+}
+
+template <typename Char>
+errno_t concatenate(Char* destination, rsize_t numberOfElements, const Char* source) {
+  if (destination == nullptr) return fail(EINVAL);
+  if (numberOfElements == 0) return fail(ERANGE);
+  const size_t length = boundedLength(destination, numberOfElements);
+  if (length == numberOfElements) return fail(EINVAL);  // not terminated within its size
+  return append(destination, numberOfElements, length, source);
+}
+
+}  // namespace
+
+extern "C" errno_t strcpy_s(char* strDestination, rsize_t numberOfElements, const char* strSource) {
+  return copy(strDestination, numberOfElements, strSource);
+}
+
+extern "C" errno_t strcat_s(char* strDestination, rsize_t numberOfElements, const char* strSource) {
+  return concatenate(strDestination, numberOfElements, strSource);
+}
+
+extern "C" errno_t wcscpy_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_t* strSource) {
+  return copy(strDestination, numberOfElements, strSource);
+}
+
+extern "C" errno_t wcscat_s(wchar_t* strDestination, rsize_t numberOfElements, const wchar_t* strSource) {
+  return concatenate(strDestination, numberOfElements, strSource);
 }
