@@ -6,6 +6,14 @@
 
 #include "d3dx10math.h"
 
+// Interface names: written by tools/commacros.
+typedef struct ID3DX10DataLoader ID3DX10DataLoader;
+typedef struct ID3DX10DataProcessor ID3DX10DataProcessor;
+typedef struct ID3DX10ThreadPump ID3DX10ThreadPump;
+typedef struct ID3DX10Sprite ID3DX10Sprite;
+typedef struct ID3DX10Font ID3DX10Font;
+// End of interface names.
+
 #define _FACDD 0x876
 #define MAKE_DDHRESULT(code) MAKE_HRESULT(1, _FACDD, code)
 
@@ -255,3 +263,56 @@ HRESULT WINAPI D3DX10CreateFontIndirectW(ID3D10Device* pDevice, CONST D3DX10_FON
 #define D3DX10CreateFont D3DX10CreateFontA
 #define D3DX10CreateFontIndirect D3DX10CreateFontIndirectA
 #endif
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3DX10ThreadPump, 0xc93fecfa, 0x6967, 0x478a, 0xab, 0xbc, 0x40, 0x2d, 0x90, 0x62, 0x1f, 0xcb)
+__CRT_UUID_DECL(ID3DX10Sprite, 0xba0b762d, 0x8d28, 0x43ec, 0xb9, 0xdc, 0x2f, 0x84, 0x44, 0x3b, 0x06, 0x14)
+__CRT_UUID_DECL(ID3DX10Font, 0xd79dbb70, 0x5f21, 0x4d36, 0xbb, 0xc2, 0xff, 0x52, 0x5c, 0x21, 0x3c, 0xdc)
+#elif defined(COBJMACROS)
+#define ID3DX10DataLoader_Load(This) ((This)->lpVtbl->Load(This))
+#define ID3DX10DataLoader_Decompress(This, ppData, pcBytes) ((This)->lpVtbl->Decompress(This, ppData, pcBytes))
+#define ID3DX10DataLoader_Destroy(This) ((This)->lpVtbl->Destroy(This))
+#define ID3DX10DataProcessor_Process(This, pData, cBytes) ((This)->lpVtbl->Process(This, pData, cBytes))
+#define ID3DX10DataProcessor_CreateDeviceObject(This, ppDataObject) ((This)->lpVtbl->CreateDeviceObject(This, ppDataObject))
+#define ID3DX10DataProcessor_Destroy(This) ((This)->lpVtbl->Destroy(This))
+#define ID3DX10ThreadPump_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DX10ThreadPump_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DX10ThreadPump_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DX10ThreadPump_AddWorkItem(This, pDataLoader, pDataProcessor, pHResult, ppDeviceObject) ((This)->lpVtbl->AddWorkItem(This, pDataLoader, pDataProcessor, pHResult, ppDeviceObject))
+#define ID3DX10ThreadPump_GetWorkItemCount(This) ((This)->lpVtbl->GetWorkItemCount(This))
+#define ID3DX10ThreadPump_WaitForAllItems(This) ((This)->lpVtbl->WaitForAllItems(This))
+#define ID3DX10ThreadPump_ProcessDeviceWorkItems(This, iWorkItemCount) ((This)->lpVtbl->ProcessDeviceWorkItems(This, iWorkItemCount))
+#define ID3DX10ThreadPump_PurgeAllItems(This) ((This)->lpVtbl->PurgeAllItems(This))
+#define ID3DX10ThreadPump_GetQueueStatus(This, pIoQueue, pProcessQueue, pDeviceQueue) ((This)->lpVtbl->GetQueueStatus(This, pIoQueue, pProcessQueue, pDeviceQueue))
+#define ID3DX10Sprite_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DX10Sprite_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DX10Sprite_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DX10Sprite_Begin(This, flags) ((This)->lpVtbl->Begin(This, flags))
+#define ID3DX10Sprite_DrawSpritesBuffered(This, pSprites, cSprites) ((This)->lpVtbl->DrawSpritesBuffered(This, pSprites, cSprites))
+#define ID3DX10Sprite_Flush(This) ((This)->lpVtbl->Flush(This))
+#define ID3DX10Sprite_DrawSpritesImmediate(This, pSprites, cSprites, cbSprite, flags) ((This)->lpVtbl->DrawSpritesImmediate(This, pSprites, cSprites, cbSprite, flags))
+#define ID3DX10Sprite_End(This) ((This)->lpVtbl->End(This))
+#define ID3DX10Sprite_GetViewTransform(This, pViewTransform) ((This)->lpVtbl->GetViewTransform(This, pViewTransform))
+#define ID3DX10Sprite_SetViewTransform(This, pViewTransform) ((This)->lpVtbl->SetViewTransform(This, pViewTransform))
+#define ID3DX10Sprite_GetProjectionTransform(This, pProjectionTransform) ((This)->lpVtbl->GetProjectionTransform(This, pProjectionTransform))
+#define ID3DX10Sprite_SetProjectionTransform(This, pProjectionTransform) ((This)->lpVtbl->SetProjectionTransform(This, pProjectionTransform))
+#define ID3DX10Sprite_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3DX10Font_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DX10Font_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DX10Font_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DX10Font_GetDevice(This, ppDevice) ((This)->lpVtbl->GetDevice(This, ppDevice))
+#define ID3DX10Font_GetDescA(This, pDesc) ((This)->lpVtbl->GetDescA(This, pDesc))
+#define ID3DX10Font_GetDescW(This, pDesc) ((This)->lpVtbl->GetDescW(This, pDesc))
+#define ID3DX10Font_GetTextMetricsA(This, pTextMetrics) ((This)->lpVtbl->GetTextMetricsA(This, pTextMetrics))
+#define ID3DX10Font_GetTextMetricsW(This, pTextMetrics) ((This)->lpVtbl->GetTextMetricsW(This, pTextMetrics))
+#define ID3DX10Font_GetDC(This) ((This)->lpVtbl->GetDC(This))
+#define ID3DX10Font_GetGlyphData(This, Glyph, ppTexture, pBlackBox, pCellInc) ((This)->lpVtbl->GetGlyphData(This, Glyph, ppTexture, pBlackBox, pCellInc))
+#define ID3DX10Font_PreloadCharacters(This, First, Last) ((This)->lpVtbl->PreloadCharacters(This, First, Last))
+#define ID3DX10Font_PreloadGlyphs(This, First, Last) ((This)->lpVtbl->PreloadGlyphs(This, First, Last))
+#define ID3DX10Font_PreloadTextA(This, pString, Count) ((This)->lpVtbl->PreloadTextA(This, pString, Count))
+#define ID3DX10Font_PreloadTextW(This, pString, Count) ((This)->lpVtbl->PreloadTextW(This, pString, Count))
+#define ID3DX10Font_DrawTextA(This, pSprite, pString, Count, pRect, Format, Color) ((This)->lpVtbl->DrawTextA(This, pSprite, pString, Count, pRect, Format, Color))
+#define ID3DX10Font_DrawTextW(This, pSprite, pString, Count, pRect, Format, Color) ((This)->lpVtbl->DrawTextW(This, pSprite, pString, Count, pRect, Format, Color))
+#endif
+// End of COM helpers.

@@ -635,6 +635,10 @@ FLOAT WINAPI D3DXFresnelTerm(FLOAT CosTheta, FLOAT RefractionIndex);
 
 DEFINE_GUID(IID_ID3DXMatrixStack, 0xc7885ba7, 0xf990, 0x4fe7, 0x92, 0x2d, 0x85, 0x15, 0xe4, 0x77, 0xdd, 0x85);
 
+// Interface names: written by tools/commacros.
+typedef struct ID3DXMatrixStack ID3DXMatrixStack;
+// End of interface names.
+
 #undef INTERFACE
 #define INTERFACE ID3DXMatrixStack
 DECLARE_INTERFACE_(ID3DXMatrixStack, IUnknown) {
@@ -657,3 +661,28 @@ DECLARE_INTERFACE_(ID3DXMatrixStack, IUnknown) {
   STDMETHOD(TranslateLocal)(THIS_ FLOAT x, FLOAT y, FLOAT z) PURE;
   STDMETHOD_(D3DXMATRIX*, GetTop)(THIS) PURE;
 };
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3DXMatrixStack, 0xc7885ba7, 0xf990, 0x4fe7, 0x92, 0x2d, 0x85, 0x15, 0xe4, 0x77, 0xdd, 0x85)
+#elif defined(COBJMACROS)
+#define ID3DXMatrixStack_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DXMatrixStack_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DXMatrixStack_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DXMatrixStack_Pop(This) ((This)->lpVtbl->Pop(This))
+#define ID3DXMatrixStack_Push(This) ((This)->lpVtbl->Push(This))
+#define ID3DXMatrixStack_LoadIdentity(This) ((This)->lpVtbl->LoadIdentity(This))
+#define ID3DXMatrixStack_LoadMatrix(This, pM) ((This)->lpVtbl->LoadMatrix(This, pM))
+#define ID3DXMatrixStack_MultMatrix(This, pM) ((This)->lpVtbl->MultMatrix(This, pM))
+#define ID3DXMatrixStack_MultMatrixLocal(This, pM) ((This)->lpVtbl->MultMatrixLocal(This, pM))
+#define ID3DXMatrixStack_RotateAxis(This, pV, Angle) ((This)->lpVtbl->RotateAxis(This, pV, Angle))
+#define ID3DXMatrixStack_RotateAxisLocal(This, pV, Angle) ((This)->lpVtbl->RotateAxisLocal(This, pV, Angle))
+#define ID3DXMatrixStack_RotateYawPitchRoll(This, Yaw, Pitch, Roll) ((This)->lpVtbl->RotateYawPitchRoll(This, Yaw, Pitch, Roll))
+#define ID3DXMatrixStack_RotateYawPitchRollLocal(This, Yaw, Pitch, Roll) ((This)->lpVtbl->RotateYawPitchRollLocal(This, Yaw, Pitch, Roll))
+#define ID3DXMatrixStack_Scale(This, x, y, z) ((This)->lpVtbl->Scale(This, x, y, z))
+#define ID3DXMatrixStack_ScaleLocal(This, x, y, z) ((This)->lpVtbl->ScaleLocal(This, x, y, z))
+#define ID3DXMatrixStack_Translate(This, x, y, z) ((This)->lpVtbl->Translate(This, x, y, z))
+#define ID3DXMatrixStack_TranslateLocal(This, x, y, z) ((This)->lpVtbl->TranslateLocal(This, x, y, z))
+#define ID3DXMatrixStack_GetTop(This) ((This)->lpVtbl->GetTop(This))
+#endif
+// End of COM helpers.

@@ -10,6 +10,11 @@
 #include "d3dx10core.h"
 #include "d3dx10math.h"
 
+// Interface names: written by tools/commacros.
+typedef struct ID3DX10MeshBuffer ID3DX10MeshBuffer;
+typedef struct ID3DX10Mesh ID3DX10Mesh;
+// End of interface names.
+
 typedef enum D3DX10_MESH {
   D3DX10_MESH_32_BIT = 0x001,
   D3DX10_MESH_GS_ADJACENCY = 0x004,
@@ -122,3 +127,50 @@ HRESULT WINAPI D3DX10CreateMesh(ID3D10Device* pDevice, CONST D3D10_INPUT_ELEMENT
 #ifdef __cplusplus
 }
 #endif
+
+// COM helpers: written by tools/commacros.
+#ifdef __cplusplus
+__CRT_UUID_DECL(ID3DX10MeshBuffer, 0x4b0d117, 0x1041, 0x46b1, 0xaa, 0x8a, 0x39, 0x52, 0x84, 0x8b, 0xa2, 0x2e)
+__CRT_UUID_DECL(ID3DX10Mesh, 0x4020e5c2, 0x1403, 0x4929, 0x88, 0x3f, 0xe2, 0xe8, 0x49, 0xfa, 0xc1, 0x95)
+#elif defined(COBJMACROS)
+#define ID3DX10MeshBuffer_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DX10MeshBuffer_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DX10MeshBuffer_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DX10MeshBuffer_Map(This, ppData, pSize) ((This)->lpVtbl->Map(This, ppData, pSize))
+#define ID3DX10MeshBuffer_Unmap(This) ((This)->lpVtbl->Unmap(This))
+#define ID3DX10MeshBuffer_GetSize(This) ((This)->lpVtbl->GetSize(This))
+#define ID3DX10Mesh_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define ID3DX10Mesh_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define ID3DX10Mesh_Release(This) ((This)->lpVtbl->Release(This))
+#define ID3DX10Mesh_GetFaceCount(This) ((This)->lpVtbl->GetFaceCount(This))
+#define ID3DX10Mesh_GetVertexCount(This) ((This)->lpVtbl->GetVertexCount(This))
+#define ID3DX10Mesh_GetVertexBufferCount(This) ((This)->lpVtbl->GetVertexBufferCount(This))
+#define ID3DX10Mesh_GetFlags(This) ((This)->lpVtbl->GetFlags(This))
+#define ID3DX10Mesh_GetVertexDescription(This, ppDesc, pDeclCount) ((This)->lpVtbl->GetVertexDescription(This, ppDesc, pDeclCount))
+#define ID3DX10Mesh_SetVertexData(This, iBuffer, pData) ((This)->lpVtbl->SetVertexData(This, iBuffer, pData))
+#define ID3DX10Mesh_GetVertexBuffer(This, iBuffer, ppVertexBuffer) ((This)->lpVtbl->GetVertexBuffer(This, iBuffer, ppVertexBuffer))
+#define ID3DX10Mesh_SetIndexData(This, pData, cIndices) ((This)->lpVtbl->SetIndexData(This, pData, cIndices))
+#define ID3DX10Mesh_GetIndexBuffer(This, ppIndexBuffer) ((This)->lpVtbl->GetIndexBuffer(This, ppIndexBuffer))
+#define ID3DX10Mesh_SetAttributeData(This, pData) ((This)->lpVtbl->SetAttributeData(This, pData))
+#define ID3DX10Mesh_GetAttributeBuffer(This, ppAttributeBuffer) ((This)->lpVtbl->GetAttributeBuffer(This, ppAttributeBuffer))
+#define ID3DX10Mesh_SetAttributeTable(This, pAttribTable, cAttribTableSize) ((This)->lpVtbl->SetAttributeTable(This, pAttribTable, cAttribTableSize))
+#define ID3DX10Mesh_GetAttributeTable(This, pAttribTable, pAttribTableSize) ((This)->lpVtbl->GetAttributeTable(This, pAttribTable, pAttribTableSize))
+#define ID3DX10Mesh_GenerateAdjacencyAndPointReps(This, Epsilon) ((This)->lpVtbl->GenerateAdjacencyAndPointReps(This, Epsilon))
+#define ID3DX10Mesh_GenerateGSAdjacency(This) ((This)->lpVtbl->GenerateGSAdjacency(This))
+#define ID3DX10Mesh_SetAdjacencyData(This, pAdjacency) ((This)->lpVtbl->SetAdjacencyData(This, pAdjacency))
+#define ID3DX10Mesh_GetAdjacencyBuffer(This, ppAdjacency) ((This)->lpVtbl->GetAdjacencyBuffer(This, ppAdjacency))
+#define ID3DX10Mesh_SetPointRepData(This, pPointReps) ((This)->lpVtbl->SetPointRepData(This, pPointReps))
+#define ID3DX10Mesh_GetPointRepBuffer(This, ppPointReps) ((This)->lpVtbl->GetPointRepBuffer(This, ppPointReps))
+#define ID3DX10Mesh_Discard(This, dwDiscard) ((This)->lpVtbl->Discard(This, dwDiscard))
+#define ID3DX10Mesh_CloneMesh(This, Flags, pPosSemantic, pDesc, DeclCount, ppCloneMesh) ((This)->lpVtbl->CloneMesh(This, Flags, pPosSemantic, pDesc, DeclCount, ppCloneMesh))
+#define ID3DX10Mesh_Optimize(This, Flags, pFaceRemap, ppVertexRemap) ((This)->lpVtbl->Optimize(This, Flags, pFaceRemap, ppVertexRemap))
+#define ID3DX10Mesh_GenerateAttributeBufferFromTable(This) ((This)->lpVtbl->GenerateAttributeBufferFromTable(This))
+#define ID3DX10Mesh_Intersect(This, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits) ((This)->lpVtbl->Intersect(This, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits))
+#define ID3DX10Mesh_IntersectSubset(This, AttribId, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits) ((This)->lpVtbl->IntersectSubset(This, AttribId, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits))
+#define ID3DX10Mesh_CommitToDevice(This) ((This)->lpVtbl->CommitToDevice(This))
+#define ID3DX10Mesh_DrawSubset(This, AttribId) ((This)->lpVtbl->DrawSubset(This, AttribId))
+#define ID3DX10Mesh_DrawSubsetInstanced(This, AttribId, InstanceCount, StartInstanceLocation) ((This)->lpVtbl->DrawSubsetInstanced(This, AttribId, InstanceCount, StartInstanceLocation))
+#define ID3DX10Mesh_GetDeviceVertexBuffer(This, iBuffer, ppVertexBuffer) ((This)->lpVtbl->GetDeviceVertexBuffer(This, iBuffer, ppVertexBuffer))
+#define ID3DX10Mesh_GetDeviceIndexBuffer(This, ppIndexBuffer) ((This)->lpVtbl->GetDeviceIndexBuffer(This, ppIndexBuffer))
+#endif
+// End of COM helpers.

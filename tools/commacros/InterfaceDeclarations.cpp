@@ -78,6 +78,7 @@ HeaderDeclarations parseHeader(const std::string& file, const std::string& text)
   std::string line;
   std::string currentInterfaceMacro;
   bool open = false;
+  int cplusplusDepth = 0;
   std::string statement;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -89,6 +90,15 @@ HeaderDeclarations parseHeader(const std::string& file, const std::string& text)
         open = false;
         continue;
       }
+      // A comment line inside a declaration says what a method does, and a C++-only part holds
+      // helpers that call the methods: neither declares one.
+      const std::string trimmed = trim(line);
+      if (cplusplusDepth > 0 || trimmed == "#ifdef __cplusplus") {
+        if (trimmed.rfind("#if", 0) == 0) ++cplusplusDepth;
+        if (trimmed.rfind("#endif", 0) == 0) --cplusplusDepth;
+        continue;
+      }
+      if (trimmed.rfind("//", 0) == 0) continue;
       statement += " " + trim(line);
       if (!statement.empty() && statement.back() == ';') {
         statement.pop_back();
