@@ -59,6 +59,20 @@ bool glCounts(std::initializer_list<UINT> values) {
   return true;
 }
 
+// A geometry shader takes primitives of one kind: GL refuses a draw of another, as Direct3D
+// does, so such a draw draws nothing.
+bool geometryTakes(const GeometryShader* shader, GLenum mode) {
+  if (shader == nullptr || !shader->inputPrimitive()) return true;
+  switch (mode) {
+    case GL_LINE_STRIP: mode = GL_LINES; break;
+    case GL_LINE_STRIP_ADJACENCY: mode = GL_LINES_ADJACENCY; break;
+    case GL_TRIANGLE_STRIP: mode = GL_TRIANGLES; break;
+    case GL_TRIANGLE_STRIP_ADJACENCY: mode = GL_TRIANGLES_ADJACENCY; break;
+    default: break;
+  }
+  return *shader->inputPrimitive() == mode;
+}
+
 }  // namespace
 
 Pipeline::Pipeline(GlContext& context) : context_(context) {}
@@ -286,6 +300,7 @@ void Pipeline::applyVertexInput(UINT startInstance) {
 bool Pipeline::prepareDraw(UINT startInstance) {
   if (!context_.makeCurrent()) return false;
   if (state_.vertexShader == nullptr || !glTopology(state_.topology)) return false;
+  if (!geometryTakes(state_.geometryShader, *glTopology(state_.topology))) return false;
   GlState& gl = context_.state();
   if (program_ == nullptr) {
     program_ = &programs_.find(state_.vertexShader, state_.geometryShader, state_.pixelShader, gl);
