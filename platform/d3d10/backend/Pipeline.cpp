@@ -147,6 +147,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     const GLenum attachment = depth->format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     depth->image().attach(GL_FRAMEBUFFER, attachment);
   }
+  entry.complete = gl(glCheckFramebufferStatus, GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
   return entry.framebuffer;
@@ -157,6 +158,9 @@ void Pipeline::resolveFramebuffer() {
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
                                 framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
+  framebufferComplete_ = std::all_of(framebuffers_.begin(), framebuffers_.end(), [&](const Framebuffer& entry) {
+    return entry.framebuffer != framebuffer_ || entry.complete;
+  });
   // A depth buffer cleared apart from the back buffer and bound beside it since: the window's
   // depth-stencil, which stands for it there, takes the clear.
   TextureStorage::HeldClear held;
@@ -312,6 +316,8 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->streamOutput().streams;
   if (!program_->linked || (!targets && !streamsOut)) return false;
   if (targets) resolveFramebuffer();
+  // Targets GL cannot draw into together draw nothing, where GL would refuse the draw.
+  if (targets && !framebufferComplete_) return false;
   gl.bindFramebuffer(targets ? framebuffer_ : 0);
   gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
   applyRasterizer(RasterizerState::descOf(state_.rasterizerState), !onWindow(), gl);
