@@ -659,6 +659,14 @@ FLOAT* WINAPI D3DXSHMultiply6(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
 // pGOut and pBOut are optional.
 HRESULT WINAPI D3DXSHEvalDirectionalLight(UINT Order, CONST D3DXVECTOR3* pDir, FLOAT RIntensity, FLOAT GIntensity,
                                           FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+// Radiance constant over the cone of half-angle Radius (radians) around pDir, scaled as the
+// directional light; pGOut and pBOut are optional.
+HRESULT WINAPI D3DXSHEvalConeLight(UINT Order, CONST D3DXVECTOR3* pDir, FLOAT Radius, FLOAT RIntensity,
+                                   FLOAT GIntensity, FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+// Radiance equal to the intensity over the directions that meet the sphere of Radius at pPos,
+// unscaled; pGOut and pBOut are optional.
+HRESULT WINAPI D3DXSHEvalSphericalLight(UINT Order, CONST D3DXVECTOR3* pPos, FLOAT Radius, FLOAT RIntensity,
+                                        FLOAT GIntensity, FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
 // Radiance Top in the direction pDir, Bottom opposite it, linear in the cosine between.
 HRESULT WINAPI D3DXSHEvalHemisphereLight(UINT Order, CONST D3DXVECTOR3* pDir, D3DXCOLOR Top, D3DXCOLOR Bottom,
                                          FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);

@@ -135,22 +135,42 @@ TEST_P(SHEveryOrder, BadOrdersAndNullPointersFail) {
 }
 
 // A diffuse point of albedo 1 facing the light sees exit radiance sum_l A(l)/pi times its band,
-// A = pi, 2pi/3, pi/4, 0, -pi/24, 0; the light is scaled so that comes to the intensity.
-TEST_P(SHEveryOrder, DirectionalLightGivesTheIntensityFacingIt) {
+// A = pi, 2pi/3, pi/4, 0, -pi/24, 0; directional and cone lights are scaled so that comes to
+// the intensity.
+TEST_P(SHEveryOrder, DirectionalAndConeLightsGiveTheIntensityFacingThem) {
   const UINT order = GetParam();
   const D3DXVECTOR3 direction = normalized({0.2f, 0.9f, -0.4f});
-  float red[36], green[36], basis[36];
-  ASSERT_EQ(D3DXSHEvalDirectionalLight(order, &direction, 0.5f, 2.0f, 7.0f, red, green, nullptr), S_OK);
+  float basis[36];
   D3DXSHEvalDirection(basis, order, &direction);
   const double bandScale[] = {1.0, 2.0 / 3.0, 0.25, 0.0, -1.0 / 24.0, 0.0};
-  double redRadiance = 0.0, greenRadiance = 0.0;
-  for (UINT i = 0; i < order * order; ++i) {
-    const double scale = bandScale[UINT(std::sqrt(double(i)))];
-    redRadiance += scale * red[i] * basis[i];
-    greenRadiance += scale * green[i] * basis[i];
+  auto facingRadiance = [&](const float* sh) {
+    double radiance = 0.0;
+    for (UINT i = 0; i < order * order; ++i) radiance += bandScale[UINT(std::sqrt(double(i)))] * sh[i] * basis[i];
+    return radiance;
+  };
+  float red[36], green[36];
+  ASSERT_EQ(D3DXSHEvalDirectionalLight(order, &direction, 0.5f, 2.0f, 7.0f, red, green, nullptr), S_OK);
+  EXPECT_NEAR(facingRadiance(red), 0.5, mathTolerance);
+  EXPECT_NEAR(facingRadiance(green), 2.0, mathTolerance);
+  for (float radius : {0.1f, 1.0f, 2.5f}) {
+    ASSERT_EQ(D3DXSHEvalConeLight(order, &direction, radius, 0.5f, 2.0f, 7.0f, red, green, nullptr), S_OK);
+    EXPECT_NEAR(facingRadiance(red), 0.5, mathTolerance) << radius;
+    EXPECT_NEAR(facingRadiance(green), 2.0, mathTolerance) << radius;
   }
-  EXPECT_NEAR(redRadiance, 0.5, mathTolerance);
-  EXPECT_NEAR(greenRadiance, 2.0, mathTolerance);
+}
+
+// A cone of no width is the directional light; the cone over the whole sphere is constant.
+TEST_P(SHEveryOrder, ConeLightsLimits) {
+  const UINT order = GetParam();
+  const D3DXVECTOR3 direction = normalized({-0.3f, 0.4f, 0.5f});
+  float cone[36], directional[36];
+  ASSERT_EQ(D3DXSHEvalConeLight(order, &direction, 0.0f, 3.0f, 0, 0, cone, nullptr, nullptr), S_OK);
+  D3DXSHEvalDirectionalLight(order, &direction, 3.0f, 0, 0, directional, nullptr, nullptr);
+  expectFloatsNear(cone, directional, int(order * order));
+  ASSERT_EQ(D3DXSHEvalConeLight(order, &direction, D3DX_PI, 3.0f, 0, 0, cone, nullptr, nullptr), S_OK);
+  std::vector<float> constant(order * order, 0.0f);
+  constant[0] = 3.0f / k00;
+  expectFloatsNear(cone, constant.data(), int(order * order));
 }
 
 TEST_P(SHEveryOrder, HemisphereLightIsTopAlongItsAxisAndBottomOpposite) {
@@ -181,6 +201,33 @@ TEST(SphericalHarmonics, DirectionalLightOrderTwoCoefficients) {
   const float half[] = {expected[0] / 2, 0, expected[2] / 2, 0}, zero[4] = {};
   expectFloatsNear(green, half, 4);
   expectFloatsNear(blue, zero, 4);
+}
+
+// A cap of half-angle a around +z: band 0 holds 2pi (1 - cos a) Y(0,0), band 1 pi sin^2 a Y(1,m).
+TEST(SphericalHarmonics, ConeAndSphericalLightsProjectTheirCaps) {
+  const D3DXVECTOR3 z(0, 0, 1);
+  float sh[4];
+  // The half-sphere cone: exit radiance 1/2 from each band before scaling, so none is needed.
+  ASSERT_EQ(D3DXSHEvalConeLight(2, &z, D3DX_PI / 2, 1.0f, 1.0f, 1.0f, sh, nullptr, nullptr), S_OK);
+  const float halfSphere[] = {2 * D3DX_PI * k00, 0, D3DX_PI * k1, 0};
+  expectFloatsNear(sh, halfSphere, 4);
+
+  // A sphere of radius 1 two units up fills the cap of half-angle 30 degrees at its intensity.
+  const D3DXVECTOR3 twoUp(0, 0, 2), inside(0, 0.5f, 0);
+  float green[4];
+  ASSERT_EQ(D3DXSHEvalSphericalLight(2, &twoUp, 1.0f, 2.0f, 1.0f, 0.0f, sh, green, nullptr), S_OK);
+  const float cosine = std::sqrt(3.0f) / 2;
+  const float cap[] = {2 * D3DX_PI * (1 - cosine) * k00, 0, D3DX_PI * 0.25f * k1, 0};
+  expectFloatsNear(green, cap, 4);
+  const float twice[] = {2 * cap[0], 0, 2 * cap[2], 0};
+  expectFloatsNear(sh, twice, 4);
+  // From inside, light comes from everywhere.
+  ASSERT_EQ(D3DXSHEvalSphericalLight(2, &inside, 1.0f, 1.0f, 1.0f, 1.0f, sh, nullptr, nullptr), S_OK);
+  const float everywhere[] = {1.0f / k00, 0, 0, 0};
+  expectFloatsNear(sh, everywhere, 4);
+  EXPECT_EQ(D3DXSHEvalSphericalLight(2, &twoUp, -1.0f, 1, 1, 1, sh, nullptr, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(D3DXSHEvalSphericalLight(2, nullptr, 1.0f, 1, 1, 1, sh, nullptr, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(D3DXSHEvalConeLight(7, &z, 1.0f, 1, 1, 1, sh, nullptr, nullptr), D3DERR_INVALIDCALL);
 }
 
 // For order 2 the linear bands are odd, so the product is f0 g + g0 f beyond its constant term.
