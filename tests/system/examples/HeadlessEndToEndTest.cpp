@@ -1,7 +1,8 @@
 // The console example run as built, on a display of its own, from a scratch folder holding its
 // shader source as data/shader.hlsl (it asks for DATA\Shader.HLSL): it saves the triangle it
 // drew as a 24-bit bottom-up BMP, says how long it took and ends with 0; when something is
-// missing or broken it says what, ends with 1 and saves nothing.
+// missing or broken it says what, ends with 1 and saves nothing. HEADLESS_PROGRAM and
+// HEADLESS_DIRECTORY in the environment name another build of it (the package test's).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -72,7 +73,16 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-std::string shaderSource() { return readFile(std::filesystem::path(HEADLESS_DIRECTORY) / "data" / "shader.hlsl"); }
+std::string fromEnvironment(const char* name, const char* otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : otherwise;
+}
+
+std::string program() { return fromEnvironment("HEADLESS_PROGRAM", HEADLESS_PROGRAM); }
+
+std::string shaderSource() {
+  return readFile(std::filesystem::path(fromEnvironment("HEADLESS_DIRECTORY", HEADLESS_DIRECTORY)) / "data" / "shader.hlsl");
+}
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;
@@ -126,7 +136,7 @@ TEST(HeadlessExample, SavesTheTriangleItDrewAsABitmapAndSaysHowLongItTook) {
   writeFile(folder.path() / "data" / "shader.hlsl", shaderSource());
   ProgramOnDisplay run;
   ASSERT_TRUE(run.startDisplay(640, 480)) << run.error();
-  ASSERT_TRUE(run.startProgram(HEADLESS_PROGRAM, folder.path().string())) << run.error();
+  ASSERT_TRUE(run.startProgram(program(), folder.path().string())) << run.error();
   const auto exit = run.program().waitForExit(timeoutMs);
   ASSERT_TRUE(exit.has_value()) << "the example did not end";
   ASSERT_TRUE(exit->exited) << "killed by signal " << exit->signal;
@@ -212,7 +222,7 @@ TEST_P(HeadlessExampleFailure, SaysWhatWentWrongEndsWithOneAndSavesNothing) {
   }
   ProgramOnDisplay run;
   ASSERT_TRUE(run.startDisplay(640, 480)) << run.error();
-  ASSERT_TRUE(run.startProgram(HEADLESS_PROGRAM, folder.path().string(), {}, failure.arguments)) << run.error();
+  ASSERT_TRUE(run.startProgram(program(), folder.path().string(), {}, failure.arguments)) << run.error();
   const auto exit = run.program().waitForExit(timeoutMs);
   ASSERT_TRUE(exit.has_value()) << "the example did not end";
   ASSERT_TRUE(exit->exited) << "killed by signal " << exit->signal;
