@@ -13,6 +13,7 @@ constexpr UINT knownBindFlags = D3D10_BIND_VERTEX_BUFFER | D3D10_BIND_INDEX_BUFF
                                 D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_STREAM_OUTPUT;
 constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
 constexpr UINT maxConstantBufferBytes = D3D10_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
+constexpr UINT maxResourceBytes = D3D10_REQ_RESOURCE_SIZE_IN_MEGABYTES * 1024u * 1024u;
 
 GLenum usageHint(D3D10_USAGE usage) {
   switch (usage) {
@@ -25,7 +26,7 @@ GLenum usageHint(D3D10_USAGE usage) {
 }  // namespace
 
 HRESULT Buffer::validate(const D3D10_BUFFER_DESC* desc, const D3D10_SUBRESOURCE_DATA* initialData) {
-  if (desc == nullptr || desc->ByteWidth == 0) return E_INVALIDARG;
+  if (desc == nullptr || desc->ByteWidth == 0 || desc->ByteWidth > maxResourceBytes) return E_INVALIDARG;
   if ((desc->BindFlags & ~knownBindFlags) != 0 || (desc->CPUAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
   if (desc->MiscFlags != 0) return E_INVALIDARG;
   switch (desc->Usage) {

@@ -1,6 +1,7 @@
 #include "d3d10/backend/Pipeline.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -175,9 +176,15 @@ void Pipeline::applyViewport() {
   // D3D counts rows from the top, GL from the bottom; other targets keep D3D's row order.
   const D3D10_VIEWPORT& viewport = state_.viewports[0];
   const bool window = onWindow();
-  const GLint y = window ? framebufferHeight_ - (viewport.TopLeftY + static_cast<GLint>(viewport.Height))
+  // GL takes sizes as signed integers and refuses negative ones: sizes past them are clamped
+  // (GL clamps to its own bounds anyway), and the row is worked out without overflowing.
+  const GLsizei width = static_cast<GLsizei>(std::min<UINT>(viewport.Width, std::numeric_limits<GLsizei>::max()));
+  const GLsizei height = static_cast<GLsizei>(std::min<UINT>(viewport.Height, std::numeric_limits<GLsizei>::max()));
+  const std::int64_t bottom = std::int64_t{framebufferHeight_} - (std::int64_t{viewport.TopLeftY} + height);
+  const GLint y = window ? static_cast<GLint>(std::clamp<std::int64_t>(bottom, std::numeric_limits<GLint>::min(),
+                                                                          std::numeric_limits<GLint>::max()))
                          : viewport.TopLeftY;
-  gl.viewport(viewport.TopLeftX, y, static_cast<GLsizei>(viewport.Width), static_cast<GLsizei>(viewport.Height));
+  gl.viewport(viewport.TopLeftX, y, width, height);
   gl.depthRange(viewport.MinDepth, viewport.MaxDepth);
   if (RasterizerState::scissorEnabled(state_.rasterizerState) && state_.scissorCount > 0) {
     const D3D10_RECT& rect = state_.scissorRects[0];

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ID3D10Device* device) { device->DrawInstanced(3, pastGlInt, 0, 0); }},
         RefusalCase{"IndexedDrawOfMoreIndicesThanGlCounts",
                     [](ID3D10Device* device) { device->DrawIndexed(pastGlInt, 0, 0); }},
+        RefusalCase{"DrawInAViewportPastGlIntegers",
+                    [](ID3D10Device* device) {
+                      const D3D10_VIEWPORT viewport{-99993, 2, 8, 0xEEA2B2DAu, 0.0f, 1.0f};
+                      device->RSSetViewports(1, &viewport);
+                      device->Draw(3, 0);
+                    }},
         RefusalCase{"TrianglesIntoAGeometryShaderOfPoints",
                     [](ID3D10Device* device) {
                       const std::vector<std::uint8_t> code = handWrittenShader(

@@ -77,6 +77,7 @@ const D3D10_SUBRESOURCE_DATA noMemory{nullptr, 16, 0};
 const BadCall badCalls[] = {
     {"buffer without description", [](ID3D10Device* d, void** o) { return d->CreateBuffer(nullptr, nullptr, reinterpret_cast<ID3D10Buffer**>(o)); }},
     {"buffer of zero bytes", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(0, D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0)); }},
+    {"buffer past the largest resource", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(D3D10_REQ_RESOURCE_SIZE_IN_MEGABYTES * 1024 * 1024 + 1, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER, D3D10_CPU_ACCESS_WRITE)); }},
     {"constant buffer of 20 bytes", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(20, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0)); }},
     {"constant buffer also bound as vertices", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(16, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER | D3D10_BIND_VERTEX_BUFFER, 0)); }},
     {"dynamic buffer without CPU write", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(64, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER, 0)); }},
