@@ -180,14 +180,20 @@ TEST_F(ThreadPumpTest, DeliversAsManyItemsAsAskedAndPurgesTheRest) {
   ASSERT_EQ(device, 3u);
   ASSERT_EQ(pump_->ProcessDeviceWorkItems(1), S_OK);
   EXPECT_EQ(pump_->GetWorkItemCount(), 2u);
-  EXPECT_EQ(results[0], S_OK);
-  EXPECT_NE(keep(textures[0]), nullptr);
+  // Items are processed on several threads, so whichever finished first is the one delivered.
+  int delivered = -1;
+  for (int item = 0; item < 3; ++item) {
+    if (results[item] == S_OK) delivered = item;
+  }
+  ASSERT_NE(delivered, -1);
+  EXPECT_NE(keep(textures[delivered]), nullptr);
   ASSERT_EQ(pump_->PurgeAllItems(), S_OK);
   EXPECT_EQ(pump_->GetWorkItemCount(), 0u);
-  EXPECT_EQ(results[1], E_FAIL);
-  EXPECT_EQ(results[2], E_FAIL);
-  EXPECT_EQ(textures[1], nullptr);
-  EXPECT_EQ(textures[2], nullptr);
+  for (int item = 0; item < 3; ++item) {
+    if (item == delivered) continue;
+    EXPECT_EQ(results[item], E_FAIL) << "item " << item;
+    EXPECT_EQ(textures[item], nullptr) << "item " << item;
+  }
 }
 
 TEST_F(ThreadPumpTest, FailuresArriveThroughTheResultAndBadCallsAreRefused) {
