@@ -17,6 +17,8 @@ packages=(
   # settings in xfconf, reached over a D-Bus session), keys and screenshots for the scripts
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
   openbox xfwm4 xfconf dbus-daemon
+  # tests: a GUI library whose Win32 + Direct3D 10 example is run on the platform
+  libimgui-dev
   # the Windows cross build, and the sanitizer and fuzzer builds
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   clang libclang-rt-14-dev

@@ -13,6 +13,7 @@
 
 #include <iterator>
 
+#include "win32/kernel/SystemVersion.h"
 #include "win32/modules/BuiltinModules.h"
 
 namespace {
@@ -262,6 +263,14 @@ const ModuleExport kernel32Exports[] = {
     EXPORT(OutputDebugStringW),
     EXPORT(GetLastError),
     EXPORT(SetLastError),
+    EXPORT(VerSetConditionMask),
+    EXPORT(VerifyVersionInfoA),
+    EXPORT(VerifyVersionInfoW),
+};
+
+const ModuleExport ntdllExports[] = {
+    EXPORT(RtlVerifyVersionInfo),
+    EXPORT(VerSetConditionMask),
 };
 
 const ModuleExport user32Exports[] = {
@@ -332,6 +341,7 @@ const ModuleFamily families[] = {
     module("xinput9_1_0", xinput9Exports),
     module("winmm", winmmExports),
     module("dwmapi", dwmapiExports),
+    module("ntdll", ntdllExports),
     module("kernel32", kernel32Exports),
     module("user32", user32Exports),
     module("gdi32", gdi32Exports),
