@@ -8,6 +8,7 @@
 #include <dwmapi.h>
 #include <dxgi.h>
 #include <mmsystem.h>
+#include <shellscalingapi.h>
 #include <shellapi.h>
 #include <xinput.h>
 
@@ -303,6 +304,18 @@ const ModuleExport user32Exports[] = {
     EXPORT(LoadIconW),
     EXPORT(GetSystemMetrics),
     EXPORT(ChangeDisplaySettingsW),
+    EXPORT(SetProcessDPIAware),
+    EXPORT(IsProcessDPIAware),
+    EXPORT(SetThreadDpiAwarenessContext),
+    EXPORT(GetThreadDpiAwarenessContext),
+    EXPORT(GetDpiForWindow),
+    EXPORT(GetDpiForSystem),
+};
+
+const ModuleExport shcoreExports[] = {
+    EXPORT(SetProcessDpiAwareness),
+    EXPORT(GetProcessDpiAwareness),
+    EXPORT(GetDpiForMonitor),
 };
 
 const ModuleExport gdi32Exports[] = {
@@ -346,6 +359,7 @@ const ModuleFamily families[] = {
     module("user32", user32Exports),
     module("gdi32", gdi32Exports),
     module("shell32", shell32Exports),
+    module("shcore", shcoreExports),
 };
 
 }  // namespace
