@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <ios>
 #include <string>
 #include <thread>
 
@@ -224,12 +225,14 @@ TEST_F(ImguiExample, TheWheelScrollsTheDemoWindow) {
 
 TEST_F(ImguiExample, ResizingTheWindowLaysTheInterfaceOutAtTheNewSize) {
   run_.session().resizeWindow(window_, 1440, 840);
-  ASSERT_TRUE(showsSoon([&] { return at(1440 - 5, 840 - 5) == clearColour; }))
-      << "the clear colour does not reach the new corner";
-  // Drawn at the new size, not the old picture stretched: the title bar keeps its pixels.
-  EXPECT_EQ(at(helloTitle.x, 60 + 18), activeTitle);
-  EXPECT_EQ(at(helloTitle.x, 60 + 19 + 1), windowBackground);
-  EXPECT_EQ(at(demoTitle), inactiveTitle);
+  // Drawn at the new size, not the old picture stretched: the clear colour reaches the new
+  // corner and the title bars keep their pixels. A frame caught while the buffers change
+  // size may show neither.
+  EXPECT_TRUE(showsSoon([&] {
+    return at(1440 - 5, 840 - 5) == clearColour && at(helloTitle.x, 60 + 18) == activeTitle &&
+           at(helloTitle.x, 60 + 19 + 1) == windowBackground && at(demoTitle) == inactiveTitle;
+  })) << "corner " << std::hex << at(1440 - 5, 840 - 5) << ", title bar " << at(helloTitle.x, 60 + 18)
+      << ", below it " << at(helloTitle.x, 60 + 19 + 1) << ", demo title bar " << at(demoTitle);
 }
 
 TEST_F(ImguiExample, ACloseRequestEndsItWithExitCodeZero) {
