@@ -19,8 +19,9 @@ packages=(
   openbox xfwm4 xfconf dbus-daemon
   # tests: a GUI library whose Win32 + Direct3D 10 example is run on the platform
   libimgui-dev
-  # the Windows cross build, and the sanitizer and fuzzer builds
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  # the Windows cross build (C++ and C programs, and an import library MinGW lacks), and the
+  # sanitizer and fuzzer builds
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,8 @@
 #include "d3d10/ShaderObject.h"
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GlslEdit.h"
@@ -77,5 +80,24 @@ GLuint compileShader(GLenum glStage, const std::string& glsl, int driverVersion,
 }
 
 void deleteShader(GLuint shader) { gl(glDeleteShader, shader); }
+
+std::optional<GLenum> geometryInputPrimitive(const std::string& glsl) {
+  static const std::pair<const char*, GLenum> primitives[] = {
+      {"points", GL_POINTS},       {"lines", GL_LINES},
+      {"lines_adjacency", GL_LINES_ADJACENCY}, {"triangles", GL_TRIANGLES},
+      {"triangles_adjacency", GL_TRIANGLES_ADJACENCY}};
+  // "layout(triangles) in;", the one input layout a geometry stage declares.
+  for (std::size_t at = glsl.find("layout("); at != std::string::npos; at = glsl.find("layout(", at + 1)) {
+    const std::size_t open = at + 7;
+    const std::size_t close = glsl.find(')', open);
+    if (close == std::string::npos) return std::nullopt;
+    if (glsl.compare(close, 5, ") in;") != 0) continue;
+    const std::string name = glsl.substr(open, glsl.find_first_of(",) ", open) - open);
+    for (const auto& [primitive, mode] : primitives) {
+      if (name == primitive) return mode;
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // GLSL compiled into a GL shader object, ready to be linked at draw time.
 #pragma once
 
+#include <optional>
+
 #include <epoxy/gl.h>
 
 #include "d3d10/backend/ConstantBufferBindings.h"
@@ -53,6 +55,9 @@ std::string withGlClipSpace(ShaderStage stage, const std::string& glsl);
 // driver rejects it, or when the text wants a newer GLSL than `driverVersion`.
 GLuint compileShader(GLenum glStage, const std::string& glsl, int driverVersion, std::string& log);
 void deleteShader(GLuint shader);
+// The primitive a geometry stage's GLSL takes in (GL_POINTS, GL_LINES, GL_TRIANGLES or their
+// adjacency forms); none for GLSL of another stage.
+std::optional<GLenum> geometryInputPrimitive(const std::string& glsl);
 
 template <typename Interface>
 class ShaderObject final : public DeviceChild<Interface> {
@@ -91,6 +96,9 @@ class ShaderObject final : public DeviceChild<Interface> {
     return afterGeometry && afterGeometry_ != 0 ? afterGeometry_ : shader_;
   }
   const StreamOutputLayout& streamOutput() const { return streamOutput_; }
+  // What a geometry shader takes in, to which a draw's topology must belong; none for other
+  // stages and for stream output straight from a vertex shader.
+  std::optional<GLenum> inputPrimitive() const { return inputPrimitive_; }
 
  private:
   static HRESULT build(Device& device, ShaderBytecode parsed, GLenum glStage, const std::string& glsl,
@@ -122,7 +130,8 @@ class ShaderObject final : public DeviceChild<Interface> {
         bytecode_(std::move(bytecode)),
         shader_(shader),
         afterGeometry_(afterGeometry),
-        streamOutput_(std::move(layout)) {}
+        streamOutput_(std::move(layout)),
+        inputPrimitive_(streamOutput_.vertexStage ? std::nullopt : geometryInputPrimitive(bytecode_.glsl)) {}
   ~ShaderObject() override {
     if (!this->device().context().makeCurrent()) return;
     deleteShader(shader_);
@@ -133,6 +142,7 @@ class ShaderObject final : public DeviceChild<Interface> {
   GLuint shader_;
   GLuint afterGeometry_;
   StreamOutputLayout streamOutput_;
+  std::optional<GLenum> inputPrimitive_;
 };
 
 }  // namespace platform

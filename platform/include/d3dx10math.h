@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <d3d10.h>
 
 #define D3DX_PI ((FLOAT)3.141592654f)
 #define D3DX_1BYPI ((FLOAT)0.318309886f)
@@ -393,8 +394,11 @@ typedef struct D3DXCOLOR {
   FLOAT r, g, b, a;
 } D3DXCOLOR, *LPD3DXCOLOR;
 
-typedef struct D3D10_VIEWPORT D3D10_VIEWPORT;
-typedef struct ID3DXMatrixStack ID3DXMatrixStack, *LPD3DXMATRIXSTACK;
+// Interface names: written by tools/commacros.
+typedef struct ID3DXMatrixStack ID3DXMatrixStack;
+// End of interface names.
+typedef ID3DXMatrixStack* LPD3DXMATRIXSTACK;
+
 
 // Every function that takes pOut writes its result there and returns pOut; pOut may be one of
 // the inputs. Array functions step through their inputs and outputs by the strides given in
@@ -634,10 +638,6 @@ FLOAT WINAPI D3DXFresnelTerm(FLOAT CosTheta, FLOAT RefractionIndex);
 #endif
 
 DEFINE_GUID(IID_ID3DXMatrixStack, 0xc7885ba7, 0xf990, 0x4fe7, 0x92, 0x2d, 0x85, 0x15, 0xe4, 0x77, 0xdd, 0x85);
-
-// Interface names: written by tools/commacros.
-typedef struct ID3DXMatrixStack ID3DXMatrixStack;
-// End of interface names.
 
 #undef INTERFACE
 #define INTERFACE ID3DXMatrixStack

@@ -38,12 +38,13 @@ bool ProgramOnDisplay::startDisplay(int width, int height, const DisplayOptions&
 }
 
 bool ProgramOnDisplay::startProgram(const std::string& program, const std::string& workingDirectory,
-                                    std::vector<EnvironmentChange> environment) {
+                                    std::vector<EnvironmentChange> environment,
+                                    const std::vector<std::string>& arguments) {
   // The program sees only this display, and through X11.
   environment.insert(environment.begin(), {{"DISPLAY", server_.display()},
                                            {"WAYLAND_DISPLAY", std::nullopt},
                                            {"SDL_VIDEODRIVER", std::string("x11")}});
-  if (!program_.start(program, workingDirectory, environment)) {
+  if (!program_.start(program, workingDirectory, environment, arguments)) {
     error_ = program_.error();
     return false;
   }

@@ -24,9 +24,10 @@ class ProgramOnDisplay {
   // Starts the display (width x height x 24), with its window manager if one is asked for,
   // and connects to it.
   bool startDisplay(int width = 1920, int height = 1080, const DisplayOptions& options = {});
-  // Starts `program` on the display; `environment` changes come on top of the display's.
+  // Starts `program` on the display with `arguments`; `environment` changes come on top of
+  // the display's.
   bool startProgram(const std::string& program, const std::string& workingDirectory,
-                    std::vector<EnvironmentChange> environment = {});
+                    std::vector<EnvironmentChange> environment = {}, const std::vector<std::string>& arguments = {});
   const std::string& error() const { return error_; }
 
   // Answers the program's box titled `title` as a user at the keyboard would

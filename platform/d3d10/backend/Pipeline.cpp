@@ -59,6 +59,20 @@ bool glCounts(std::initializer_list<UINT> values) {
   return true;
 }
 
+// A geometry shader takes primitives of one kind: GL refuses a draw of another, as Direct3D
+// does, so such a draw draws nothing.
+bool geometryTakes(const GeometryShader* shader, GLenum mode) {
+  if (shader == nullptr || !shader->inputPrimitive()) return true;
+  switch (mode) {
+    case GL_LINE_STRIP: mode = GL_LINES; break;
+    case GL_LINE_STRIP_ADJACENCY: mode = GL_LINES_ADJACENCY; break;
+    case GL_TRIANGLE_STRIP: mode = GL_TRIANGLES; break;
+    case GL_TRIANGLE_STRIP_ADJACENCY: mode = GL_TRIANGLES_ADJACENCY; break;
+    default: break;
+  }
+  return *shader->inputPrimitive() == mode;
+}
+
 }  // namespace
 
 Pipeline::Pipeline(GlContext& context) : context_(context) {}
@@ -133,6 +147,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     const GLenum attachment = depth->format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     depth->image().attach(GL_FRAMEBUFFER, attachment);
   }
+  entry.complete = gl(glCheckFramebufferStatus, GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   framebuffers_.push_back(entry);
   srgb = entry.srgb;
   return entry.framebuffer;
@@ -143,6 +158,9 @@ void Pipeline::resolveFramebuffer() {
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
                                 framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
+  framebufferComplete_ = std::all_of(framebuffers_.begin(), framebuffers_.end(), [&](const Framebuffer& entry) {
+    return entry.framebuffer != framebuffer_ || entry.complete;
+  });
   // A depth buffer cleared apart from the back buffer and bound beside it since: the window's
   // depth-stencil, which stands for it there, takes the clear.
   TextureStorage::HeldClear held;
@@ -286,6 +304,7 @@ void Pipeline::applyVertexInput(UINT startInstance) {
 bool Pipeline::prepareDraw(UINT startInstance) {
   if (!context_.makeCurrent()) return false;
   if (state_.vertexShader == nullptr || !glTopology(state_.topology)) return false;
+  if (!geometryTakes(state_.geometryShader, *glTopology(state_.topology))) return false;
   GlState& gl = context_.state();
   if (program_ == nullptr) {
     program_ = &programs_.find(state_.vertexShader, state_.geometryShader, state_.pixelShader, gl);
@@ -297,6 +316,8 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->streamOutput().streams;
   if (!program_->linked || (!targets && !streamsOut)) return false;
   if (targets) resolveFramebuffer();
+  // Targets GL cannot draw into together draw nothing, where GL would refuse the draw.
+  if (targets && !framebufferComplete_) return false;
   gl.bindFramebuffer(targets ? framebuffer_ : 0);
   gl.enable(GL_FRAMEBUFFER_SRGB, framebufferSrgb_);
   applyRasterizer(RasterizerState::descOf(state_.rasterizerState), !onWindow(), gl);

@@ -56,6 +56,8 @@ class Pipeline {
     const DepthStencilView* depth = nullptr;
     GLuint framebuffer = 0;
     bool srgb = false;  // writes convert to sRGB, as D3D does for _SRGB targets
+    // As GL judges it: a view GL cannot attach (the back buffer beside others) leaves it not.
+    bool complete = true;
   };
 
   bool prepareDraw(UINT startInstance);
@@ -93,6 +95,7 @@ class Pipeline {
   GLuint framebuffer_ = 0;
   int framebufferHeight_ = 0;
   bool framebufferSrgb_ = false;
+  bool framebufferComplete_ = true;
   int defaultHeight_ = 0;
   // The window's own stencil holds this one value everywhere while uniform: no draw has changed
   // it since a clear set it whole. Its first contents are undefined, so any value will do.

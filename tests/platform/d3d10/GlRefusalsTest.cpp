@@ -82,7 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"InstancedDrawOfMoreInstancesThanGlCounts",
                     [](ID3D10Device* device) { device->DrawInstanced(3, pastGlInt, 0, 0); }},
         RefusalCase{"IndexedDrawOfMoreIndicesThanGlCounts",
-                    [](ID3D10Device* device) { device->DrawIndexed(pastGlInt, 0, 0); }}),
+                    [](ID3D10Device* device) { device->DrawIndexed(pastGlInt, 0, 0); }},
+        RefusalCase{"TrianglesIntoAGeometryShaderOfPoints",
+                    [](ID3D10Device* device) {
+                      const std::vector<std::uint8_t> code = handWrittenShader(
+                          platform::ShaderStage::Geometry,
+                          "#version 330\nlayout(points) in;\nlayout(points, max_vertices = 1) out;\n"
+                          "void main() { gl_Position = gl_in[0].gl_Position; EmitVertex(); }\n");
+                      ID3D10GeometryShader* shader = nullptr;
+                      ASSERT_EQ(device->CreateGeometryShader(code.data(), code.size(), &shader), S_OK);
+                      device->GSSetShader(shader);
+                      device->DrawInstanced(3, 2, 0, 0);
+                      device->GSSetShader(nullptr);
+                      shader->Release();
+                    }}),
     tavrin::test::caseName<RefusalCase>);
 
 }  // namespace
