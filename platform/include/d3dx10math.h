@@ -633,6 +633,44 @@ HRESULT WINAPI D3DXCreateMatrixStack(UINT Flags, LPD3DXMATRIXSTACK* ppStack);
 // CosTheta.
 FLOAT WINAPI D3DXFresnelTerm(FLOAT CosTheta, FLOAT RefractionIndex);
 
+// Spherical harmonics: real basis functions of bands 0 .. Order - 1, Order * Order coefficients,
+// band l's 2l + 1 functions at indices l*l .. l*l + 2l. The FLOAT* forms return NULL and the
+// HRESULT forms D3DERR_INVALIDCALL for an order outside D3DXSH_MINORDER .. D3DXSH_MAXORDER or a
+// missing pointer.
+#define D3DXSH_MINORDER 2
+#define D3DXSH_MAXORDER 6
+
+FLOAT* WINAPI D3DXSHEvalDirection(FLOAT* pOut, UINT Order, CONST D3DXVECTOR3* pDir);
+// The function's values after the rotation pMatrix (its upper 3x3, taken as orthonormal) moves
+// a direction d to d * pMatrix.
+FLOAT* WINAPI D3DXSHRotate(FLOAT* pOut, UINT Order, CONST D3DXMATRIX* pMatrix, CONST FLOAT* pIn);
+// As D3DXSHRotate with D3DXMatrixRotationZ(Angle).
+FLOAT* WINAPI D3DXSHRotateZ(FLOAT* pOut, UINT Order, FLOAT Angle, CONST FLOAT* pIn);
+FLOAT* WINAPI D3DXSHAdd(FLOAT* pOut, UINT Order, CONST FLOAT* pA, CONST FLOAT* pB);
+FLOAT* WINAPI D3DXSHScale(FLOAT* pOut, UINT Order, CONST FLOAT* pIn, CONST FLOAT Scale);
+FLOAT WINAPI D3DXSHDot(UINT Order, CONST FLOAT* pA, CONST FLOAT* pB);
+// The product of two functions of order N, projected back onto order N.
+FLOAT* WINAPI D3DXSHMultiply2(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
+FLOAT* WINAPI D3DXSHMultiply3(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
+FLOAT* WINAPI D3DXSHMultiply4(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
+FLOAT* WINAPI D3DXSHMultiply5(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
+FLOAT* WINAPI D3DXSHMultiply6(FLOAT* pOut, CONST FLOAT* pF, CONST FLOAT* pG);
+// Scaled so that a white light gives exit radiance 1 at a diffuse point of albedo 1 facing it.
+// pGOut and pBOut are optional.
+HRESULT WINAPI D3DXSHEvalDirectionalLight(UINT Order, CONST D3DXVECTOR3* pDir, FLOAT RIntensity, FLOAT GIntensity,
+                                          FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+// Radiance constant over the cone of half-angle Radius (radians) around pDir, scaled as the
+// directional light; pGOut and pBOut are optional.
+HRESULT WINAPI D3DXSHEvalConeLight(UINT Order, CONST D3DXVECTOR3* pDir, FLOAT Radius, FLOAT RIntensity,
+                                   FLOAT GIntensity, FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+// Radiance equal to the intensity over the directions that meet the sphere of Radius at pPos,
+// unscaled; pGOut and pBOut are optional.
+HRESULT WINAPI D3DXSHEvalSphericalLight(UINT Order, CONST D3DXVECTOR3* pPos, FLOAT Radius, FLOAT RIntensity,
+                                        FLOAT GIntensity, FLOAT BIntensity, FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+// Radiance Top in the direction pDir, Bottom opposite it, linear in the cosine between.
+HRESULT WINAPI D3DXSHEvalHemisphereLight(UINT Order, CONST D3DXVECTOR3* pDir, D3DXCOLOR Top, D3DXCOLOR Bottom,
+                                         FLOAT* pROut, FLOAT* pGOut, FLOAT* pBOut);
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,6 +28,15 @@ typedef struct D3DX10_ATTRIBUTE_RANGE {
   UINT VertexCount;
 } D3DX10_ATTRIBUTE_RANGE, *LPD3DX10_ATTRIBUTE_RANGE;
 
+// A ray's hit on a face: the point V1 + U (V2 - V1) + V (V3 - V1) of its corners, at the
+// ray's origin plus Dist times its direction.
+typedef struct D3DX10_INTERSECT_INFO {
+  UINT FaceIndex;
+  FLOAT U;
+  FLOAT V;
+  FLOAT Dist;
+} D3DX10_INTERSECT_INFO, *LPD3DX10_INTERSECT_INFO;
+
 typedef enum D3DX10_MESH_DISCARD_FLAGS {
   D3DX10_MESH_DISCARD_ATTRIBUTE_BUFFER = 0x01,
   D3DX10_MESH_DISCARD_ATTRIBUTE_TABLE = 0x02,
@@ -101,7 +110,10 @@ DECLARE_INTERFACE_(ID3DX10Mesh, IUnknown) {
   // for vertices.
   STDMETHOD(Optimize)(THIS_ UINT Flags, UINT* pFaceRemap, LPD3D10BLOB* ppVertexRemap) PURE;
   STDMETHOD(GenerateAttributeBufferFromTable)(THIS) PURE;
-  // Not available: give E_NOTIMPL.
+  // The ray's hits on faces seen from either side: *pHitCount their number, the nearest's face,
+  // barycentrics and distance (along pRayDir, in its lengths) when there is one, and
+  // *ppAllHits every hit in face order as D3DX10_INTERSECT_INFO (NULL when none). Every output
+  // is optional. IntersectSubset tests only the faces of attribute AttribId.
   STDMETHOD(Intersect)(THIS_ D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir, UINT* pHitCount, UINT* pFaceIndex, float* pU,
                        float* pV, float* pDist, ID3D10Blob** ppAllHits) PURE;
   STDMETHOD(IntersectSubset)(THIS_ UINT AttribId, D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir, UINT* pHitCount,

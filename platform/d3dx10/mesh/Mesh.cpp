@@ -7,6 +7,7 @@
 
 #include "common/OutPointer.h"
 #include "d3dx10/mesh/MeshTopology.h"
+#include "d3dx10/mesh/RayIntersection.h"
 
 namespace platform {
 
@@ -368,6 +369,42 @@ HRESULT Mesh::GetDeviceIndexBuffer(ID3D10Buffer** ppIndexBuffer) {
   *ppIndexBuffer = nullptr;
   if (!deviceIndices_) return D3DERR_INVALIDCALL;
   deviceIndices_.copyTo(ppIndexBuffer);
+  return S_OK;
+}
+
+HRESULT Mesh::Intersect(D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir, UINT* pHitCount, UINT* pFaceIndex, float* pU,
+                        float* pV, float* pDist, ID3D10Blob** ppAllHits) {
+  return intersect(nullptr, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits);
+}
+
+HRESULT Mesh::IntersectSubset(UINT AttribId, D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir, UINT* pHitCount,
+                              UINT* pFaceIndex, float* pU, float* pV, float* pDist, ID3D10Blob** ppAllHits) {
+  if (!attributes_) return D3DERR_INVALIDCALL;
+  return intersect(&AttribId, pRayPos, pRayDir, pHitCount, pFaceIndex, pU, pV, pDist, ppAllHits);
+}
+
+HRESULT Mesh::intersect(const UINT* attribId, const D3DXVECTOR3* rayPos, const D3DXVECTOR3* rayDir, UINT* hitCount,
+                        UINT* faceIndex, float* u, float* v, float* dist, ID3D10Blob** allHits) {
+  if (allHits) *allHits = nullptr;
+  if (!rayPos || !rayDir) return D3DERR_INVALIDCALL;
+  const std::vector<D3DX10_INTERSECT_INFO> hits =
+      intersectFaces(*rayPos, *rayDir, positions(), indices(),
+                     [&](UINT face) { return !attribId || attributes()[face] == *attribId; });
+  if (hitCount) *hitCount = UINT(hits.size());
+  if (hits.empty()) return S_OK;
+  const D3DX10_INTERSECT_INFO& nearest = *std::min_element(
+      hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.Dist < b.Dist; });
+  if (faceIndex) *faceIndex = nearest.FaceIndex;
+  if (u) *u = nearest.U;
+  if (v) *v = nearest.V;
+  if (dist) *dist = nearest.Dist;
+  if (allHits) {
+    ID3D10Blob* blob = nullptr;
+    const HRESULT created = D3D10CreateBlob(hits.size() * sizeof(D3DX10_INTERSECT_INFO), &blob);
+    if (FAILED(created)) return created;
+    std::memcpy(blob->GetBufferPointer(), hits.data(), hits.size() * sizeof(D3DX10_INTERSECT_INFO));
+    *allHits = blob;
+  }
   return S_OK;
 }
 

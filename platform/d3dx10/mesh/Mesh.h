@@ -46,14 +46,11 @@ class Mesh : public ComObject<ID3DX10Mesh> {
                                       UINT DeclCount, ID3DX10Mesh** ppCloneMesh) override;
   HRESULT STDMETHODCALLTYPE Optimize(UINT Flags, UINT* pFaceRemap, LPD3D10BLOB* ppVertexRemap) override;
   HRESULT STDMETHODCALLTYPE GenerateAttributeBufferFromTable() override;
-  HRESULT STDMETHODCALLTYPE Intersect(D3DXVECTOR3*, D3DXVECTOR3*, UINT*, UINT*, float*, float*, float*,
-                                      ID3D10Blob**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE IntersectSubset(UINT, D3DXVECTOR3*, D3DXVECTOR3*, UINT*, UINT*, float*, float*, float*,
-                                            ID3D10Blob**) override {
-    return E_NOTIMPL;
-  }
+  HRESULT STDMETHODCALLTYPE Intersect(D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir, UINT* pHitCount, UINT* pFaceIndex,
+                                      float* pU, float* pV, float* pDist, ID3D10Blob** ppAllHits) override;
+  HRESULT STDMETHODCALLTYPE IntersectSubset(UINT AttribId, D3DXVECTOR3* pRayPos, D3DXVECTOR3* pRayDir,
+                                            UINT* pHitCount, UINT* pFaceIndex, float* pU, float* pV, float* pDist,
+                                            ID3D10Blob** ppAllHits) override;
   HRESULT STDMETHODCALLTYPE CommitToDevice() override;
   HRESULT STDMETHODCALLTYPE DrawSubset(UINT AttribId) override { return DrawSubsetInstanced(AttribId, 0, 0); }
   HRESULT STDMETHODCALLTYPE DrawSubsetInstanced(UINT AttribId, UINT InstanceCount, UINT StartInstanceLocation) override;
@@ -68,6 +65,8 @@ class Mesh : public ComObject<ID3DX10Mesh> {
   std::vector<UINT> indices();
   void setIndices(const std::vector<UINT>& indices);
   std::vector<D3DXVECTOR3> positions();
+  HRESULT intersect(const UINT* attribId, const D3DXVECTOR3* rayPos, const D3DXVECTOR3* rayDir, UINT* hitCount,
+                    UINT* faceIndex, float* u, float* v, float* dist, ID3D10Blob** allHits);
   UINT* attributes() { return reinterpret_cast<UINT*>(attributes_->data()); }
 
   ComPtr<ID3D10Device> device_;

@@ -761,6 +761,32 @@ static void callGenericText(void) {
   CHECK(_beginthreadex(NULL, 0, NULL, NULL, 0, NULL) == 0);  // no routine: refused
 }
 
+// A one-triangle mesh hit by a ray through both call forms, and spherical harmonics, from C.
+static void callMeshAndHarmonics(ID3D10Device* device) {
+  static const D3D10_INPUT_ELEMENT_DESC position[] = {
+      {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0}};
+  static const float corners[9] = {0, 0, 1, 1, 0, 1, 0, 1, 1};
+  static const WORD faces[3] = {0, 1, 2};
+  D3DXVECTOR3 origin = {0.25f, 0.25f, 0}, direction = {0, 0, 1};
+  ID3DX10Mesh* mesh = NULL;
+  UINT hits = 0, face = 9;
+  float u = 0, v = 0, dist = 0;
+  FLOAT sh[4];
+  CHECK(SUCCEEDED(D3DX10CreateMesh(device, position, 1, "POSITION", 3, 1, 0, &mesh)));
+  if (mesh != NULL) {
+    CHECK(SUCCEEDED(ID3DX10Mesh_SetVertexData(mesh, 0, corners)));
+    CHECK(SUCCEEDED(mesh->lpVtbl->SetIndexData(mesh, faces, 3)));
+    CHECK(SUCCEEDED(ID3DX10Mesh_Intersect(mesh, &origin, &direction, &hits, &face, &u, &v, &dist, NULL)));
+    CHECK(hits == 1 && face == 0 && u == 0.25f && v == 0.25f && dist == 1.0f);
+    hits = 9;
+    CHECK(SUCCEEDED(mesh->lpVtbl->IntersectSubset(mesh, 1, &origin, &direction, &hits, NULL, NULL, NULL, NULL, NULL)));
+    CHECK(hits == 0);
+  }
+  RELEASE(mesh);
+  CHECK(D3DXSHEvalDirection(sh, 2, &direction) == sh && sh[2] > 0.488f && sh[2] < 0.489f);
+  CHECK(D3DXSHEvalDirection(sh, 1, &direction) == NULL);
+}
+
 const char* callEveryInterfaceFromC(HWND window) {
   DXGI_SWAP_CHAIN_DESC desc;
   IDXGISwapChain* swapChain = NULL;
@@ -794,6 +820,7 @@ const char* callEveryInterfaceFromC(HWND window) {
   callQueries(device);
   callEffects(device);
   callLayerOneAndReflection(device);
+  callMeshAndHarmonics(device);
   callObjectsMadeInC();
   RELEASE(swapChain);
   RELEASE(device);

@@ -1,6 +1,6 @@
 // ID3DX10Mesh: a mesh of two subsets sorted by Optimize and drawn one subset at a time, read
-// back; adjacency and point representatives of a seam; clones into other declarations; and
-// what bad calls get.
+// back; adjacency and point representatives of a seam; clones into other declarations;
+// rays meeting its faces; and what bad calls get.
 #include <d3dx10.h>
 
 #include <cstring>
@@ -221,6 +221,91 @@ TEST_F(MeshTest, CloneKeepsWhatTheNewDeclarationShares) {
   EXPECT_EQ(static_cast<const UINT*>(data)[11], 7u);
 }
 
+// The point (-0.75, 0.25) of the left quad lies in face 3, (-1, 1) (0, -1) (-1, -1), at
+// U = 0.25 toward its second corner and V = 0.125 toward its third.
+TEST_F(MeshTest, IntersectFindsTheFaceARayMeetsFromEitherSide) {
+  struct RayCase {
+    D3DXVECTOR3 origin, direction;
+    float dist;
+  };
+  for (const RayCase& ray : {RayCase{{-0.75f, 0.25f, 0}, {0, 0, 1}, 0.5f}, RayCase{{-0.75f, 0.25f, 0}, {0, 0, 2}, 0.25f},
+                             RayCase{{-0.75f, 0.25f, 1}, {0, 0, -1}, 0.5f}}) {
+    UINT hitCount = 0, face = 99;
+    float u = -1, v = -1, dist = -1;
+    ID3D10Blob* allHits = nullptr;
+    ASSERT_EQ(mesh_->Intersect(const_cast<D3DXVECTOR3*>(&ray.origin), const_cast<D3DXVECTOR3*>(&ray.direction),
+                               &hitCount, &face, &u, &v, &dist, &allHits),
+              S_OK);
+    EXPECT_EQ(hitCount, 1u);
+    EXPECT_EQ(face, 3u);
+    EXPECT_NEAR(u, 0.25f, 1e-5f);
+    EXPECT_NEAR(v, 0.125f, 1e-5f);
+    EXPECT_NEAR(dist, ray.dist, 1e-5f);
+    ASSERT_NE(allHits, nullptr);
+    EXPECT_EQ(allHits->GetBufferSize(), sizeof(D3DX10_INTERSECT_INFO));
+    EXPECT_EQ(static_cast<const D3DX10_INTERSECT_INFO*>(allHits->GetBufferPointer())->FaceIndex, 3u);
+    allHits->Release();
+  }
+}
+
+TEST_F(MeshTest, IntersectMissesBesideTheMeshAndBehindTheRay) {
+  D3DXVECTOR3 beside(2, 0, 0), behind(-0.5f, 0.5f, 1), forward(0, 0, 1);
+  for (D3DXVECTOR3* origin : {&beside, &behind}) {
+    UINT hitCount = 99, face = 99;
+    ID3D10Blob* allHits = reinterpret_cast<ID3D10Blob*>(this);
+    ASSERT_EQ(mesh_->Intersect(origin, &forward, &hitCount, &face, nullptr, nullptr, nullptr, &allHits), S_OK);
+    EXPECT_EQ(hitCount, 0u);
+    EXPECT_EQ(face, 99u) << "no nearest face to give";
+    EXPECT_EQ(allHits, nullptr);
+  }
+}
+
+// Two triangles on the ray's path, the farther first, of attributes 2 and 1; 32-bit indices.
+TEST_F(MeshTest, IntersectGivesTheNearestOfAllHitsAndSubsetsFilterThem) {
+  ID3DX10Mesh* stacked = nullptr;
+  ASSERT_EQ(D3DX10CreateMesh(device_, declaration, 2, "POSITION", 6, 2, D3DX10_MESH_32_BIT, &stacked), S_OK);
+  keep(stacked);
+  const Vertex corners[6] = {{-1, -1, 2, 1, 1, 1, 1}, {1, -1, 2, 1, 1, 1, 1}, {0, 1, 2, 1, 1, 1, 1},
+                             {-1, -1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1},  {1, -1, 1, 1, 1, 1, 1}};
+  const UINT faces[6] = {0, 1, 2, 3, 4, 5}, faceAttributes[2] = {2, 1};
+  ASSERT_EQ(stacked->SetVertexData(0, corners), S_OK);
+  ASSERT_EQ(stacked->SetIndexData(faces, 6), S_OK);
+  ASSERT_EQ(stacked->SetAttributeData(faceAttributes), S_OK);
+  D3DXVECTOR3 origin(0, 0, 0), direction(0, 0, 1);
+
+  UINT hitCount = 0, face = 99;
+  float dist = -1;
+  ID3D10Blob* allHits = nullptr;
+  ASSERT_EQ(stacked->Intersect(&origin, &direction, &hitCount, &face, nullptr, nullptr, &dist, &allHits), S_OK);
+  EXPECT_EQ(hitCount, 2u);
+  EXPECT_EQ(face, 1u);
+  EXPECT_NEAR(dist, 1.0f, 1e-5f);
+  ASSERT_NE(allHits, nullptr);
+  ASSERT_EQ(allHits->GetBufferSize(), 2 * sizeof(D3DX10_INTERSECT_INFO));
+  const auto* hits = static_cast<const D3DX10_INTERSECT_INFO*>(allHits->GetBufferPointer());
+  EXPECT_EQ(hits[0].FaceIndex, 0u);
+  EXPECT_NEAR(hits[0].Dist, 2.0f, 1e-5f);
+  EXPECT_EQ(hits[1].FaceIndex, 1u);
+  EXPECT_NEAR(hits[1].Dist, 1.0f, 1e-5f);
+  allHits->Release();
+
+  struct SubsetCase {
+    UINT attribId, hitCount, face;
+    float dist;
+  };
+  for (const SubsetCase& subset : {SubsetCase{2, 1, 0, 2.0f}, SubsetCase{1, 1, 1, 1.0f}, SubsetCase{7, 0, 99, -1}}) {
+    hitCount = 99;
+    face = 99;
+    dist = -1;
+    ASSERT_EQ(stacked->IntersectSubset(subset.attribId, &origin, &direction, &hitCount, &face, nullptr, nullptr, &dist,
+                                       nullptr),
+              S_OK);
+    EXPECT_EQ(hitCount, subset.hitCount) << subset.attribId;
+    EXPECT_EQ(face, subset.face) << subset.attribId;
+    EXPECT_NEAR(dist, subset.dist, 1e-5f) << subset.attribId;
+  }
+}
+
 TEST_F(MeshTest, BadCallsGetInvalidCall) {
   ID3DX10Mesh* made = reinterpret_cast<ID3DX10Mesh*>(this);
   EXPECT_EQ(D3DX10CreateMesh(nullptr, declaration, 2, "POSITION", 8, 4, 0, &made), D3DERR_INVALIDCALL);
@@ -252,6 +337,15 @@ TEST_F(MeshTest, BadCallsGetInvalidCall) {
   ID3D10Buffer* deviceBuffer = nullptr;
   EXPECT_EQ(mesh_->GetDeviceVertexBuffer(0, &deviceBuffer), D3DERR_INVALIDCALL);
   EXPECT_EQ(mesh_->GenerateGSAdjacency(), E_NOTIMPL);
+  D3DXVECTOR3 ray(0, 0, 1);
+  UINT hitCount = 0;
+  EXPECT_EQ(mesh_->Intersect(nullptr, &ray, &hitCount, nullptr, nullptr, nullptr, nullptr, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(mesh_->IntersectSubset(0, &ray, nullptr, &hitCount, nullptr, nullptr, nullptr, nullptr, nullptr),
+            D3DERR_INVALIDCALL);
+  ASSERT_EQ(mesh_->Discard(D3DX10_MESH_DISCARD_ATTRIBUTE_BUFFER), S_OK);
+  EXPECT_EQ(mesh_->IntersectSubset(0, &ray, &ray, &hitCount, nullptr, nullptr, nullptr, nullptr, nullptr),
+            D3DERR_INVALIDCALL)
+      << "no attribute buffer to pick the subset's faces by";
 }
 
 }  // namespace
