@@ -32,7 +32,7 @@ declare -A uses=(
   [d3dx10/mesh]="common"
   [d3dx10/async]="common d3dx10/image"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
-  [modules]="common gl win32 win32/modules dxgi d3d10 d3dx10"
+  [modules]="common gl win32 win32/kernel win32/modules dxgi d3d10 d3dx10"
   [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.

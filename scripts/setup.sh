@@ -17,6 +17,8 @@ packages=(
   # settings in xfconf, reached over a D-Bus session), keys and screenshots for the scripts
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
   openbox xfwm4 xfconf dbus-daemon
+  # tests: a GUI library whose Win32 + Direct3D 10 example is run on the platform
+  libimgui-dev
   # the Windows cross build (C++ and C programs, and an import library MinGW lacks), and the
   # sanitizer and fuzzer builds
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -5,7 +5,7 @@
 # left out; the forwarders are installed beside the headers. The spellings written are kept in the global property PLATFORM_HEADER_SPELLINGS.
 set(PLATFORM_HEADER_SPELLING_LIST
   Windows.h WinDef.h WinBase.h WinUser.h WinGDI.h WinError.h WinNT.h Unknwn.h BaseTyps.h GuidDef.h InitGuid.h
-  TChar.h StrSafe.h Process.h MMSystem.h MMReg.h ShellAPI.h ShellApi.h DWMApi.h Dwmapi.h XInput.h Xinput.h
+  TChar.h StrSafe.h Process.h MMSystem.h MMReg.h ShellAPI.h ShellApi.h ShellScalingApi.h ShellScalingAPI.h DWMApi.h Dwmapi.h XInput.h Xinput.h
   D3D10.h D3D10_1.h D3D10Effect.h D3D10Shader.h D3D10Misc.h D3DCommon.h D3Dcommon.h
   D3DCompiler.h D3Dcompiler.h D3DX10.h D3DX10Math.h D3DX10math.h D3DX10Core.h D3DX10core.h D3DX10Tex.h
   D3DX10tex.h D3DX10Async.h D3DX10async.h D3DX10Mesh.h D3DX10mesh.h DXGI.h DXGIFormat.h DXGIType.h)

@@ -172,6 +172,59 @@ typedef INT_PTR(WINAPI* FARPROC)(void);
 typedef HANDLE HRSRC;
 typedef HANDLE HGLOBAL;
 
+// The system's version, as a program asks whether it runs on at least a given release.
+typedef struct _OSVERSIONINFOEXA {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  CHAR szCSDVersion[128];
+  WORD wServicePackMajor;
+  WORD wServicePackMinor;
+  WORD wSuiteMask;
+  BYTE wProductType;
+  BYTE wReserved;
+} OSVERSIONINFOEXA, *POSVERSIONINFOEXA, *LPOSVERSIONINFOEXA;
+
+typedef struct _OSVERSIONINFOEXW {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  WCHAR szCSDVersion[128];
+  WORD wServicePackMajor;
+  WORD wServicePackMinor;
+  WORD wSuiteMask;
+  BYTE wProductType;
+  BYTE wReserved;
+} OSVERSIONINFOEXW, *POSVERSIONINFOEXW, *LPOSVERSIONINFOEXW, RTL_OSVERSIONINFOEXW, *PRTL_OSVERSIONINFOEXW;
+
+#define VER_PLATFORM_WIN32_NT 2
+#define VER_NT_WORKSTATION 0x0000001
+#define VER_NT_DOMAIN_CONTROLLER 0x0000002
+#define VER_NT_SERVER 0x0000003
+
+#define VER_MINORVERSION 0x0000001
+#define VER_MAJORVERSION 0x0000002
+#define VER_BUILDNUMBER 0x0000004
+#define VER_PLATFORMID 0x0000008
+#define VER_SERVICEPACKMINOR 0x0000010
+#define VER_SERVICEPACKMAJOR 0x0000020
+#define VER_SUITENAME 0x0000040
+#define VER_PRODUCT_TYPE 0x0000080
+
+#define VER_EQUAL 1
+#define VER_GREATER 2
+#define VER_GREATER_EQUAL 3
+#define VER_LESS 4
+#define VER_LESS_EQUAL 5
+#define VER_AND 6
+#define VER_OR 7
+
+#define VER_SET_CONDITION(_m_, _t_, _c_) ((_m_) = VerSetConditionMask((_m_), (_t_), (_c_)))
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -300,6 +353,11 @@ LPWSTR WINAPI GetCommandLineW(void);
 HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes);
 HLOCAL WINAPI LocalFree(HLOCAL hMem);
 
+// The system's version: Windows 10 (10.0, build 19045) on a workstation
+ULONGLONG WINAPI VerSetConditionMask(ULONGLONG ConditionMask, DWORD TypeMask, BYTE Condition);
+BOOL WINAPI VerifyVersionInfoA(LPOSVERSIONINFOEXA lpVersionInformation, DWORD dwTypeMask, DWORDLONG dwlConditionMask);
+BOOL WINAPI VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMask, DWORDLONG dwlConditionMask);
+
 // Diagnostics
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 void WINAPI OutputDebugStringW(LPCWSTR lpOutputString);
@@ -397,6 +455,10 @@ static inline PVOID InterlockedCompareExchangePointer(PVOID volatile* Destinatio
 #define FindResource FindResourceW
 #define OutputDebugString OutputDebugStringW
 #define GetCommandLine GetCommandLineW
+#define OSVERSIONINFOEX OSVERSIONINFOEXW
+#define POSVERSIONINFOEX POSVERSIONINFOEXW
+#define LPOSVERSIONINFOEX LPOSVERSIONINFOEXW
+#define VerifyVersionInfo VerifyVersionInfoW
 #else
 #define CreateFile CreateFileA
 #define GetFileAttributes GetFileAttributesA
@@ -428,4 +490,8 @@ static inline PVOID InterlockedCompareExchangePointer(PVOID volatile* Destinatio
 #define FindResource FindResourceA
 #define OutputDebugString OutputDebugStringA
 #define GetCommandLine GetCommandLineA
+#define OSVERSIONINFOEX OSVERSIONINFOEXA
+#define POSVERSIONINFOEX POSVERSIONINFOEXA
+#define LPOSVERSIONINFOEX LPOSVERSIONINFOEXA
+#define VerifyVersionInfo VerifyVersionInfoA
 #endif

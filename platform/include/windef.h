@@ -89,6 +89,8 @@ typedef uint32_t DWORD;
 typedef int64_t LONGLONG;
 typedef int64_t INT64;
 typedef uint64_t ULONGLONG;
+typedef ULONGLONG DWORDLONG;
+typedef DWORDLONG* PDWORDLONG;
 typedef uint64_t UINT64;
 typedef float FLOAT;
 typedef double DOUBLE;

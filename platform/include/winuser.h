@@ -710,6 +710,16 @@ typedef CREATESTRUCTA CREATESTRUCT;
 typedef LPCREATESTRUCTA LPCREATESTRUCT;
 #endif
 
+#define USER_DEFAULT_SCREEN_DPI 96
+
+DECLARE_HANDLE(DPI_AWARENESS_CONTEXT);
+#define _DPI_AWARENESS_CONTEXTS_
+#define DPI_AWARENESS_CONTEXT_UNAWARE ((DPI_AWARENESS_CONTEXT)-1)
+#define DPI_AWARENESS_CONTEXT_SYSTEM_AWARE ((DPI_AWARENESS_CONTEXT)-2)
+#define DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE ((DPI_AWARENESS_CONTEXT)-3)
+#define DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2 ((DPI_AWARENESS_CONTEXT)-4)
+#define DPI_AWARENESS_CONTEXT_UNAWARE_GDISCALED ((DPI_AWARENESS_CONTEXT)-5)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -733,7 +743,6 @@ BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance);
 
 int WINAPI GetSystemMetrics(int nIndex);
 UINT WINAPI GetDoubleClickTime(void);
-BOOL WINAPI SetProcessDPIAware(void);
 LONG WINAPI ChangeDisplaySettingsW(DEVMODEW* lpDevMode, DWORD dwFlags);
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
@@ -840,6 +849,14 @@ BOOL WINAPI IsClipboardFormatAvailable(UINT format);
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
+
+// DPI awareness: every display is at 96 DPI, so awareness changes nothing that is drawn.
+BOOL WINAPI SetProcessDPIAware(void);
+BOOL WINAPI IsProcessDPIAware(void);
+DPI_AWARENESS_CONTEXT WINAPI SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT dpiContext);
+DPI_AWARENESS_CONTEXT WINAPI GetThreadDpiAwarenessContext(void);
+UINT WINAPI GetDpiForWindow(HWND hwnd);
+UINT WINAPI GetDpiForSystem(void);
 
 #ifdef __cplusplus
 }  // extern "C"

@@ -8,11 +8,13 @@
 #include <dwmapi.h>
 #include <dxgi.h>
 #include <mmsystem.h>
+#include <shellscalingapi.h>
 #include <shellapi.h>
 #include <xinput.h>
 
 #include <iterator>
 
+#include "win32/kernel/SystemVersion.h"
 #include "win32/modules/BuiltinModules.h"
 
 namespace {
@@ -277,6 +279,14 @@ const ModuleExport kernel32Exports[] = {
     EXPORT(OutputDebugStringW),
     EXPORT(GetLastError),
     EXPORT(SetLastError),
+    EXPORT(VerSetConditionMask),
+    EXPORT(VerifyVersionInfoA),
+    EXPORT(VerifyVersionInfoW),
+};
+
+const ModuleExport ntdllExports[] = {
+    EXPORT(RtlVerifyVersionInfo),
+    EXPORT(VerSetConditionMask),
 };
 
 const ModuleExport user32Exports[] = {
@@ -309,6 +319,18 @@ const ModuleExport user32Exports[] = {
     EXPORT(LoadIconW),
     EXPORT(GetSystemMetrics),
     EXPORT(ChangeDisplaySettingsW),
+    EXPORT(SetProcessDPIAware),
+    EXPORT(IsProcessDPIAware),
+    EXPORT(SetThreadDpiAwarenessContext),
+    EXPORT(GetThreadDpiAwarenessContext),
+    EXPORT(GetDpiForWindow),
+    EXPORT(GetDpiForSystem),
+};
+
+const ModuleExport shcoreExports[] = {
+    EXPORT(SetProcessDpiAwareness),
+    EXPORT(GetProcessDpiAwareness),
+    EXPORT(GetDpiForMonitor),
 };
 
 const ModuleExport gdi32Exports[] = {
@@ -347,10 +369,12 @@ const ModuleFamily families[] = {
     module("xinput9_1_0", xinput9Exports),
     module("winmm", winmmExports),
     module("dwmapi", dwmapiExports),
+    module("ntdll", ntdllExports),
     module("kernel32", kernel32Exports),
     module("user32", user32Exports),
     module("gdi32", gdi32Exports),
     module("shell32", shell32Exports),
+    module("shcore", shcoreExports),
 };
 
 }  // namespace

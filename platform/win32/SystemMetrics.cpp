@@ -70,6 +70,3 @@ extern "C" int WINAPI GetSystemMetrics(int nIndex) {
 }
 
 extern "C" UINT WINAPI GetDoubleClickTime(void) { return 500; }
-
-// Coordinates here are the display's own pixels whatever the program declares.
-extern "C" BOOL WINAPI SetProcessDPIAware(void) { return TRUE; }

@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ExportCase{"ReflectionInOldCompilers", "d3dcompiler_33.dll", "D3DReflect", true},
                     ExportCase{"Device1", "d3d10_1.dll", "D3D10CreateDeviceAndSwapChain1", true},
                     ExportCase{"StateBlocks", "d3d10.dll", "D3D10CreateStateBlock", true},
+                    ExportCase{"NativeVersionCheck", "ntdll.dll", "RtlVerifyVersionInfo", true},
+                    ExportCase{"MonitorDpi", "shcore.dll", "GetDpiForMonitor", true},
+                    ExportCase{"ThreadDpiContext", "user32.dll", "SetThreadDpiAwarenessContext", true},
                     ExportCase{"Unknown", "kernel32.dll", "NoSuchFunction", false},
                     ExportCase{"Empty", "kernel32.dll", "", false}),
     tavrin::test::caseName<ExportCase>);
