@@ -55,15 +55,19 @@ bool StreamOutput::begin(const PipelineState& state, GLenum mode) {
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer* target = state.streamOutTargets[slot];
-    // Every buffer the declaration writes must be bound with room left.
-    if (target == nullptr || target->streamOutEnd() >= target->desc().ByteWidth) return false;
+    // Every buffer the declaration writes must be bound with room left, in the whole words GL
+    // writes transform feedback in.
+    if (target == nullptr || target->streamOutEnd() >= target->desc().ByteWidth ||
+        target->desc().ByteWidth - target->streamOutEnd() < 4 || target->streamOutEnd() % 4 != 0) {
+      return false;
+    }
   }
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer& target = *state.streamOutTargets[slot];
     gl(glBindBufferRange, GL_TRANSFORM_FEEDBACK_BUFFER, slot, target.glBuffer(),
        static_cast<GLintptr>(target.streamOutEnd()),
-       static_cast<GLsizeiptr>(target.desc().ByteWidth - target.streamOutEnd()));
+       static_cast<GLsizeiptr>((target.desc().ByteWidth - target.streamOutEnd()) & ~3u));
   }
   if (written_ == 0) gl(glGenQueries, 1, &written_);
   if (needed_ == 0) gl(glGenQueries, 1, &needed_);
