@@ -24,7 +24,7 @@ bool validTarget(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
 }
 
 // Render target `index` of a 10.0 description: its own enable and mask, the shared functions.
-D3D10_RENDER_TARGET_BLEND_DESC1 targetOf(const D3D10_BLEND_DESC& desc, int index) {
+D3D10_RENDER_TARGET_BLEND_DESC1 targetOf10(const D3D10_BLEND_DESC& desc, int index) {
   return {desc.BlendEnable[index],  desc.SrcBlend,      desc.DestBlend,    desc.BlendOp,
           desc.SrcBlendAlpha,       desc.DestBlendAlpha, desc.BlendOpAlpha, desc.RenderTargetWriteMask[index]};
 }
@@ -33,16 +33,12 @@ D3D10_RENDER_TARGET_BLEND_DESC1 targetOf(const D3D10_BLEND_DESC& desc, int index
 D3D10_BLEND_DESC1 asDesc1(const D3D10_BLEND_DESC& desc) {
   D3D10_BLEND_DESC1 converted{desc.AlphaToCoverageEnable, FALSE, {}};
   for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
-    converted.RenderTarget[i] = targetOf(desc, i);
+    converted.RenderTarget[i] = targetOf10(desc, i);
     if (desc.BlendEnable[i] != desc.BlendEnable[0] || desc.RenderTargetWriteMask[i] != desc.RenderTargetWriteMask[0]) {
       converted.IndependentBlendEnable = TRUE;
     }
   }
   return converted;
-}
-
-const D3D10_RENDER_TARGET_BLEND_DESC1& targetOf(const D3D10_BLEND_DESC1& desc, int index) {
-  return desc.RenderTarget[desc.IndependentBlendEnable != FALSE ? index : 0];
 }
 
 const D3D10_BLEND_DESC1 defaultDesc = [] {
@@ -57,7 +53,7 @@ const D3D10_BLEND_DESC1 defaultDesc = [] {
 HRESULT BlendState::validate(const D3D10_BLEND_DESC* desc) {
   if (desc == nullptr) return E_INVALIDARG;
   for (int i = 0; i < D3D10_SIMULTANEOUS_RENDER_TARGET_COUNT; ++i) {
-    if (!validTarget(targetOf(*desc, i))) return E_INVALIDARG;
+    if (!validTarget(targetOf10(*desc, i))) return E_INVALIDARG;
   }
   return S_OK;
 }
@@ -97,6 +93,10 @@ void BlendState::GetDesc(D3D10_BLEND_DESC* desc) {
 
 void BlendState::GetDesc1(D3D10_BLEND_DESC1* desc) {
   if (desc != nullptr) *desc = desc_;
+}
+
+const D3D10_RENDER_TARGET_BLEND_DESC1& BlendState::targetOf(const D3D10_BLEND_DESC1& desc, int index) {
+  return desc.RenderTarget[desc.IndependentBlendEnable != FALSE ? index : 0];
 }
 
 const D3D10_BLEND_DESC1& BlendState::descOf(const BlendState* state) {

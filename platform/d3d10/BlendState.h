@@ -21,6 +21,8 @@ class BlendState final : public DeviceChild<ID3D10BlendState1> {
   // The description a draw with `state` blends by: D3D10's defaults for null (no blending, all
   // channels written).
   static const D3D10_BLEND_DESC1& descOf(const BlendState* state);
+  // Render target `index`'s blend: its own in an independent description, else target 0's.
+  static const D3D10_RENDER_TARGET_BLEND_DESC1& targetOf(const D3D10_BLEND_DESC1& desc, int index);
 
  private:
   BlendState(Device& device, const D3D10_BLEND_DESC1& desc);

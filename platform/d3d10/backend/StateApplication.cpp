@@ -1,5 +1,6 @@
 #include "d3d10/backend/StateApplication.h"
 
+#include "d3d10/BlendState.h"
 #include "d3d10/backend/StateConversions.h"
 
 namespace platform {
@@ -14,10 +15,6 @@ StencilFace glFace(const D3D10_DEPTH_STENCILOP_DESC& face, UINT reference, UINT8
   result.depthFail = toGlStencilOp(face.StencilDepthFailOp);
   result.pass = toGlStencilOp(face.StencilPassOp);
   return result;
-}
-
-const D3D10_RENDER_TARGET_BLEND_DESC1& targetOf(const D3D10_BLEND_DESC1& desc, int index) {
-  return desc.RenderTarget[desc.IndependentBlendEnable != FALSE ? index : 0];
 }
 
 BlendFunction functionOf(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
@@ -37,7 +34,7 @@ void applyBlend(const D3D10_BLEND_DESC1& desc, const std::array<float, 4>& facto
   const D3D10_RENDER_TARGET_BLEND_DESC1* firstBlending = nullptr;
   bool shared = true;
   for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-    const D3D10_RENDER_TARGET_BLEND_DESC1& blend = targetOf(desc, target);
+    const D3D10_RENDER_TARGET_BLEND_DESC1& blend = BlendState::targetOf(desc, target);
     const UINT8 mask = blend.RenderTargetWriteMask;
     BlendTarget wanted;
     wanted.enabled = blend.BlendEnable != FALSE;
@@ -54,7 +51,8 @@ void applyBlend(const D3D10_BLEND_DESC1& desc, const std::array<float, 4>& facto
     gl.blendFunction(functionOf(*firstBlending));
   } else {
     for (int target = 0; target < GlState::maxRenderTargets; ++target) {
-      if (targetOf(desc, target).BlendEnable != FALSE) gl.blendFunction(target, functionOf(targetOf(desc, target)));
+      const D3D10_RENDER_TARGET_BLEND_DESC1& blend = BlendState::targetOf(desc, target);
+      if (blend.BlendEnable != FALSE) gl.blendFunction(target, functionOf(blend));
     }
   }
   gl.blendColour(factor);
