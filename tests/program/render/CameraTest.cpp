@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "MathExpectations.h"
 
 namespace {
@@ -43,35 +44,37 @@ TEST(Camera, ZeroPlacementGivesTheIdentity) {
   expectMatrixNear(viewOf(camera), identity());
 }
 
-TEST(Camera, TurnedViewsFollowTheAngles) {
-  struct Case {
-    const char* name;
-    float pitch, yaw, roll;
-    Vector3 viewDirection, up;
-  };
-  const Case cases[] = {
-      {"yaw 90", 0.0f, 90.0f, 0.0f, {1, 0, 0}, {0, 1, 0}},
-      {"pitch 90", 90.0f, 0.0f, 0.0f, {0, -1, 0}, {0, 0, 1}},
-      {"roll 90", 0.0f, 0.0f, 90.0f, {0, 0, 1}, {-1, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Camera camera;
-    camera.setPosition(1.0f, 2.0f, 3.0f);
-    camera.setRotation(c.pitch, c.yaw, c.roll);
-    const Matrix4x4 view = viewOf(camera);
-    expectVectorNear(viewAxis(view, 2), c.viewDirection);
-    expectVectorNear(viewAxis(view, 1), c.up);
+struct TurnCase {
+  const char* name;
+  float pitch, yaw, roll;
+  Vector3 viewDirection, up;
+};
 
-    // Well formed: the eye maps to the origin and a point one unit ahead to depth 1.
-    Vector3 eye(1.0f, 2.0f, 3.0f);
-    Vector3 ahead = eye + c.viewDirection;
-    D3DXVec3TransformCoord(&eye, &eye, &view);
-    D3DXVec3TransformCoord(&ahead, &ahead, &view);
-    expectVectorNear(eye, Vector3(0.0f, 0.0f, 0.0f));
-    expectVectorNear(ahead, Vector3(0.0f, 0.0f, 1.0f));
-  }
+class TurnedCamera : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnedCamera, ViewFollowsTheAngles) {
+  const TurnCase& c = GetParam();
+  Camera camera;
+  camera.setPosition(1.0f, 2.0f, 3.0f);
+  camera.setRotation(c.pitch, c.yaw, c.roll);
+  const Matrix4x4 view = viewOf(camera);
+  expectVectorNear(viewAxis(view, 2), c.viewDirection);
+  expectVectorNear(viewAxis(view, 1), c.up);
+
+  // Well formed: the eye maps to the origin and a point one unit ahead to depth 1.
+  Vector3 eye(1.0f, 2.0f, 3.0f);
+  Vector3 ahead = eye + c.viewDirection;
+  D3DXVec3TransformCoord(&eye, &eye, &view);
+  D3DXVec3TransformCoord(&ahead, &ahead, &view);
+  expectVectorNear(eye, Vector3(0.0f, 0.0f, 0.0f));
+  expectVectorNear(ahead, Vector3(0.0f, 0.0f, 1.0f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedCamera,
+                         testing::Values(TurnCase{"yaw 90", 0.0f, 90.0f, 0.0f, {1, 0, 0}, {0, 1, 0}},
+                                         TurnCase{"pitch 90", 90.0f, 0.0f, 0.0f, {0, -1, 0}, {0, 0, 1}},
+                                         TurnCase{"roll 90", 0.0f, 0.0f, 90.0f, {0, 0, 1}, {-1, 0, 0}}),
+                         tavrin::test::caseName<TurnCase>);
 
 TEST(Camera, CopyWithoutUpdateReturnsThePreviousMatrix) {
   Camera camera;

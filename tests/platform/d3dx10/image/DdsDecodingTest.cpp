@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "CaseName.h"
 #include "ImageFiles.h"
 #include "d3dx10/image/ImageDecoder.h"
 
@@ -72,49 +73,51 @@ const GoodDds goodFiles[] = {
     {"tallest allowed: 1x8192 DXT1", {1, 8192, 1, DdsPixels::Dxt1}, DXGI_FORMAT_BC1_UNORM},
 };
 
-TEST(DdsDecoding, GoodFilesGiveTheirTexelsLevelByLevel) {
-  for (const GoodDds& good : goodFiles) {
-    SCOPED_TRACE(good.name);
-    const DdsDescription& description = good.description;
-    const Bytes file = images::test::ddsFile(description);
-    const DXGI_FORMAT stored = images::test::storedFormat(description);
-    const UINT levels = description.mipCount > 0 ? description.mipCount : 1;
+class GoodDdsFile : public testing::TestWithParam<GoodDds> {};
 
-    platform::DecodedImage image;
-    ASSERT_EQ(platform::decodeImage(span(file), &image), S_OK);
-    EXPECT_EQ(image.format, good.textureFormat);
-    EXPECT_EQ(image.info.Width, description.width);
-    EXPECT_EQ(image.info.Height, description.height);
-    EXPECT_EQ(image.info.Depth, 1u);
-    EXPECT_EQ(image.info.ArraySize, 1u);
-    EXPECT_EQ(image.info.MipLevels, levels);
-    EXPECT_EQ(image.info.Format, stored);
-    EXPECT_EQ(image.info.ResourceDimension, D3D10_RESOURCE_DIMENSION_TEXTURE2D);
-    EXPECT_EQ(image.info.ImageFileFormat, D3DX10_IFF_DDS);
-    EXPECT_EQ(image.texels, expectedTexels(stored, images::test::ddsData(description)));
+TEST_P(GoodDdsFile, GivesItsTexelsLevelByLevel) {
+  const GoodDds& good = GetParam();
+  const DdsDescription& description = good.description;
+  const Bytes file = images::test::ddsFile(description);
+  const DXGI_FORMAT stored = images::test::storedFormat(description);
+  const UINT levels = description.mipCount > 0 ? description.mipCount : 1;
 
-    ASSERT_EQ(image.levels.size(), levels);
-    std::size_t offset = 0;
-    for (UINT level = 0; level < levels; ++level) {
-      const platform::ImageLevel& described = image.levels[level];
-      const UINT width = images::test::levelSide(description.width, level);
-      const UINT height = images::test::levelSide(description.height, level);
-      const std::size_t size = images::test::levelBytes(good.textureFormat, width, height);
-      EXPECT_EQ(described.width, width) << "level " << level;
-      EXPECT_EQ(described.height, height) << "level " << level;
-      EXPECT_EQ(described.offset, offset) << "level " << level;
-      EXPECT_EQ(described.size, size) << "level " << level;
-      EXPECT_EQ(described.rowPitch, images::test::levelBytes(good.textureFormat, width, 1)) << "level " << level;
-      offset += size;
-    }
+  platform::DecodedImage image;
+  ASSERT_EQ(platform::decodeImage(span(file), &image), S_OK);
+  EXPECT_EQ(image.format, good.textureFormat);
+  EXPECT_EQ(image.info.Width, description.width);
+  EXPECT_EQ(image.info.Height, description.height);
+  EXPECT_EQ(image.info.Depth, 1u);
+  EXPECT_EQ(image.info.ArraySize, 1u);
+  EXPECT_EQ(image.info.MipLevels, levels);
+  EXPECT_EQ(image.info.Format, stored);
+  EXPECT_EQ(image.info.ResourceDimension, D3D10_RESOURCE_DIMENSION_TEXTURE2D);
+  EXPECT_EQ(image.info.ImageFileFormat, D3DX10_IFF_DDS);
+  EXPECT_EQ(image.texels, expectedTexels(stored, images::test::ddsData(description)));
 
-    D3DX10_IMAGE_INFO info{};
-    ASSERT_EQ(platform::readImageInfo(span(file), &info), S_OK);
-    EXPECT_EQ(info.Width, image.info.Width);
-    EXPECT_EQ(info.MipLevels, image.info.MipLevels);
-    EXPECT_EQ(info.Format, image.info.Format);
+  ASSERT_EQ(image.levels.size(), levels);
+  std::size_t offset = 0;
+  for (UINT level = 0; level < levels; ++level) {
+    const platform::ImageLevel& described = image.levels[level];
+    const UINT width = images::test::levelSide(description.width, level);
+    const UINT height = images::test::levelSide(description.height, level);
+    const std::size_t size = images::test::levelBytes(good.textureFormat, width, height);
+    EXPECT_EQ(described.width, width) << "level " << level;
+    EXPECT_EQ(described.height, height) << "level " << level;
+    EXPECT_EQ(described.offset, offset) << "level " << level;
+    EXPECT_EQ(described.size, size) << "level " << level;
+    EXPECT_EQ(described.rowPitch, images::test::levelBytes(good.textureFormat, width, 1)) << "level " << level;
+    offset += size;
   }
+
+  D3DX10_IMAGE_INFO info{};
+  ASSERT_EQ(platform::readImageInfo(span(file), &info), S_OK);
+  EXPECT_EQ(info.Width, image.info.Width);
+  EXPECT_EQ(info.MipLevels, image.info.MipLevels);
+  EXPECT_EQ(info.Format, image.info.Format);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GoodDdsFile, testing::ValuesIn(goodFiles), tavrin::test::caseName<GoodDds>);
 
 TEST(DdsDecoding, TrailingBytesAfterTheDataAreIgnored) {
   const DdsDescription description{4, 4, 3, DdsPixels::Dxt5};

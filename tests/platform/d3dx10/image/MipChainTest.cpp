@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "CaseName.h"
 #include "ImageFiles.h"
 #include "d3dx10/image/ImageDecoder.h"
 #include "d3dx10/image/MipChain.h"
@@ -105,43 +106,48 @@ Bytes solidBlock(DXGI_FORMAT format, std::uint16_t colour, std::uint8_t alpha) {
   return block;
 }
 
-TEST(MipChain, BlockCompressedLevelsAreDecodedFilteredAndEncodedAgain) {
-  // A solid image stays that colour at every level; 5:6:5 colours and alphas the formats
-  // hold exactly, so only the encoder's own error is left.
-  const struct {
-    DXGI_FORMAT format;
-    std::uint16_t colour;
-    std::array<int, 4> rgba;
-  } cases[] = {
-      {DXGI_FORMAT_BC1_UNORM, 0xF800, {255, 0, 0, 255}},
-      {DXGI_FORMAT_BC2_UNORM, (0 << 11) | (32 << 5) | 31, {0, 130, 255, 136}},
-      {DXGI_FORMAT_BC3_UNORM_SRGB, (8 << 11) | (50 << 5) | 2, {66, 203, 16, 70}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.format);
-    const UINT width = 12;
-    const UINT height = 8;
-    Bytes file = images::test::ddsFile({width, height, 1, DdsPixels::Extended, c.format});
-    file.resize(images::test::dds::dataWithExtendedHeader);
-    for (int block = 0; block < 3 * 2; ++block) {
-      const Bytes solid = solidBlock(c.format, c.colour, static_cast<std::uint8_t>(c.rgba[3]));
-      file.insert(file.end(), solid.begin(), solid.end());
-    }
-    platform::DecodedImage image = decoded(file);
-    ASSERT_EQ(platform::resizeMipChain(&image, 0xFFFFFFFF), S_OK);
-    ASSERT_EQ(image.levels.size(), 4u);
-    for (std::size_t level = 0; level < 4; ++level) {
-      const platform::ImageLevel& described = image.levels[level];
-      EXPECT_EQ(described.size, images::test::levelBytes(c.format, described.width, described.height));
-      const Bytes texels = images::test::decodedBlocks(c.format, described.width, described.height,
-                                                       image.texels.data() + described.offset);
-      ASSERT_EQ(texels.size(), std::size_t{described.width} * described.height * 4);
-      for (std::size_t i = 0; i < texels.size(); ++i) {
-        EXPECT_NEAR(texels[i], c.rgba[i % 4], 3) << "level " << level << " byte " << i;
-      }
+// A solid image stays that colour at every level; 5:6:5 colours and alphas the formats
+// hold exactly, so only the encoder's own error is left.
+struct SolidBlockCase {
+  const char* name;
+  DXGI_FORMAT format;
+  std::uint16_t colour;
+  std::array<int, 4> rgba;
+};
+
+class SolidBlockCompressedImage : public testing::TestWithParam<SolidBlockCase> {};
+
+TEST_P(SolidBlockCompressedImage, LevelsAreDecodedFilteredAndEncodedAgain) {
+  const SolidBlockCase& c = GetParam();
+  const UINT width = 12;
+  const UINT height = 8;
+  Bytes file = images::test::ddsFile({width, height, 1, DdsPixels::Extended, c.format});
+  file.resize(images::test::dds::dataWithExtendedHeader);
+  for (int block = 0; block < 3 * 2; ++block) {
+    const Bytes solid = solidBlock(c.format, c.colour, static_cast<std::uint8_t>(c.rgba[3]));
+    file.insert(file.end(), solid.begin(), solid.end());
+  }
+  platform::DecodedImage image = decoded(file);
+  ASSERT_EQ(platform::resizeMipChain(&image, 0xFFFFFFFF), S_OK);
+  ASSERT_EQ(image.levels.size(), 4u);
+  for (std::size_t level = 0; level < 4; ++level) {
+    const platform::ImageLevel& described = image.levels[level];
+    EXPECT_EQ(described.size, images::test::levelBytes(c.format, described.width, described.height));
+    const Bytes texels = images::test::decodedBlocks(c.format, described.width, described.height,
+                                                     image.texels.data() + described.offset);
+    ASSERT_EQ(texels.size(), std::size_t{described.width} * described.height * 4);
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+      EXPECT_NEAR(texels[i], c.rgba[i % 4], 3) << "level " << level << " byte " << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SolidBlockCompressedImage,
+    testing::Values(SolidBlockCase{"BC1", DXGI_FORMAT_BC1_UNORM, 0xF800, {255, 0, 0, 255}},
+                    SolidBlockCase{"BC2", DXGI_FORMAT_BC2_UNORM, (0 << 11) | (32 << 5) | 31, {0, 130, 255, 136}},
+                    SolidBlockCase{"BC3_SRGB", DXGI_FORMAT_BC3_UNORM_SRGB, (8 << 11) | (50 << 5) | 2, {66, 203, 16, 70}}),
+    tavrin::test::caseName<SolidBlockCase>);
 
 TEST(MipChain, Bc1CutOutAlphaStaysTransparentInMadeLevels) {
   // 8x8: the left column of blocks transparent (three-colour mode, index 3), the right one red.

@@ -7,6 +7,7 @@
 
 #include <d3dx10tex.h>
 
+#include "CaseName.h"
 #include "ImageFiles.h"
 #include "d3dx10/image/ImageDecoder.h"
 #include "d3dx10/image/StbInputChecks.h"
@@ -49,31 +50,34 @@ const LosslessFile losslessFiles[] = {
     {"PNG at the size limit 8192x1", D3DX10_IFF_PNG, 8192, 1, 4, images::test::pngFile},
 };
 
-TEST(StbDecoding, LosslessFilesGiveTheirTexels) {
-  for (const LosslessFile& lossless : losslessFiles) {
-    SCOPED_TRACE(lossless.name);
-    const Bytes texels = channelTexels(lossless.width, lossless.height, lossless.channels, 3);
-    const Bytes file = lossless.encode(lossless.width, lossless.height, lossless.channels, texels);
-    ASSERT_FALSE(file.empty());
+class LosslessImageFile : public testing::TestWithParam<LosslessFile> {};
 
-    platform::DecodedImage image;
-    ASSERT_EQ(platform::decodeImage(span(file), &image), S_OK);
-    EXPECT_EQ(image.format, DXGI_FORMAT_R8G8B8A8_UNORM);
-    EXPECT_EQ(image.texels, images::test::expandToRgba(texels, lossless.channels));
-    ASSERT_EQ(image.levels.size(), 1u);
-    EXPECT_EQ(image.levels[0].width, lossless.width);
-    EXPECT_EQ(image.levels[0].height, lossless.height);
-    EXPECT_EQ(image.levels[0].rowPitch, lossless.width * 4);
+TEST_P(LosslessImageFile, GivesItsTexels) {
+  const LosslessFile& lossless = GetParam();
+  const Bytes texels = channelTexels(lossless.width, lossless.height, lossless.channels, 3);
+  const Bytes file = lossless.encode(lossless.width, lossless.height, lossless.channels, texels);
+  ASSERT_FALSE(file.empty());
 
-    D3DX10_IMAGE_INFO info{};
-    ASSERT_EQ(platform::readImageInfo(span(file), &info), S_OK);
-    EXPECT_EQ(info.Width, lossless.width);
-    EXPECT_EQ(info.Height, lossless.height);
-    EXPECT_EQ(info.MipLevels, 1u);
-    EXPECT_EQ(info.ImageFileFormat, lossless.fileFormat);
-    EXPECT_EQ(info.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
-  }
+  platform::DecodedImage image;
+  ASSERT_EQ(platform::decodeImage(span(file), &image), S_OK);
+  EXPECT_EQ(image.format, DXGI_FORMAT_R8G8B8A8_UNORM);
+  EXPECT_EQ(image.texels, images::test::expandToRgba(texels, lossless.channels));
+  ASSERT_EQ(image.levels.size(), 1u);
+  EXPECT_EQ(image.levels[0].width, lossless.width);
+  EXPECT_EQ(image.levels[0].height, lossless.height);
+  EXPECT_EQ(image.levels[0].rowPitch, lossless.width * 4);
+
+  D3DX10_IMAGE_INFO info{};
+  ASSERT_EQ(platform::readImageInfo(span(file), &info), S_OK);
+  EXPECT_EQ(info.Width, lossless.width);
+  EXPECT_EQ(info.Height, lossless.height);
+  EXPECT_EQ(info.MipLevels, 1u);
+  EXPECT_EQ(info.ImageFileFormat, lossless.fileFormat);
+  EXPECT_EQ(info.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, LosslessImageFile, testing::ValuesIn(losslessFiles),
+                         tavrin::test::caseName<LosslessFile>);
 
 TEST(StbDecoding, JpegGivesCloseTexels) {
   // Flat 8x8 areas of four colours survive quality-100 compression nearly unchanged.
@@ -171,22 +175,25 @@ const BadFile badFiles[] = {
     {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ' ', 'n', 'o', ' ', 'i', 'm', 'a', 'g', 'e'}},
 };
 
-TEST(StbDecoding, BadFilesAreRefused) {
-  for (const BadFile& bad : badFiles) {
-    platform::DecodedImage image;
-    D3DX10_IMAGE_INFO info{};
-    EXPECT_EQ(platform::decodeImage(span(bad.file), &image), D3DX10_ERR_INVALID_DATA) << bad.name;
-    const HRESULT infoResult = platform::readImageInfo(span(bad.file), &info);
-    // Reading the description looks at the header only; it must never accept a header
-    // the decoder refuses for its sides.
-    if (SUCCEEDED(infoResult)) {
-      EXPECT_GT(info.Width, 0u) << bad.name;
-      EXPECT_LE(info.Width, 8192u) << bad.name;
-      EXPECT_GT(info.Height, 0u) << bad.name;
-      EXPECT_LE(info.Height, 8192u) << bad.name;
-    }
+class BadImageFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadImageFile, IsRefused) {
+  const BadFile& bad = GetParam();
+  platform::DecodedImage image;
+  D3DX10_IMAGE_INFO info{};
+  EXPECT_EQ(platform::decodeImage(span(bad.file), &image), D3DX10_ERR_INVALID_DATA) << bad.name;
+  const HRESULT infoResult = platform::readImageInfo(span(bad.file), &info);
+  // Reading the description looks at the header only; it must never accept a header
+  // the decoder refuses for its sides.
+  if (SUCCEEDED(infoResult)) {
+    EXPECT_GT(info.Width, 0u) << bad.name;
+    EXPECT_LE(info.Width, 8192u) << bad.name;
+    EXPECT_GT(info.Height, 0u) << bad.name;
+    EXPECT_LE(info.Height, 8192u) << bad.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadImageFile, testing::ValuesIn(badFiles), tavrin::test::caseName<BadFile>);
 
 // stb_image fails on an oversized Huffman table only after it has written past its tables,
 // so the refusal above proves nothing by itself: the guard must catch it first.

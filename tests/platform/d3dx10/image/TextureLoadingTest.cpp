@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "CaseName.h"
 #include "TestDevice.h"
 #include "d3dx10/image/ImageDecoder.h"
 #include "d3dx10/image/MipChain.h"
@@ -113,39 +114,42 @@ const GoodFile goodFiles[] = {
 
 class TextureLoading : public images::test::DeviceTest {};
 
-TEST_F(TextureLoading, EveryKindOfFileBecomesATextureHoldingItsTexels) {
-  for (const GoodFile& good : goodFiles) {
-    SCOPED_TRACE(good.name);
-    ID3D10Resource* resource = nullptr;
-    HRESULT reported = E_FAIL;
-    ASSERT_EQ(D3DX10CreateTextureFromFileW(device_, widePath("good", good.bytes).c_str(), nullptr, nullptr, &resource,
-                                           &reported),
-              S_OK);
-    EXPECT_EQ(reported, S_OK);
-    ID3D10Texture2D* texture = asTexture(resource);
-    resource->Release();
-    ASSERT_NE(texture, nullptr);
+// The kinds of file share the suite's device.
+class GoodTextureFile : public TextureLoading, public testing::WithParamInterface<GoodFile> {};
 
-    D3D10_TEXTURE2D_DESC desc{};
-    texture->GetDesc(&desc);
-    EXPECT_EQ(desc.Width, good.width);
-    EXPECT_EQ(desc.Height, good.height);
-    EXPECT_EQ(desc.MipLevels, good.mipLevels);
-    EXPECT_EQ(desc.ArraySize, 1u);
-    EXPECT_EQ(desc.Format, good.format);
-    EXPECT_EQ(desc.Usage, D3D10_USAGE_DEFAULT);
-    EXPECT_EQ(desc.BindFlags, static_cast<UINT>(D3D10_BIND_SHADER_RESOURCE));
-    EXPECT_EQ(desc.CPUAccessFlags, 0u);
+TEST_P(GoodTextureFile, BecomesATextureHoldingItsTexels) {
+  const GoodFile& good = GetParam();
+  ID3D10Resource* resource = nullptr;
+  HRESULT reported = E_FAIL;
+  ASSERT_EQ(D3DX10CreateTextureFromFileW(device_, widePath("good", good.bytes).c_str(), nullptr, nullptr, &resource,
+                                         &reported),
+            S_OK);
+  EXPECT_EQ(reported, S_OK);
+  ID3D10Texture2D* texture = asTexture(resource);
+  resource->Release();
+  ASSERT_NE(texture, nullptr);
 
-    const platform::DecodedImage image = defaultChain(good.bytes);
-    ASSERT_EQ(image.levels.size(), good.mipLevels);
-    for (UINT level = 0; level < good.mipLevels; ++level) {
-      EXPECT_TRUE(sameTexels(readLevel(texture, level), expectedLevel(image, level), tolerance(good.format)))
-          << "level " << level;
-    }
-    texture->Release();
+  D3D10_TEXTURE2D_DESC desc{};
+  texture->GetDesc(&desc);
+  EXPECT_EQ(desc.Width, good.width);
+  EXPECT_EQ(desc.Height, good.height);
+  EXPECT_EQ(desc.MipLevels, good.mipLevels);
+  EXPECT_EQ(desc.ArraySize, 1u);
+  EXPECT_EQ(desc.Format, good.format);
+  EXPECT_EQ(desc.Usage, D3D10_USAGE_DEFAULT);
+  EXPECT_EQ(desc.BindFlags, static_cast<UINT>(D3D10_BIND_SHADER_RESOURCE));
+  EXPECT_EQ(desc.CPUAccessFlags, 0u);
+
+  const platform::DecodedImage image = defaultChain(good.bytes);
+  ASSERT_EQ(image.levels.size(), good.mipLevels);
+  for (UINT level = 0; level < good.mipLevels; ++level) {
+    EXPECT_TRUE(sameTexels(readLevel(texture, level), expectedLevel(image, level), tolerance(good.format)))
+        << "level " << level;
   }
+  texture->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GoodTextureFile, testing::ValuesIn(goodFiles), tavrin::test::caseName<GoodFile>);
 
 TEST_F(TextureLoading, AViewCoversTheWholeTextureAndHoldsItsOnlyReference) {
   const Bytes file = images::test::ddsFile({8, 8, 4, DdsPixels::Dxt5});

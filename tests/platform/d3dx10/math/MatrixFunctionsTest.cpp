@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "CaseName.h"
 #include "MathExpectations.h"
 
 namespace {
@@ -108,31 +109,35 @@ D3DXMATRIX rotationZ(float angle) {
   return D3DXMATRIX(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 }
 
-TEST(MatrixFunctions, YawPitchRollTurnsEachAxisTheLeftHandedWay) {
-  const float quarter = D3DX_PI / 2.0f;
-  struct Case {
-    float yaw, pitch, roll;
-    D3DXVECTOR3 input, expected;
-  };
-  const Case cases[] = {
-      {quarter, 0, 0, {0, 0, 1}, {1, 0, 0}},   // yaw: +z toward +x
-      {quarter, 0, 0, {0, 1, 0}, {0, 1, 0}},   // yaw keeps y
-      {0, quarter, 0, {0, 0, 1}, {0, -1, 0}},  // pitch: +z toward -y
-      {0, quarter, 0, {0, 1, 0}, {0, 0, 1}},   // pitch: +y toward +z
-      {0, 0, quarter, {1, 0, 0}, {0, 1, 0}},   // roll: +x toward +y
-      // All three: roll first, then pitch, then yaw (any other order gives other images).
-      {quarter, quarter, quarter, {1, 0, 0}, {1, 0, 0}},
-      {quarter, quarter, quarter, {0, 1, 0}, {0, 0, 1}},
-      {quarter, quarter, quarter, {0, 0, 1}, {0, -1, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " pitch " << c.pitch << " roll " << c.roll << " input ("
-                                    << c.input.x << ", " << c.input.y << ", " << c.input.z << ")");
-    D3DXMATRIX rotation;
-    EXPECT_EQ(D3DXMatrixRotationYawPitchRoll(&rotation, c.yaw, c.pitch, c.roll), &rotation);
-    expectVectorNear(transform(rotation, c.input), c.expected);
-  }
+struct YawPitchRollCase {
+  const char* name;
+  float yaw, pitch, roll;
+  D3DXVECTOR3 input, expected;
+};
+
+class YawPitchRoll : public testing::TestWithParam<YawPitchRollCase> {};
+
+TEST_P(YawPitchRoll, TurnsEachAxisTheLeftHandedWay) {
+  const YawPitchRollCase& c = GetParam();
+  D3DXMATRIX rotation;
+  EXPECT_EQ(D3DXMatrixRotationYawPitchRoll(&rotation, c.yaw, c.pitch, c.roll), &rotation);
+  expectVectorNear(transform(rotation, c.input), c.expected);
 }
+
+const float quarter = D3DX_PI / 2.0f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, YawPitchRoll,
+    testing::Values(YawPitchRollCase{"YawTurnsZTowardX", quarter, 0, 0, {0, 0, 1}, {1, 0, 0}},
+                    YawPitchRollCase{"YawKeepsY", quarter, 0, 0, {0, 1, 0}, {0, 1, 0}},
+                    YawPitchRollCase{"PitchTurnsZTowardMinusY", 0, quarter, 0, {0, 0, 1}, {0, -1, 0}},
+                    YawPitchRollCase{"PitchTurnsYTowardZ", 0, quarter, 0, {0, 1, 0}, {0, 0, 1}},
+                    YawPitchRollCase{"RollTurnsXTowardY", 0, 0, quarter, {1, 0, 0}, {0, 1, 0}},
+                    // All three: roll first, then pitch, then yaw (any other order gives other images).
+                    YawPitchRollCase{"AllThreeOfX", quarter, quarter, quarter, {1, 0, 0}, {1, 0, 0}},
+                    YawPitchRollCase{"AllThreeOfY", quarter, quarter, quarter, {0, 1, 0}, {0, 0, 1}},
+                    YawPitchRollCase{"AllThreeOfZ", quarter, quarter, quarter, {0, 0, 1}, {0, -1, 0}}),
+    tavrin::test::caseName<YawPitchRollCase>);
 
 TEST(MatrixFunctions, YawPitchRollIsRollThenPitchThenYaw) {
   const float yaw = 0.3f, pitch = -1.1f, roll = 2.0f;
