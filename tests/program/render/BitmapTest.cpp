@@ -14,6 +14,8 @@
 #include <platform/BufferTesting.h>
 #include <platform/Testing.h>
 
+#include "CaseName.h"
+
 namespace {
 
 using platform::testing::callCount;
@@ -108,33 +110,37 @@ TEST(BitmapVertexLayout, IsTwentyBytesWithoutGaps) {
   EXPECT_EQ(offsetof(Vertex, textureCoordinate), 12u);
 }
 
-TEST_F(BitmapTest, VerticesSpanTheRectangleInScreenCentredUnits) {
-  struct Case {
-    int screenWidth, screenHeight, x, y;
-    float left, right, top, bottom;
-  };
-  const Case cases[] = {
-      {1920, 1080, 100, 100, -860, -604, 440, 184},
-      {800, 600, 0, 0, -400, -144, 300, 44},        // top-left corner of the screen
-      {801, 601, 0, 0, -400, -144, 300, 44},        // odd sizes halve downward
-      {800, 600, -300, 1000, -700, -444, -700, -956},  // off the screen: not clamped
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " at (" << c.x << ", " << c.y << ")");
-    Bitmap bitmap;
-    ASSERT_TRUE(bitmap.initialize(device_, c.screenWidth, c.screenHeight, imageFile, 256, 256));
-    ASSERT_TRUE(bitmap.prepare(device_, c.x, c.y));
-    const std::vector<Vertex> written = vertices();
-    ASSERT_EQ(written.size(), 6u);
-    expectVertex(written[0], c.left, c.top, 0, 0);
-    expectVertex(written[1], c.right, c.bottom, 1, 1);
-    expectVertex(written[2], c.left, c.bottom, 0, 1);
-    expectVertex(written[3], c.left, c.top, 0, 0);
-    expectVertex(written[4], c.right, c.top, 1, 0);
-    expectVertex(written[5], c.right, c.bottom, 1, 1);
-    bitmap.shutdown();
-  }
+struct PlacementCase {
+  const char* name;
+  int screenWidth, screenHeight, x, y;
+  float left, right, top, bottom;
+};
+
+class BitmapPlacement : public BitmapTest, public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(BitmapPlacement, VerticesSpanTheRectangleInScreenCentredUnits) {
+  const PlacementCase& c = GetParam();
+  Bitmap bitmap;
+  ASSERT_TRUE(bitmap.initialize(device_, c.screenWidth, c.screenHeight, imageFile, 256, 256));
+  ASSERT_TRUE(bitmap.prepare(device_, c.x, c.y));
+  const std::vector<Vertex> written = vertices();
+  ASSERT_EQ(written.size(), 6u);
+  expectVertex(written[0], c.left, c.top, 0, 0);
+  expectVertex(written[1], c.right, c.bottom, 1, 1);
+  expectVertex(written[2], c.left, c.bottom, 0, 1);
+  expectVertex(written[3], c.left, c.top, 0, 0);
+  expectVertex(written[4], c.right, c.top, 1, 0);
+  expectVertex(written[5], c.right, c.bottom, 1, 1);
+  bitmap.shutdown();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BitmapPlacement,
+    testing::Values(PlacementCase{"FullHd", 1920, 1080, 100, 100, -860, -604, 440, 184},
+                    PlacementCase{"TopLeftCornerOfTheScreen", 800, 600, 0, 0, -400, -144, 300, 44},
+                    PlacementCase{"OddSizesHalveDownward", 801, 601, 0, 0, -400, -144, 300, 44},
+                    PlacementCase{"OffTheScreenNotClamped", 800, 600, -300, 1000, -700, -444, -700, -956}),
+    tavrin::test::caseName<PlacementCase>);
 
 TEST_F(BitmapTest, PrepareBindsBothBuffersAsATriangleList) {
   ASSERT_TRUE(initialize(1920, 1080));
@@ -224,35 +230,37 @@ TEST_F(BitmapTest, FailedMapBindsNothingAndTheSamePositionIsNotRetried) {
   expectVertex(written[0], -860, 440, 0, 0);  // still the (100, 100) rectangle
 }
 
-TEST_F(BitmapTest, ShutdownReleasesExactlyWhatAFailedInitializeCreated) {
-  struct Case {
-    const char* name;
-    const char* failingCall;
-    int nth;
-    const WCHAR* file;
-    int buffersLeft;
-  };
-  const Case cases[] = {
-      {"vertex buffer fails", "ID3D10Device::CreateBuffer", 1, imageFile, 0},
-      {"index buffer fails", "ID3D10Device::CreateBuffer", 2, imageFile, 1},
-      {"image file missing", nullptr, 0, missingFile, 2},
-      {"image loader fails", "D3DX10CreateShaderResourceViewFromFileW", 1, imageFile, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::testing::resetFaults();
-    if (c.failingCall) failCall(c.failingCall, c.nth, E_FAIL);
-    Bitmap bitmap;
-    EXPECT_FALSE(bitmap.initialize(device_, 1920, 1080, c.file, 256, 256));
-    EXPECT_EQ(liveObjects("ID3D10Buffer") - buffersBefore_, c.buffersLeft);
-    EXPECT_EQ(bitmap.textureView(), nullptr);
-    EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_);
-    bitmap.shutdown();
-    EXPECT_EQ(liveObjects("ID3D10Buffer"), buffersBefore_);
-    bitmap.shutdown();
-    EXPECT_EQ(liveObjects("ID3D10Buffer"), buffersBefore_);
-  }
+struct FailedInitializeCase {
+  const char* name;
+  const char* failingCall;
+  int nth;
+  const WCHAR* file;
+  int buffersLeft;
+};
+
+class BitmapFailedInitialize : public BitmapTest, public testing::WithParamInterface<FailedInitializeCase> {};
+
+TEST_P(BitmapFailedInitialize, ShutdownReleasesExactlyWhatItCreated) {
+  const FailedInitializeCase& c = GetParam();
+  if (c.failingCall) failCall(c.failingCall, c.nth, E_FAIL);
+  Bitmap bitmap;
+  EXPECT_FALSE(bitmap.initialize(device_, 1920, 1080, c.file, 256, 256));
+  EXPECT_EQ(liveObjects("ID3D10Buffer") - buffersBefore_, c.buffersLeft);
+  EXPECT_EQ(bitmap.textureView(), nullptr);
+  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_);
+  bitmap.shutdown();
+  EXPECT_EQ(liveObjects("ID3D10Buffer"), buffersBefore_);
+  bitmap.shutdown();
+  EXPECT_EQ(liveObjects("ID3D10Buffer"), buffersBefore_);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BitmapFailedInitialize,
+    testing::Values(FailedInitializeCase{"vertex buffer fails", "ID3D10Device::CreateBuffer", 1, imageFile, 0},
+                    FailedInitializeCase{"index buffer fails", "ID3D10Device::CreateBuffer", 2, imageFile, 1},
+                    FailedInitializeCase{"image file missing", nullptr, 0, missingFile, 2},
+                    FailedInitializeCase{"image loader fails", "D3DX10CreateShaderResourceViewFromFileW", 1, imageFile, 2}),
+    tavrin::test::caseName<FailedInitializeCase>);
 
 TEST_F(BitmapTest, ShutdownAfterSuccessReleasesEverythingOnce) {
   ASSERT_TRUE(initialize(1920, 1080));

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "CaseName.h"
 #include "FailingAllocation.h"
 #include "GraphicsFixture.h"
 
@@ -90,28 +91,45 @@ class Direct3DContextTest : public GraphicsTest {
   Direct3DContext context_;
 };
 
-TEST_F(Direct3DContextTest, EachFailingStepFailsHoldingOnlyWhatWasCreated) {
-  for (const FailingStep& failing : failingSteps) {
-    SCOPED_TRACE("step " + std::to_string(failing.step));
-    platform::testing::resetFaults();
-    platform::testing::resetAdapter();
-    if (failing.step == 6) {
-      tavrin::test::failNextNothrowArrayAllocation();
-    } else if (failing.step == 11) {
-      // "é" has no form in the default ("C") locale.
-      platform::testing::setAdapterDescription({L'G', L'P', L'U', L' ', L'\u00e9'});
-    } else {
-      failCall(failing.operation, failing.nth, E_FAIL);
-    }
-    Direct3DContext context;
-    EXPECT_FALSE(context.initialize(width, height, true, window_.handle(), false, farPlane, nearPlane));
-    EXPECT_EQ(liveLayerObjects(), failing.live);
-    context.shutdown();
-    EXPECT_EQ(liveObjects(), 0);
-    context.shutdown();
-    EXPECT_EQ(liveObjects(), 0);
+// The rows of a table share one window: making it takes the most of a row's time.
+class SharedWindowTest : public GraphicsTest {
+ protected:
+  static void SetUpTestSuite() { window_ = new TestWindow(width, height); }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
   }
+
+  static TestWindow* window_;
+};
+
+TestWindow* SharedWindowTest::window_ = nullptr;
+
+class FailingStepTest : public SharedWindowTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(FailingStepTest, FailsHoldingOnlyWhatWasCreated) {
+  const FailingStep& failing = GetParam();
+  if (failing.step == 6) {
+    tavrin::test::failNextNothrowArrayAllocation();
+  } else if (failing.step == 11) {
+    // "é" has no form in the default ("C") locale.
+    platform::testing::setAdapterDescription({L'G', L'P', L'U', L' ', L'\u00e9'});
+  } else {
+    failCall(failing.operation, failing.nth, E_FAIL);
+  }
+  Direct3DContext context;
+  EXPECT_FALSE(context.initialize(width, height, true, window_->handle(), false, farPlane, nearPlane));
+  EXPECT_EQ(liveLayerObjects(), failing.live);
+  context.shutdown();
+  EXPECT_EQ(liveObjects(), 0);
+  context.shutdown();
+  EXPECT_EQ(liveObjects(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStep, FailingStepTest, ::testing::ValuesIn(failingSteps),
+                         [](const ::testing::TestParamInfo<FailingStep>& failing) {
+                           return "Step" + std::to_string(failing.param.step);
+                         });
 
 TEST_F(Direct3DContextTest, ShutdownLeavesFullScreenBeforeReleasing) {
   failCall("ID3D10Device::CreateRenderTargetView", 1, E_OUTOFMEMORY);
@@ -162,23 +180,32 @@ TEST_F(Direct3DContextTest, WithoutVsyncRequestsAnyRateAndPresentsAtOnce) {
   EXPECT_EQ(platform::testing::lastSyncInterval(), 0u);
 }
 
-TEST_F(Direct3DContextTest, VideoMemoryIsRecordedInWholeMegabytes) {
-  const struct {
-    SIZE_T bytes;
-    int megabytes;
-  } cases[] = {{0, 0}, {1024 * 1024 - 1, 0}, {512u * 1024 * 1024 - 1, 511}, {512u * 1024 * 1024, 512}};
-  for (const auto& memory : cases) {
-    SCOPED_TRACE(memory.bytes);
-    platform::testing::setDedicatedVideoMemory(memory.bytes);
-    Direct3DContext context;
-    ASSERT_TRUE(context.initialize(width, height, true, window_.handle(), false, farPlane, nearPlane));
-    char name[128];
-    int megabytes = -1;
-    context.videoCardInfo(name, megabytes);
-    EXPECT_EQ(megabytes, memory.megabytes);
-    context.shutdown();
-  }
+struct VideoMemoryCase {
+  const char* name;
+  SIZE_T bytes;
+  int megabytes;
+};
+
+class VideoMemory : public SharedWindowTest, public ::testing::WithParamInterface<VideoMemoryCase> {};
+
+TEST_P(VideoMemory, IsRecordedInWholeMegabytes) {
+  const VideoMemoryCase& memory = GetParam();
+  platform::testing::setDedicatedVideoMemory(memory.bytes);
+  Direct3DContext context;
+  ASSERT_TRUE(context.initialize(width, height, true, window_->handle(), false, farPlane, nearPlane));
+  char name[128];
+  int megabytes = -1;
+  context.videoCardInfo(name, megabytes);
+  EXPECT_EQ(megabytes, memory.megabytes);
+  context.shutdown();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, VideoMemory,
+    ::testing::Values(VideoMemoryCase{"None", 0, 0}, VideoMemoryCase{"ByteShortOfAMegabyte", 1024 * 1024 - 1, 0},
+                      VideoMemoryCase{"ByteShortOf512Megabytes", 512u * 1024 * 1024 - 1, 511},
+                      VideoMemoryCase{"Exactly512Megabytes", 512u * 1024 * 1024, 512}),
+    tavrin::test::caseName<VideoMemoryCase>);
 
 TEST_F(Direct3DContextTest, DescriptionMustFitIn127Bytes) {
   const std::vector<WCHAR> fits(127, L'x');

@@ -129,43 +129,50 @@ TEST_F(FontTest, ClippingCutsGlyphsAtTheRectangleUnlessNoClip) {
   EXPECT_GT(countOutside(texels, pixels(tiny), inked), 100);
 }
 
-TEST_F(FontTest, CalcRectGivesTheRectangleTheTextIsDrawnIn) {
+struct CalcRectCase {
+  const char* name;
+  UINT format;
+  const wchar_t* text;
+};
+
+class FontCalcRect : public FontTest, public testing::WithParamInterface<CalcRectCase> {};
+
+TEST_P(FontCalcRect, GivesTheRectangleTheTextIsDrawnIn) {
   ID3DX10Font* sans = font(L"DejaVu Sans");
-  struct Case {
-    UINT format;
-    const wchar_t* text;
-  };
-  for (const Case& c : {Case{DT_LEFT, L"Some words"}, Case{DT_CENTER, L"Some words"},
-                        Case{DT_RIGHT | DT_BOTTOM, L"Some words"},
-                        Case{DT_WORDBREAK | DT_CENTER, L"Several words of text to lay out"}}) {
-    SCOPED_TRACE(testing::Message() << "format " << c.format);
-    const RECT area{20, 10, 180, 120};
-    RECT calc = area;
-    clear(black);
-    const INT measured = sans->DrawTextW(nullptr, c.text, -1, &calc, c.format | DT_CALCRECT, D3DXCOLOR(1, 1, 1, 1));
-    EXPECT_EQ(measured, calc.bottom - area.top);
-    EXPECT_EQ(countInside(readTarget(), {0, 0, int(width), int(height)}, inked), 0) << "nothing is drawn";
-    // Unclipped in the original rectangle, the ink stays inside the calculated one (a glyph's
-    // overhang may pass its cell by a pixel)...
-    const auto free = drawn(sans, c.text, area, c.format | DT_NOCLIP);
-    const PixelRect grown{calc.left - 1, calc.top - 1, calc.right + 1, calc.bottom + 1};
-    EXPECT_EQ(countOutside(free, grown, inked), 0);
-    // ...and fills it: the ink reaches within a few pixels of each side.
-    const PixelRect ink = boundsOf(free, inked);
-    EXPECT_LE(ink.left - calc.left, 3);
-    EXPECT_LE(calc.right - ink.right, 3);
-    EXPECT_LE(ink.top - calc.top, 6);
-    EXPECT_LE(calc.bottom - ink.bottom, 6);
-    // Drawn into the calculated rectangle with the same format, the text lands where it did.
-    const auto again = drawn(sans, c.text, calc, c.format);
-    EXPECT_EQ(countInside(again, pixels(calc), [](Rgba) { return true; }),
-              countInside(free, pixels(calc), [](Rgba) { return true; }));
-    int differing = 0;
-    for (int y = calc.top; y < calc.bottom; ++y)
-      for (int x = calc.left; x < calc.right; ++x) differing += at(again, x, y) != at(free, x, y);
-    EXPECT_EQ(differing, 0);
-  }
+  const CalcRectCase& c = GetParam();
+  const RECT area{20, 10, 180, 120};
+  RECT calc = area;
+  clear(black);
+  const INT measured = sans->DrawTextW(nullptr, c.text, -1, &calc, c.format | DT_CALCRECT, D3DXCOLOR(1, 1, 1, 1));
+  EXPECT_EQ(measured, calc.bottom - area.top);
+  EXPECT_EQ(countInside(readTarget(), {0, 0, int(width), int(height)}, inked), 0) << "nothing is drawn";
+  // Unclipped in the original rectangle, the ink stays inside the calculated one (a glyph's
+  // overhang may pass its cell by a pixel)...
+  const auto free = drawn(sans, c.text, area, c.format | DT_NOCLIP);
+  const PixelRect grown{calc.left - 1, calc.top - 1, calc.right + 1, calc.bottom + 1};
+  EXPECT_EQ(countOutside(free, grown, inked), 0);
+  // ...and fills it: the ink reaches within a few pixels of each side.
+  const PixelRect ink = boundsOf(free, inked);
+  EXPECT_LE(ink.left - calc.left, 3);
+  EXPECT_LE(calc.right - ink.right, 3);
+  EXPECT_LE(ink.top - calc.top, 6);
+  EXPECT_LE(calc.bottom - ink.bottom, 6);
+  // Drawn into the calculated rectangle with the same format, the text lands where it did.
+  const auto again = drawn(sans, c.text, calc, c.format);
+  EXPECT_EQ(countInside(again, pixels(calc), [](Rgba) { return true; }),
+            countInside(free, pixels(calc), [](Rgba) { return true; }));
+  int differing = 0;
+  for (int y = calc.top; y < calc.bottom; ++y)
+    for (int x = calc.left; x < calc.right; ++x) differing += at(again, x, y) != at(free, x, y);
+  EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FontCalcRect,
+    testing::Values(CalcRectCase{"Left", DT_LEFT, L"Some words"}, CalcRectCase{"Center", DT_CENTER, L"Some words"},
+                    CalcRectCase{"RightBottom", DT_RIGHT | DT_BOTTOM, L"Some words"},
+                    CalcRectCase{"WordBreakCenter", DT_WORDBREAK | DT_CENTER, L"Several words of text to lay out"}),
+    [](const testing::TestParamInfo<CalcRectCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct AlignCase {
   const char* name;
