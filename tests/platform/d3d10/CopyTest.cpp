@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CaseName.h"
 #include "GraphicsFixture.h"
 
 namespace graphics_test {
@@ -48,29 +49,33 @@ class CopyTest : public GraphicsTest {
   std::vector<std::uint8_t> pattern_;
 };
 
-TEST_F(CopyTest, CopyResourceReachesAStagingBufferFromEveryKindOfSource) {
-  struct Source {
-    const char* name;
-    D3D10_USAGE usage;
-    UINT bindFlags;
-    UINT cpuAccess;
-  };
-  const Source sources[] = {
-      {"default vertex buffer", D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0},
-      {"immutable index buffer", D3D10_USAGE_IMMUTABLE, D3D10_BIND_INDEX_BUFFER, 0},
-      {"dynamic vertex buffer", D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER, D3D10_CPU_ACCESS_WRITE},
-      {"constant buffer", D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0},
-  };
-  for (const Source& source : sources) {
-    SCOPED_TRACE(source.name);
-    ID3D10Buffer* from = makeBuffer(source.usage, source.bindFlags, source.cpuAccess, true);
-    ID3D10Buffer* to = staging();
-    ASSERT_NE(from, nullptr);
-    ASSERT_NE(to, nullptr);
-    device_->CopyResource(to, from);
-    EXPECT_EQ(read(to), pattern_);
-  }
+struct CopySource {
+  const char* name;
+  D3D10_USAGE usage;
+  UINT bindFlags;
+  UINT cpuAccess;
+};
+
+class CopyFromSource : public CopyTest, public ::testing::WithParamInterface<CopySource> {};
+
+TEST_P(CopyFromSource, CopyResourceReachesAStagingBuffer) {
+  const CopySource& source = GetParam();
+  ID3D10Buffer* from = makeBuffer(source.usage, source.bindFlags, source.cpuAccess, true);
+  ID3D10Buffer* to = staging();
+  ASSERT_NE(from, nullptr);
+  ASSERT_NE(to, nullptr);
+  device_->CopyResource(to, from);
+  EXPECT_EQ(read(to), pattern_);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, CopyFromSource,
+    ::testing::Values(CopySource{"default vertex buffer", D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0},
+                      CopySource{"immutable index buffer", D3D10_USAGE_IMMUTABLE, D3D10_BIND_INDEX_BUFFER, 0},
+                      CopySource{"dynamic vertex buffer", D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER,
+                                 D3D10_CPU_ACCESS_WRITE},
+                      CopySource{"constant buffer", D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0}),
+    tavrin::test::caseName<CopySource>);
 
 TEST_F(CopyTest, CopyResourceIntoAConstantBufferUpdatesWhatShadersRead) {
   ID3D10Buffer* from = makeBuffer(D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0, true);

@@ -9,6 +9,8 @@
 #include "d3d10/InputLayout.h"
 #include "common/ShaderBytecode.h"
 
+#include "CaseName.h"
+
 namespace {
 
 using platform::ShaderComponentType;
@@ -47,30 +49,38 @@ TEST(InputLayout, ElementsMeetTheirInputsAtTheInputsLocations) {
   EXPECT_EQ(attributes[1].format->components, 2);
 }
 
-TEST(InputLayout, MismatchesAndMalformedElementsAreRejected) {
-  D3D10_INPUT_ELEMENT_DESC stepped = texcoord;
-  stepped.InstanceDataStepRate = 1;
-  const struct {
-    const char* name;
-    std::vector<D3D10_INPUT_ELEMENT_DESC> elements;
-    HRESULT expected;
-  } cases[] = {
-      {"semantic names compare without case", {element("position", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0), element("TexCoord", 0, DXGI_FORMAT_R32G32_FLOAT)}, S_OK},
-      {"an input without element", {position}, E_INVALIDARG},
-      {"another semantic index", {position, element("TEXCOORD", 1, DXGI_FORMAT_R32G32_FLOAT)}, E_INVALIDARG},
-      {"integers for a float input", {position, element("TEXCOORD", 0, DXGI_FORMAT_R32G32_UINT)}, E_INVALIDARG},
-      {"the same element twice", {position, texcoord, texcoord}, E_INVALIDARG},
-      {"a step rate per vertex", {position, stepped}, E_INVALIDARG},
-      {"slot 16", {position, element("TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 16)}, E_INVALIDARG},
-      {"a format no vertex has", {position, element("TEXCOORD", 0, DXGI_FORMAT_BC1_UNORM)}, E_INVALIDARG},
-      {"no semantic name", {position, element(nullptr, 0, DXGI_FORMAT_R32G32_FLOAT)}, E_INVALIDARG},
-  };
-  for (const auto& layout : cases) {
-    SCOPED_TRACE(layout.name);
-    std::vector<platform::VertexAttribute> attributes;
-    EXPECT_EQ(build(layout.elements, attributes), layout.expected);
-  }
+struct MismatchCase {
+  const char* name;
+  std::vector<D3D10_INPUT_ELEMENT_DESC> elements;
+  HRESULT expected;
+};
+
+class InputLayoutMismatch : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(InputLayoutMismatch, IsRejected) {
+  const MismatchCase& layout = GetParam();
+  std::vector<platform::VertexAttribute> attributes;
+  EXPECT_EQ(build(layout.elements, attributes), layout.expected);
 }
+
+D3D10_INPUT_ELEMENT_DESC steppedPerInstance(D3D10_INPUT_ELEMENT_DESC stepped) {
+  stepped.InstanceDataStepRate = 1;
+  return stepped;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MismatchesAndMalformedElements, InputLayoutMismatch,
+    ::testing::Values(
+        MismatchCase{"semantic names compare without case", {element("position", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0), element("TexCoord", 0, DXGI_FORMAT_R32G32_FLOAT)}, S_OK},
+        MismatchCase{"an input without element", {position}, E_INVALIDARG},
+        MismatchCase{"another semantic index", {position, element("TEXCOORD", 1, DXGI_FORMAT_R32G32_FLOAT)}, E_INVALIDARG},
+        MismatchCase{"integers for a float input", {position, element("TEXCOORD", 0, DXGI_FORMAT_R32G32_UINT)}, E_INVALIDARG},
+        MismatchCase{"the same element twice", {position, texcoord, texcoord}, E_INVALIDARG},
+        MismatchCase{"a step rate per vertex", {position, steppedPerInstance(texcoord)}, E_INVALIDARG},
+        MismatchCase{"slot 16", {position, element("TEXCOORD", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 16)}, E_INVALIDARG},
+        MismatchCase{"a format no vertex has", {position, element("TEXCOORD", 0, DXGI_FORMAT_BC1_UNORM)}, E_INVALIDARG},
+        MismatchCase{"no semantic name", {position, element(nullptr, 0, DXGI_FORMAT_R32G32_FLOAT)}, E_INVALIDARG}),
+    tavrin::test::caseName<MismatchCase>);
 
 TEST(InputLayout, SignatureMustBeAVertexShader) {
   std::vector<platform::VertexAttribute> attributes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "common/ShaderBytecode.h"
 
 namespace graphics_test {
@@ -120,15 +121,17 @@ class ValidationTest : public GraphicsTest {
   ID3D10Device* device_ = nullptr;
 };
 
-TEST_F(ValidationTest, BadDescriptionsAreRejectedAndCreateNothing) {
-  for (const BadCall& bad : badCalls) {
-    SCOPED_TRACE(bad.name);
-    void* out = reinterpret_cast<void*>(0x1);
-    EXPECT_EQ(bad.call(device_, &out), E_INVALIDARG);
-    EXPECT_EQ(out, nullptr);
-    EXPECT_EQ(platform::testing::liveObjects(), 1) << "only the device";
-  }
+class BadDescription : public ValidationTest, public ::testing::WithParamInterface<BadCall> {};
+
+TEST_P(BadDescription, IsRejectedAndCreatesNothing) {
+  const BadCall& bad = GetParam();
+  void* out = reinterpret_cast<void*>(0x1);
+  EXPECT_EQ(bad.call(device_, &out), E_INVALIDARG);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(platform::testing::liveObjects(), 1) << "only the device";
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadDescription, ::testing::ValuesIn(badCalls), tavrin::test::caseName<BadCall>);
 
 TEST_F(ValidationTest, ViewsNeedTheMatchingBindFlag) {
   ID3D10Texture2D* sampled = nullptr;
@@ -181,40 +184,65 @@ TEST_F(ValidationTest, MapFollowsUsage) {
 
 class SwapChainValidationTest : public GraphicsTest {};
 
-TEST_F(SwapChainValidationTest, BadSwapChainsAreRejectedAndLeaveNothingAlive) {
-  TestWindow window(64, 64);
-  TestWindow destroyed(64, 64);
-  const HWND gone = destroyed.handle();
-  destroyed.destroy();
-  const struct {
-    const char* name;
-    std::function<void(DXGI_SWAP_CHAIN_DESC&)> change;
-  } cases[] = {
-      {"no buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 0; }},
-      {"17 buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 17; }},
-      {"no window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = nullptr; }},
-      {"destroyed window", [gone](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = gone; }},
-      {"depth format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; }},
-      {"unknown format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_UNKNOWN; }},
-      {"zero samples", [](DXGI_SWAP_CHAIN_DESC& d) { d.SampleDesc.Count = 0; }},
-      {"swap effect 5", [](DXGI_SWAP_CHAIN_DESC& d) { d.SwapEffect = DXGI_SWAP_EFFECT(5); }},
-      {"unknown flag", [](DXGI_SWAP_CHAIN_DESC& d) { d.Flags = 0x100; }},
-      {"no usage", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferUsage = 0; }},
-      {"rate over zero", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.RefreshRate = {60, 0}; }},
-  };
-  for (const auto& bad : cases) {
-    SCOPED_TRACE(bad.name);
-    DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window.handle(), 64, 64, TRUE);
-    bad.change(desc);
-    IDXGISwapChain* swapChain = reinterpret_cast<IDXGISwapChain*>(0x1);
-    ID3D10Device* device = reinterpret_cast<ID3D10Device*>(0x1);
-    EXPECT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
-                                            &swapChain, &device),
-              E_INVALIDARG);
-    EXPECT_EQ(swapChain, nullptr);
-    EXPECT_EQ(device, nullptr);
-    EXPECT_EQ(platform::testing::liveObjects(), 0);
+struct BadSwapChainCase {
+  const char* name;
+  std::function<void(DXGI_SWAP_CHAIN_DESC&)> change;
+};
+
+// The rows share a window and the handle of one already destroyed: making a window takes the
+// most of a row's time.
+class BadSwapChain : public SwapChainValidationTest, public ::testing::WithParamInterface<BadSwapChainCase> {
+ public:
+  static void SetUpTestSuite() {
+    window_ = new TestWindow(64, 64);
+    TestWindow destroyed(64, 64);
+    gone_ = destroyed.handle();
+    destroyed.destroy();
   }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+
+  static TestWindow* window_;
+  static HWND gone_;
+};
+
+TestWindow* BadSwapChain::window_ = nullptr;
+HWND BadSwapChain::gone_ = nullptr;
+
+TEST_P(BadSwapChain, IsRejectedAndLeavesNothingAlive) {
+  const BadSwapChainCase& bad = GetParam();
+  DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), 64, 64, TRUE);
+  bad.change(desc);
+  IDXGISwapChain* swapChain = reinterpret_cast<IDXGISwapChain*>(0x1);
+  ID3D10Device* device = reinterpret_cast<ID3D10Device*>(0x1);
+  EXPECT_EQ(D3D10CreateDeviceAndSwapChain(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &desc,
+                                          &swapChain, &device),
+            E_INVALIDARG);
+  EXPECT_EQ(swapChain, nullptr);
+  EXPECT_EQ(device, nullptr);
+  EXPECT_EQ(platform::testing::liveObjects(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, BadSwapChain,
+    ::testing::Values(
+        BadSwapChainCase{"no buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 0; }},
+        BadSwapChainCase{"17 buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 17; }},
+        BadSwapChainCase{"no window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = nullptr; }},
+        BadSwapChainCase{"destroyed window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = BadSwapChain::gone_; }},
+        BadSwapChainCase{"depth format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; }},
+        BadSwapChainCase{"unknown format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_UNKNOWN; }},
+        BadSwapChainCase{"zero samples", [](DXGI_SWAP_CHAIN_DESC& d) { d.SampleDesc.Count = 0; }},
+        BadSwapChainCase{"swap effect 5", [](DXGI_SWAP_CHAIN_DESC& d) { d.SwapEffect = DXGI_SWAP_EFFECT(5); }},
+        BadSwapChainCase{"unknown flag", [](DXGI_SWAP_CHAIN_DESC& d) { d.Flags = 0x100; }},
+        BadSwapChainCase{"no usage", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferUsage = 0; }},
+        BadSwapChainCase{"rate over zero", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.RefreshRate = {60, 0}; }}),
+    tavrin::test::caseName<BadSwapChainCase>);
+
+TEST_F(SwapChainValidationTest, BadArgumentsAreRejectedAndLeaveNothingAlive) {
+  TestWindow window(64, 64);
   DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window.handle(), 64, 64, TRUE);
   IDXGISwapChain* swapChain = nullptr;
   ID3D10Device* device = nullptr;
