@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "GraphicsFixture.h"
 #include "common/ShaderBytecode.h"
 
@@ -224,69 +225,91 @@ class TextureKindsTest : public KeptObjectsTest {
   }
 };
 
-TEST_F(TextureKindsTest, EveryKindKeepsItsInitialDataInEverySubresource) {
-  struct Case {
-    const char* name;
-    Shape shape;
-    UINT padding;
-  };
-  const Case cases[] = {
-      {"row with levels", row(8, 1, 4), 0},
-      {"array of rows", row(8, 3, 2), 0},
-      {"row of single bytes, its pitch ignored", row(5, 1, 3, DXGI_FORMAT_R8_UNORM, 1), 3},
-      {"volume with levels", volume(4, 4, 4, 3), 0},
-      {"volume with rows and images apart", volume(4, 4, 4, 3), 12},
-      {"flat volume of single bytes", volume(5, 3, 2, 2, DXGI_FORMAT_R8_UNORM, 1), 5},
-      {"volume of wide texels", volume(3, 2, 5, 1, DXGI_FORMAT_R16G16B16A16_UNORM, 8), 0},
-      {"array of planes", plane(8, 8, 3, 2), 0},
-      {"array of single-level planes", plane(8, 8, 5, 1), 0},
-      {"cube map", cube(8, 4), 0},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const std::vector<Bytes> contents = patterns(test.shape, 1);
-    ID3D10Resource* texture = make(test.shape, &contents, D3D10_BIND_SHADER_RESOURCE, D3D10_USAGE_DEFAULT, 0, 0,
-                                   test.padding);
-    ASSERT_NE(texture, nullptr);
-    expectContents(texture, test.shape, contents);
-  }
+struct InitialDataCase {
+  const char* name;
+  Shape shape;
+  UINT padding;
+};
+
+const InitialDataCase initialDataCases[] = {
+    {"row with levels", row(8, 1, 4), 0},
+    {"array of rows", row(8, 3, 2), 0},
+    {"row of single bytes, its pitch ignored", row(5, 1, 3, DXGI_FORMAT_R8_UNORM, 1), 3},
+    {"volume with levels", volume(4, 4, 4, 3), 0},
+    {"volume with rows and images apart", volume(4, 4, 4, 3), 12},
+    {"flat volume of single bytes", volume(5, 3, 2, 2, DXGI_FORMAT_R8_UNORM, 1), 5},
+    {"volume of wide texels", volume(3, 2, 5, 1, DXGI_FORMAT_R16G16B16A16_UNORM, 8), 0},
+    {"array of planes", plane(8, 8, 3, 2), 0},
+    {"array of single-level planes", plane(8, 8, 5, 1), 0},
+    {"cube map", cube(8, 4), 0},
+};
+
+class TextureKindsInitialData : public TextureKindsTest, public ::testing::WithParamInterface<InitialDataCase> {};
+
+TEST_P(TextureKindsInitialData, KeptInEverySubresource) {
+  const InitialDataCase& test = GetParam();
+  const std::vector<Bytes> contents = patterns(test.shape, 1);
+  ID3D10Resource* texture = make(test.shape, &contents, D3D10_BIND_SHADER_RESOURCE, D3D10_USAGE_DEFAULT, 0, 0,
+                                 test.padding);
+  ASSERT_NE(texture, nullptr);
+  expectContents(texture, test.shape, contents);
 }
 
-TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) {
-  for (const Shape& shape : {row(6, 2, 2), plane(8, 8, 3, 2), volume(3, 2, 4, 2)}) {
-    SCOPED_TRACE(shape.kind);
-    ID3D10Resource* staging =
-        make(shape, nullptr, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ | D3D10_CPU_ACCESS_WRITE);
-    ASSERT_NE(staging, nullptr);
-    const std::vector<Bytes> written = patterns(shape, 40);
-    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
-      D3D10_MAPPED_TEXTURE3D mapped{};
-      ASSERT_EQ(map(staging, shape, subresource, D3D10_MAP_WRITE, mapped), S_OK);
-      const UINT level = shape.levelOf(subresource);
-      const UINT rowPitch = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D ? 0 : mapped.RowPitch;
-      const Bytes laidOut = spread(written[subresource], shape.rowBytes(level), shape.heightAt(level),
-                                   shape.depthAt(level), rowPitch, mapped.DepthPitch);
-      std::memcpy(mapped.pData, laidOut.data(), laidOut.size());
-      unmap(staging, shape, subresource);
-    }
-    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
-      D3D10_MAPPED_TEXTURE3D mapped{};
-      ASSERT_EQ(map(staging, shape, subresource, D3D10_MAP_READ, mapped), S_OK);
-      EXPECT_EQ(mappedBytes(shape, subresource, mapped), written[subresource]) << "subresource " << subresource;
-      D3D10_MAPPED_TEXTURE3D again{};
-      EXPECT_EQ(map(staging, shape, subresource, D3D10_MAP_READ, again), E_INVALIDARG) << "mapped already";
-      EXPECT_EQ(again.pData, nullptr);
-      unmap(staging, shape, subresource);
-    }
-    D3D10_MAPPED_TEXTURE3D past{};
-    EXPECT_EQ(map(staging, shape, shape.subresources(), D3D10_MAP_READ, past), E_INVALIDARG);
-    EXPECT_EQ(past.pData, nullptr);
-    ID3D10Resource* unmappable = make(shape, nullptr);
-    D3D10_MAPPED_TEXTURE3D refused{};
-    EXPECT_EQ(map(unmappable, shape, 0, D3D10_MAP_READ, refused), E_INVALIDARG);
-    EXPECT_EQ(refused.pData, nullptr);
-    expectContents(staging, shape, written);
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsInitialData, ::testing::ValuesIn(initialDataCases),
+                         tavrin::test::caseName<InitialDataCase>);
+
+struct StagingCase {
+  const char* name;
+  Shape shape;
+};
+
+const StagingCase stagingCases[] = {
+    {"array of rows", row(6, 2, 2)},
+    {"array of planes", plane(8, 8, 3, 2)},
+    {"volume", volume(3, 2, 4, 2)},
+};
+
+class TextureKindsStaging : public TextureKindsTest, public ::testing::WithParamInterface<StagingCase> {};
+
+TEST_P(TextureKindsStaging, MapsEachSubresourceForWritingAndReading) {
+  const Shape& shape = GetParam().shape;
+  ID3D10Resource* staging =
+      make(shape, nullptr, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ | D3D10_CPU_ACCESS_WRITE);
+  ASSERT_NE(staging, nullptr);
+  const std::vector<Bytes> written = patterns(shape, 40);
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    D3D10_MAPPED_TEXTURE3D mapped{};
+    ASSERT_EQ(map(staging, shape, subresource, D3D10_MAP_WRITE, mapped), S_OK);
+    const UINT level = shape.levelOf(subresource);
+    const UINT rowPitch = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE1D ? 0 : mapped.RowPitch;
+    const Bytes laidOut = spread(written[subresource], shape.rowBytes(level), shape.heightAt(level),
+                                 shape.depthAt(level), rowPitch, mapped.DepthPitch);
+    std::memcpy(mapped.pData, laidOut.data(), laidOut.size());
+    unmap(staging, shape, subresource);
   }
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    D3D10_MAPPED_TEXTURE3D mapped{};
+    ASSERT_EQ(map(staging, shape, subresource, D3D10_MAP_READ, mapped), S_OK);
+    EXPECT_EQ(mappedBytes(shape, subresource, mapped), written[subresource]) << "subresource " << subresource;
+    D3D10_MAPPED_TEXTURE3D again{};
+    EXPECT_EQ(map(staging, shape, subresource, D3D10_MAP_READ, again), E_INVALIDARG) << "mapped already";
+    EXPECT_EQ(again.pData, nullptr);
+    unmap(staging, shape, subresource);
+  }
+  D3D10_MAPPED_TEXTURE3D past{};
+  EXPECT_EQ(map(staging, shape, shape.subresources(), D3D10_MAP_READ, past), E_INVALIDARG);
+  EXPECT_EQ(past.pData, nullptr);
+  ID3D10Resource* unmappable = make(shape, nullptr);
+  D3D10_MAPPED_TEXTURE3D refused{};
+  EXPECT_EQ(map(unmappable, shape, 0, D3D10_MAP_READ, refused), E_INVALIDARG);
+  EXPECT_EQ(refused.pData, nullptr);
+  expectContents(staging, shape, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsStaging, ::testing::ValuesIn(stagingCases),
+                         tavrin::test::caseName<StagingCase>);
+
+TEST_F(TextureKindsTest, StagingTexturesRefuseAMapWithoutAnOutPointer) {
   ID3D10Texture1D* texture = static_cast<ID3D10Texture1D*>(make(row(4, 1, 1), nullptr, 0, D3D10_USAGE_STAGING,
                                                                 D3D10_CPU_ACCESS_READ));
   ASSERT_NE(texture, nullptr);
@@ -297,125 +320,137 @@ TEST_F(TextureKindsTest, StagingTexturesMapEachSubresourceForWritingAndReading) 
   EXPECT_EQ(volumeTexture->Map(0, D3D10_MAP_READ, 0, nullptr), E_INVALIDARG);
 }
 
-TEST_F(TextureKindsTest, UpdateSubresourceWritesItsBoxAlone) {
-  struct Case {
-    const char* name;
-    Shape shape;
-    UINT subresource;
-    bool hasBox;
-    D3D10_BOX box;
-    UINT padding;  // the source's rows and images this much further apart than they need
-    bool writes;
-  };
-  const Case cases[] = {
-      {"part of a row", row(8, 1, 2), 0, true, {2, 0, 0, 6, 1, 1}, 0, true},
-      {"part of a lower level of one row of an array", row(8, 3, 2), 5, true, {1, 0, 0, 3, 1, 1}, 0, true},
-      {"part of a lower level of one plane of an array", plane(8, 8, 4, 2), 5, true, {1, 3, 0, 3, 4, 1}, 0, true},
-      {"a box of a plane from rows apart", plane(8, 8, 1, 4), 0, true, {2, 1, 0, 5, 7, 1}, 12, true},
-      {"a box past a plane's lower level", plane(8, 8, 1, 4), 1, true, {0, 0, 0, 5, 4, 1}, 0, false},
-      {"an empty box of a plane", plane(8, 8, 1, 4), 0, true, {2, 2, 0, 2, 4, 1}, 0, false},
-      {"a level past a plane's last", plane(8, 8, 1, 4), 4, false, {}, 0, false},
-      {"a whole row of an array", row(8, 3, 1), 1, false, {}, 0, true},
-      {"a box inside a volume", volume(4, 4, 4, 2), 0, true, {1, 0, 1, 3, 2, 3}, 8, true},
-      {"a whole lower level of a volume", volume(4, 4, 4, 2), 1, false, {}, 4, true},
-      {"a box past the volume's depth", volume(4, 4, 4, 1), 0, true, {0, 0, 2, 2, 2, 5}, 0, false},
-      {"a box of no depth", volume(4, 4, 4, 1), 0, true, {0, 0, 1, 2, 2, 1}, 0, false},
-      {"a box below a row", row(8, 1, 1), 0, true, {0, 1, 0, 2, 2, 1}, 0, false},
-      {"a subresource past the last", row(8, 2, 1), 2, false, {}, 0, false},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    std::vector<Bytes> contents = patterns(test.shape, 3);
-    ID3D10Resource* texture = make(test.shape, &contents);
-    ASSERT_NE(texture, nullptr);
-    const UINT subresource = test.subresource % test.shape.subresources();
-    const UINT level = test.shape.levelOf(subresource);
-    const D3D10_BOX region = test.hasBox ? test.box : test.shape.whole(subresource);
-    const UINT width = region.right > region.left ? region.right - region.left : 1;
-    const UINT height = region.bottom > region.top ? region.bottom - region.top : 1;
-    const UINT depth = region.back > region.front ? region.back - region.front : 1;
-    const Bytes texels = pattern(std::size_t(width) * height * depth * test.shape.texelBytes, 99);
-    const UINT rowPitch = width * test.shape.texelBytes + test.padding;
-    const UINT depthPitch = rowPitch * height + test.padding;
-    const Bytes source = spread(texels, width * test.shape.texelBytes, height, depth, rowPitch, depthPitch);
-    device_->UpdateSubresource(texture, test.subresource, test.hasBox ? &test.box : nullptr, source.data(), rowPitch,
-                               depthPitch);
-    if (test.writes) {
-      const D3D10_BOX packed{0, 0, 0, width, height, depth};
-      const Shape box{test.shape.kind, width, height, depth, 1, 1, test.shape.format, test.shape.texelBytes};
-      copyBox(contents[subresource], test.shape, level, region.left, region.top, region.front, texels, box, 0, packed);
-    }
-    expectContents(texture, test.shape, contents);
+struct UpdateCase {
+  const char* name;
+  Shape shape;
+  UINT subresource;
+  bool hasBox;
+  D3D10_BOX box;
+  UINT padding;  // the source's rows and images this much further apart than they need
+  bool writes;
+};
+
+const UpdateCase updateCases[] = {
+    {"part of a row", row(8, 1, 2), 0, true, {2, 0, 0, 6, 1, 1}, 0, true},
+    {"part of a lower level of one row of an array", row(8, 3, 2), 5, true, {1, 0, 0, 3, 1, 1}, 0, true},
+    {"part of a lower level of one plane of an array", plane(8, 8, 4, 2), 5, true, {1, 3, 0, 3, 4, 1}, 0, true},
+    {"a box of a plane from rows apart", plane(8, 8, 1, 4), 0, true, {2, 1, 0, 5, 7, 1}, 12, true},
+    {"a box past a plane's lower level", plane(8, 8, 1, 4), 1, true, {0, 0, 0, 5, 4, 1}, 0, false},
+    {"an empty box of a plane", plane(8, 8, 1, 4), 0, true, {2, 2, 0, 2, 4, 1}, 0, false},
+    {"a level past a plane's last", plane(8, 8, 1, 4), 4, false, {}, 0, false},
+    {"a whole row of an array", row(8, 3, 1), 1, false, {}, 0, true},
+    {"a box inside a volume", volume(4, 4, 4, 2), 0, true, {1, 0, 1, 3, 2, 3}, 8, true},
+    {"a whole lower level of a volume", volume(4, 4, 4, 2), 1, false, {}, 4, true},
+    {"a box past the volume's depth", volume(4, 4, 4, 1), 0, true, {0, 0, 2, 2, 2, 5}, 0, false},
+    {"a box of no depth", volume(4, 4, 4, 1), 0, true, {0, 0, 1, 2, 2, 1}, 0, false},
+    {"a box below a row", row(8, 1, 1), 0, true, {0, 1, 0, 2, 2, 1}, 0, false},
+    {"a subresource past the last", row(8, 2, 1), 2, false, {}, 0, false},
+};
+
+class TextureKindsUpdate : public TextureKindsTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(TextureKindsUpdate, WritesItsBoxAlone) {
+  const UpdateCase& test = GetParam();
+  std::vector<Bytes> contents = patterns(test.shape, 3);
+  ID3D10Resource* texture = make(test.shape, &contents);
+  ASSERT_NE(texture, nullptr);
+  const UINT subresource = test.subresource % test.shape.subresources();
+  const UINT level = test.shape.levelOf(subresource);
+  const D3D10_BOX region = test.hasBox ? test.box : test.shape.whole(subresource);
+  const UINT width = region.right > region.left ? region.right - region.left : 1;
+  const UINT height = region.bottom > region.top ? region.bottom - region.top : 1;
+  const UINT depth = region.back > region.front ? region.back - region.front : 1;
+  const Bytes texels = pattern(std::size_t(width) * height * depth * test.shape.texelBytes, 99);
+  const UINT rowPitch = width * test.shape.texelBytes + test.padding;
+  const UINT depthPitch = rowPitch * height + test.padding;
+  const Bytes source = spread(texels, width * test.shape.texelBytes, height, depth, rowPitch, depthPitch);
+  device_->UpdateSubresource(texture, test.subresource, test.hasBox ? &test.box : nullptr, source.data(), rowPitch,
+                             depthPitch);
+  if (test.writes) {
+    const D3D10_BOX packed{0, 0, 0, width, height, depth};
+    const Shape box{test.shape.kind, width, height, depth, 1, 1, test.shape.format, test.shape.texelBytes};
+    copyBox(contents[subresource], test.shape, level, region.left, region.top, region.front, texels, box, 0, packed);
   }
+  expectContents(texture, test.shape, contents);
 }
 
-// The destination then copies whole into another texture of its shape.
-TEST_F(TextureKindsTest, CopySubresourceRegionMovesABoxToAnOffsetWithinOneKind) {
-  struct Case {
-    const char* name;
-    Shape shape;
-    UINT destinationSubresource;
-    UINT x, y, z;
-    UINT sourceSubresource;
-    bool hasBox;
-    D3D10_BOX box;
-    bool copies;
-    std::optional<Shape> sourceShape = std::nullopt;  // when it is not `shape`
-  };
-  const Shape volumes = volume(4, 4, 4, 2);
-  const Shape rows = row(8, 3, 1);
-  const Shape planes = plane(8, 8, 1, 4);
-  const Case cases[] = {
-      {"a box of a volume to an offset", volumes, 0, 2, 1, 0, 0, true, {1, 0, 1, 3, 2, 3}, true},
-      {"a whole lower level into the top level", volumes, 0, 1, 1, 2, 1, false, {}, true},
-      {"a box into a lower level", volumes, 1, 0, 0, 1, 0, true, {2, 2, 0, 4, 4, 1}, true},
-      {"past the destination's depth", volumes, 0, 0, 0, 3, 0, true, {0, 0, 0, 2, 2, 2}, false},
-      {"a box deeper than the source", volumes, 0, 0, 0, 0, 0, true, {0, 0, 3, 1, 1, 5}, false},
-      {"a box of no depth", volumes, 0, 0, 0, 0, 0, true, {0, 0, 1, 1, 1, 1}, false},
-      {"part of one row into another slice at an offset", rows, 2, 3, 0, 0, 0, true, {0, 0, 0, 4, 1, 1}, true},
-      {"a row off its only line", rows, 1, 0, 1, 0, 0, true, {0, 0, 0, 4, 1, 1}, false},
-      {"a row into depth", rows, 1, 0, 0, 1, 0, true, {0, 0, 0, 4, 1, 1}, false},
-      {"a box of a plane to an offset", planes, 0, 3, 1, 0, 0, true, {1, 2, 0, 4, 5, 1}, true},
-      {"a plane's whole level, no box", planes, 0, 0, 0, 0, 0, false, {}, true},
-      {"a plane's lower level into a corner", planes, 0, 4, 4, 0, 1, false, {}, true},
-      {"a box into a plane's lower level", planes, 2, 0, 0, 0, 0, true, {5, 6, 0, 7, 8, 1}, true},
-      {"a box past the source plane", planes, 0, 0, 0, 0, 0, true, {4, 4, 0, 9, 6, 1}, false},
-      {"an empty box of a plane", planes, 0, 0, 0, 0, 0, true, {3, 3, 0, 3, 5, 1}, false},
-      {"a box of a plane with no depth", planes, 0, 0, 0, 0, 0, true, {0, 0, 0, 2, 2, 0}, false},
-      {"an image past the destination plane", planes, 0, 6, 0, 0, 0, true, {0, 0, 0, 4, 4, 1}, false},
-      {"a plane's level into a smaller one", planes, 1, 0, 0, 0, 0, false, {}, false},
-      {"a plane into depth", planes, 0, 0, 0, 1, 0, true, {0, 0, 0, 2, 2, 1}, false},
-      {"a level past the source plane's last", planes, 0, 0, 0, 0, 4, false, {}, false},
-      {"a cube map's face into a slice of an array of planes", plane(8, 8, 4, 2), 2, 0, 0, 0, 3, false, {}, true,
-       cube(8, 1)},
-      {"a lower level of an array's slice into a face's corner", cube(8, 1), 5, 4, 4, 0, 7, false, {}, true,
-       plane(8, 8, 4, 2)},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const Shape& sourceShape = test.sourceShape ? *test.sourceShape : test.shape;
-    const std::vector<Bytes> from = patterns(sourceShape, 10);
-    std::vector<Bytes> to = patterns(test.shape, 50);
-    ID3D10Resource* source = make(sourceShape, &from);
-    ID3D10Resource* destination = make(test.shape, &to);
-    ASSERT_NE(source, nullptr);
-    ASSERT_NE(destination, nullptr);
-    device_->CopySubresourceRegion(destination, test.destinationSubresource, test.x, test.y, test.z, source,
-                                   test.sourceSubresource, test.hasBox ? &test.box : nullptr);
-    if (test.copies) {
-      const D3D10_BOX box = test.hasBox ? test.box : sourceShape.whole(test.sourceSubresource);
-      copyBox(to[test.destinationSubresource], test.shape, test.shape.levelOf(test.destinationSubresource), test.x,
-              test.y, test.z, from[test.sourceSubresource], sourceShape, sourceShape.levelOf(test.sourceSubresource),
-              box);
-    }
-    expectContents(destination, test.shape, to);
-    ID3D10Resource* whole = make(test.shape, nullptr);
-    ASSERT_NE(whole, nullptr);
-    device_->CopyResource(whole, destination);
-    expectContents(whole, test.shape, to);
-  }
+INSTANTIATE_TEST_SUITE_P(Boxes, TextureKindsUpdate, ::testing::ValuesIn(updateCases),
+                         tavrin::test::caseName<UpdateCase>);
 
-  // Copies between kinds are dropped, whatever the sizes.
+struct RegionCopyCase {
+  const char* name;
+  Shape shape;
+  UINT destinationSubresource;
+  UINT x, y, z;
+  UINT sourceSubresource;
+  bool hasBox;
+  D3D10_BOX box;
+  bool copies;
+  std::optional<Shape> sourceShape = std::nullopt;  // when it is not `shape`
+};
+
+const Shape copyVolumes = volume(4, 4, 4, 2);
+const Shape copyRows = row(8, 3, 1);
+const Shape copyPlanes = plane(8, 8, 1, 4);
+
+const RegionCopyCase regionCopyCases[] = {
+    {"a box of a volume to an offset", copyVolumes, 0, 2, 1, 0, 0, true, {1, 0, 1, 3, 2, 3}, true},
+    {"a whole lower level into the top level", copyVolumes, 0, 1, 1, 2, 1, false, {}, true},
+    {"a box into a lower level", copyVolumes, 1, 0, 0, 1, 0, true, {2, 2, 0, 4, 4, 1}, true},
+    {"past the destination's depth", copyVolumes, 0, 0, 0, 3, 0, true, {0, 0, 0, 2, 2, 2}, false},
+    {"a box deeper than the source", copyVolumes, 0, 0, 0, 0, 0, true, {0, 0, 3, 1, 1, 5}, false},
+    {"a box of no depth", copyVolumes, 0, 0, 0, 0, 0, true, {0, 0, 1, 1, 1, 1}, false},
+    {"part of one row into another slice at an offset", copyRows, 2, 3, 0, 0, 0, true, {0, 0, 0, 4, 1, 1}, true},
+    {"a row off its only line", copyRows, 1, 0, 1, 0, 0, true, {0, 0, 0, 4, 1, 1}, false},
+    {"a row into depth", copyRows, 1, 0, 0, 1, 0, true, {0, 0, 0, 4, 1, 1}, false},
+    {"a box of a plane to an offset", copyPlanes, 0, 3, 1, 0, 0, true, {1, 2, 0, 4, 5, 1}, true},
+    {"a plane's whole level, no box", copyPlanes, 0, 0, 0, 0, 0, false, {}, true},
+    {"a plane's lower level into a corner", copyPlanes, 0, 4, 4, 0, 1, false, {}, true},
+    {"a box into a plane's lower level", copyPlanes, 2, 0, 0, 0, 0, true, {5, 6, 0, 7, 8, 1}, true},
+    {"a box past the source plane", copyPlanes, 0, 0, 0, 0, 0, true, {4, 4, 0, 9, 6, 1}, false},
+    {"an empty box of a plane", copyPlanes, 0, 0, 0, 0, 0, true, {3, 3, 0, 3, 5, 1}, false},
+    {"a box of a plane with no depth", copyPlanes, 0, 0, 0, 0, 0, true, {0, 0, 0, 2, 2, 0}, false},
+    {"an image past the destination plane", copyPlanes, 0, 6, 0, 0, 0, true, {0, 0, 0, 4, 4, 1}, false},
+    {"a plane's level into a smaller one", copyPlanes, 1, 0, 0, 0, 0, false, {}, false},
+    {"a plane into depth", copyPlanes, 0, 0, 0, 1, 0, true, {0, 0, 0, 2, 2, 1}, false},
+    {"a level past the source plane's last", copyPlanes, 0, 0, 0, 0, 4, false, {}, false},
+    {"a cube map's face into a slice of an array of planes", plane(8, 8, 4, 2), 2, 0, 0, 0, 3, false, {}, true,
+     cube(8, 1)},
+    {"a lower level of an array's slice into a face's corner", cube(8, 1), 5, 4, 4, 0, 7, false, {}, true,
+     plane(8, 8, 4, 2)},
+};
+
+class TextureKindsRegionCopy : public TextureKindsTest, public ::testing::WithParamInterface<RegionCopyCase> {};
+
+// The destination then copies whole into another texture of its shape.
+TEST_P(TextureKindsRegionCopy, MovesABoxToAnOffsetWithinOneKind) {
+  const RegionCopyCase& test = GetParam();
+  const Shape& sourceShape = test.sourceShape ? *test.sourceShape : test.shape;
+  const std::vector<Bytes> from = patterns(sourceShape, 10);
+  std::vector<Bytes> to = patterns(test.shape, 50);
+  ID3D10Resource* source = make(sourceShape, &from);
+  ID3D10Resource* destination = make(test.shape, &to);
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(destination, nullptr);
+  device_->CopySubresourceRegion(destination, test.destinationSubresource, test.x, test.y, test.z, source,
+                                 test.sourceSubresource, test.hasBox ? &test.box : nullptr);
+  if (test.copies) {
+    const D3D10_BOX box = test.hasBox ? test.box : sourceShape.whole(test.sourceSubresource);
+    copyBox(to[test.destinationSubresource], test.shape, test.shape.levelOf(test.destinationSubresource), test.x,
+            test.y, test.z, from[test.sourceSubresource], sourceShape, sourceShape.levelOf(test.sourceSubresource),
+            box);
+  }
+  expectContents(destination, test.shape, to);
+  ID3D10Resource* whole = make(test.shape, nullptr);
+  ASSERT_NE(whole, nullptr);
+  device_->CopyResource(whole, destination);
+  expectContents(whole, test.shape, to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TextureKindsRegionCopy, ::testing::ValuesIn(regionCopyCases),
+                         tavrin::test::caseName<RegionCopyCase>);
+
+TEST_F(TextureKindsTest, CopiesBetweenKindsAreDroppedWhateverTheSizes) {
   const Shape line = row(8, 1, 1);
   const std::vector<Bytes> lineContents = patterns(line, 7);
   ID3D10Resource* oneRow = make(line, &lineContents);
@@ -472,118 +507,128 @@ std::vector<Bytes> filled(const Shape& shape, float value) {
   return contents;
 }
 
-TEST_F(TextureKindsTest, TargetViewsOfASliceClearThatSliceAlone) {
-  constexpr auto noTarget = D3D10_RTV_DIMENSION_UNKNOWN;
-  constexpr auto noDepth = D3D10_DSV_DIMENSION_UNKNOWN;
-  const SliceClear clears[] = {
-      {"depth slice of a volume's top level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 0, 2,
-       {255, 0, 0, 255}},
-      {"depth slice of a volume's lower level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 1, 1,
-       {0, 255, 0, 255}},
-      {"slice of an array of rows", row(8, 3, 1), D3D10_RTV_DIMENSION_TEXTURE1DARRAY, noDepth, 0, 1, {0, 0, 255, 255}},
-      {"lower level of a slice of an array of planes", plane(8, 8, 3, 2), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth,
-       1, 2, {255, 0, 0, 255}},
-      {"face of a cube map", cube(8, 1), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth, 0, 4, {255, 0, 0, 255}},
-      {"slice of an array of depth rows", row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
-       D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 1, {}},
-      {"slice of an array of depth planes", plane(8, 8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
-       D3D10_DSV_DIMENSION_TEXTURE2DARRAY, 0, 1, {}},
-  };
-  for (const SliceClear& clear : clears) {
-    SCOPED_TRACE(clear.name);
-    const Shape& shape = clear.shape;
-    const bool depth = clear.targetDimension == noTarget;
-    std::vector<Bytes> contents = depth ? filled(shape, 0.5f) : patterns(shape, 20);
-    ID3D10Resource* texture = make(shape, &contents, depth ? D3D10_BIND_DEPTH_STENCIL : D3D10_BIND_RENDER_TARGET);
-    ASSERT_NE(texture, nullptr);
-    std::uint8_t texel[4];
-    std::memcpy(texel, clear.texel, 4);
-    if (depth) {
-      const D3D10_DEPTH_STENCIL_VIEW_DESC desc = depthViewOf(clear);
-      ID3D10DepthStencilView* view = nullptr;
-      ASSERT_EQ(device_->CreateDepthStencilView(texture, &desc, &view), S_OK);
-      keep(view);
-      device_->ClearDepthStencilView(view, D3D10_CLEAR_DEPTH, 0.25f, 0);
-      const float quarter = 0.25f;
-      std::memcpy(texel, &quarter, 4);
-    } else {
-      const D3D10_RENDER_TARGET_VIEW_DESC desc = targetViewOf(clear);
-      ID3D10RenderTargetView* view = nullptr;
-      ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), S_OK);
-      keep(view);
-      const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
-      device_->ClearRenderTargetView(view, colour);
-    }
+constexpr auto noTarget = D3D10_RTV_DIMENSION_UNKNOWN;
+constexpr auto noDepth = D3D10_DSV_DIMENSION_UNKNOWN;
 
-    // A volume's slice is one image of its level's subresource; an array's, a whole subresource.
-    const bool volumeSlice = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
-    const UINT subresource = volumeSlice ? clear.level : clear.slice * shape.levels + clear.level;
-    const std::size_t image = shape.imageBytes(clear.level);
-    const std::size_t begin = volumeSlice ? clear.slice * image : 0;
-    const std::size_t end = volumeSlice ? begin + image : contents[subresource].size();
-    for (std::size_t at = begin; at < end; at += 4) std::memcpy(contents[subresource].data() + at, texel, 4);
-    expectContents(texture, shape, contents);
+const SliceClear sliceClears[] = {
+    {"depth slice of a volume's top level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 0, 2,
+     {255, 0, 0, 255}},
+    {"depth slice of a volume's lower level", volume(4, 4, 4, 2), D3D10_RTV_DIMENSION_TEXTURE3D, noDepth, 1, 1,
+     {0, 255, 0, 255}},
+    {"slice of an array of rows", row(8, 3, 1), D3D10_RTV_DIMENSION_TEXTURE1DARRAY, noDepth, 0, 1, {0, 0, 255, 255}},
+    {"lower level of a slice of an array of planes", plane(8, 8, 3, 2), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth,
+     1, 2, {255, 0, 0, 255}},
+    {"face of a cube map", cube(8, 1), D3D10_RTV_DIMENSION_TEXTURE2DARRAY, noDepth, 0, 4, {255, 0, 0, 255}},
+    {"slice of an array of depth rows", row(8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+     D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 1, {}},
+    {"slice of an array of depth planes", plane(8, 8, 2, 1, DXGI_FORMAT_D32_FLOAT, 4), noTarget,
+     D3D10_DSV_DIMENSION_TEXTURE2DARRAY, 0, 1, {}},
+};
+
+class TextureKindsSliceClear : public TextureKindsTest, public ::testing::WithParamInterface<SliceClear> {};
+
+TEST_P(TextureKindsSliceClear, TargetViewsOfASliceClearThatSliceAlone) {
+  const SliceClear& clear = GetParam();
+  const Shape& shape = clear.shape;
+  const bool depth = clear.targetDimension == noTarget;
+  std::vector<Bytes> contents = depth ? filled(shape, 0.5f) : patterns(shape, 20);
+  ID3D10Resource* texture = make(shape, &contents, depth ? D3D10_BIND_DEPTH_STENCIL : D3D10_BIND_RENDER_TARGET);
+  ASSERT_NE(texture, nullptr);
+  std::uint8_t texel[4];
+  std::memcpy(texel, clear.texel, 4);
+  if (depth) {
+    const D3D10_DEPTH_STENCIL_VIEW_DESC desc = depthViewOf(clear);
+    ID3D10DepthStencilView* view = nullptr;
+    ASSERT_EQ(device_->CreateDepthStencilView(texture, &desc, &view), S_OK);
+    keep(view);
+    device_->ClearDepthStencilView(view, D3D10_CLEAR_DEPTH, 0.25f, 0);
+    const float quarter = 0.25f;
+    std::memcpy(texel, &quarter, 4);
+  } else {
+    const D3D10_RENDER_TARGET_VIEW_DESC desc = targetViewOf(clear);
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), S_OK);
+    keep(view);
+    const FLOAT colour[4] = {clear.texel[0] / 255.0f, clear.texel[1] / 255.0f, clear.texel[2] / 255.0f, 1.0f};
+    device_->ClearRenderTargetView(view, colour);
   }
+
+  // A volume's slice is one image of its level's subresource; an array's, a whole subresource.
+  const bool volumeSlice = shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
+  const UINT subresource = volumeSlice ? clear.level : clear.slice * shape.levels + clear.level;
+  const std::size_t image = shape.imageBytes(clear.level);
+  const std::size_t begin = volumeSlice ? clear.slice * image : 0;
+  const std::size_t end = volumeSlice ? begin + image : contents[subresource].size();
+  for (std::size_t at = begin; at < end; at += 4) std::memcpy(contents[subresource].data() + at, texel, 4);
+  expectContents(texture, shape, contents);
 }
 
-TEST_F(TextureKindsTest, GenerateMipsAveragesEachLevelFromTheTop) {
-  // Level 0 of each slice is linear in each coordinate, so every average is a whole number: the
-  // texel at the centre of the block it covers. Where it is one colour the averages are exact;
-  // elsewhere the driver may round a half either way.
-  struct Case {
-    const char* name;
-    Shape shape;
-    std::function<double(double x, double y, double z, UINT slice)> red;
-    int tolerance;
-  };
-  const Case cases[] = {
-      {"row", row(8, 1, 4), [](double x, double, double, UINT) { return 10 * x; }, 1},
-      {"volume", volume(4, 4, 4, 3), [](double x, double y, double z, UINT) { return 8 * x + 16 * y + 32 * z; }, 1},
-      {"array of planes, a colour a slice", plane(8, 8, 3, 4), [](double, double, double, UINT slice) {
-         return 30.0 + 40 * slice; }, 0},
-      {"cube map, a colour a face", cube(8, 4), [](double, double, double, UINT face) { return 30.0 + 25 * face; }, 0},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const Shape& shape = test.shape;
-    std::vector<Bytes> contents = patterns(shape, 5);
-    std::vector<Bytes> expected;
-    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
-      const UINT level = shape.levelOf(subresource);
-      const UINT slice = subresource / shape.levels;
-      Bytes texels;
-      const double block = double(1u << level);
-      for (UINT z = 0; z < shape.depthAt(level); ++z) {
-        for (UINT y = 0; y < shape.heightAt(level); ++y) {
-          for (UINT x = 0; x < shape.widthAt(level); ++x) {
-            const double centre = (block - 1) / 2;
-            const double red = test.red(x * block + centre, shape.height > 1 ? y * block + centre : 0,
-                                        shape.depth > 1 ? z * block + centre : 0, slice);
-            texels.insert(texels.end(), {std::uint8_t(red), std::uint8_t(200 - red), 77, 255});
-          }
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsSliceClear, ::testing::ValuesIn(sliceClears),
+                         tavrin::test::caseName<SliceClear>);
+
+// Level 0 of each slice is linear in each coordinate, so every average is a whole number: the
+// texel at the centre of the block it covers. Where it is one colour the averages are exact;
+// elsewhere the driver may round a half either way.
+struct GenerateMipsCase {
+  const char* name;
+  Shape shape;
+  std::function<double(double x, double y, double z, UINT slice)> red;
+  int tolerance;
+};
+
+const GenerateMipsCase generateMipsCases[] = {
+    {"row", row(8, 1, 4), [](double x, double, double, UINT) { return 10 * x; }, 1},
+    {"volume", volume(4, 4, 4, 3), [](double x, double y, double z, UINT) { return 8 * x + 16 * y + 32 * z; }, 1},
+    {"array of planes, a colour a slice", plane(8, 8, 3, 4), [](double, double, double, UINT slice) {
+       return 30.0 + 40 * slice; }, 0},
+    {"cube map, a colour a face", cube(8, 4), [](double, double, double, UINT face) { return 30.0 + 25 * face; }, 0},
+};
+
+class TextureKindsGenerateMips : public TextureKindsTest, public ::testing::WithParamInterface<GenerateMipsCase> {};
+
+TEST_P(TextureKindsGenerateMips, AveragesEachLevelFromTheTop) {
+  const GenerateMipsCase& test = GetParam();
+  const Shape& shape = test.shape;
+  std::vector<Bytes> contents = patterns(shape, 5);
+  std::vector<Bytes> expected;
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    const UINT level = shape.levelOf(subresource);
+    const UINT slice = subresource / shape.levels;
+    Bytes texels;
+    const double block = double(1u << level);
+    for (UINT z = 0; z < shape.depthAt(level); ++z) {
+      for (UINT y = 0; y < shape.heightAt(level); ++y) {
+        for (UINT x = 0; x < shape.widthAt(level); ++x) {
+          const double centre = (block - 1) / 2;
+          const double red = test.red(x * block + centre, shape.height > 1 ? y * block + centre : 0,
+                                      shape.depth > 1 ? z * block + centre : 0, slice);
+          texels.insert(texels.end(), {std::uint8_t(red), std::uint8_t(200 - red), 77, 255});
         }
       }
-      expected.push_back(texels);
-      if (level == 0) contents[subresource] = texels;
     }
-    ID3D10Resource* texture = make(shape, &contents, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET,
-                                   D3D10_USAGE_DEFAULT, 0, D3D10_RESOURCE_MISC_GENERATE_MIPS);
-    ASSERT_NE(texture, nullptr);
-    ID3D10ShaderResourceView* view = nullptr;
-    ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
-    keep(view);
-    device_->GenerateMips(view);
-    const std::vector<Bytes> generated = read(texture, shape);
-    ASSERT_EQ(generated.size(), expected.size());
-    for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
-      ASSERT_EQ(generated[subresource].size(), expected[subresource].size());
-      for (std::size_t at = 0; at < expected[subresource].size(); ++at) {
-        EXPECT_LE(std::abs(int(generated[subresource][at]) - int(expected[subresource][at])), test.tolerance)
-            << "subresource " << subresource << " byte " << at;
-      }
+    expected.push_back(texels);
+    if (level == 0) contents[subresource] = texels;
+  }
+  ID3D10Resource* texture = make(shape, &contents, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET,
+                                 D3D10_USAGE_DEFAULT, 0, D3D10_RESOURCE_MISC_GENERATE_MIPS);
+  ASSERT_NE(texture, nullptr);
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
+  keep(view);
+  device_->GenerateMips(view);
+  const std::vector<Bytes> generated = read(texture, shape);
+  ASSERT_EQ(generated.size(), expected.size());
+  for (UINT subresource = 0; subresource < shape.subresources(); ++subresource) {
+    ASSERT_EQ(generated[subresource].size(), expected[subresource].size());
+    for (std::size_t at = 0; at < expected[subresource].size(); ++at) {
+      EXPECT_LE(std::abs(int(generated[subresource][at]) - int(expected[subresource][at])), test.tolerance)
+          << "subresource " << subresource << " byte " << at;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsGenerateMips, ::testing::ValuesIn(generateMipsCases),
+                         tavrin::test::caseName<GenerateMipsCase>);
 
 // Hand-written shaders over a quad covering the target, from the vertex index alone.
 std::vector<std::uint8_t> quadShader() {
@@ -609,7 +654,26 @@ std::vector<std::uint8_t> samplingShader(const char* sampler, const char* coordi
   return platform::serializeShaderBytecode(shader);
 }
 
-TEST_F(TextureKindsTest, ShadersSampleRowsArraysOfRowsAndVolumes) {
+struct SamplingCase {
+  const char* name;
+  const char* sampler;
+  const char* coordinates;
+  platform::TextureDimension dimension;
+  Shape shape;
+  UINT slice;  // the array slice or depth slice the coordinates name with w
+};
+
+const SamplingCase samplingCases[] = {
+    {"row", "sampler1D", "uv.x", platform::TextureDimension::Texture1D, row(4, 1, 1), 0},
+    {"slice of an array of rows", "sampler1DArray", "vec2(uv.x, w)", platform::TextureDimension::Texture1DArray,
+     row(4, 3, 1), 2},
+    {"front of a volume", "sampler3D", "vec3(uv, w)", platform::TextureDimension::Texture3D, volume(4, 2, 4, 1), 0},
+    {"back of a volume", "sampler3D", "vec3(uv, w)", platform::TextureDimension::Texture3D, volume(4, 2, 4, 1), 3},
+};
+
+class TextureKindsSampling : public TextureKindsTest, public ::testing::WithParamInterface<SamplingCase> {};
+
+TEST_P(TextureKindsSampling, ShadersSampleRowsArraysOfRowsAndVolumes) {
   constexpr UINT size = 8;
   const D3D10_TEXTURE2D_DESC targetDesc{size, size, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET,
                                         0, 0};
@@ -670,211 +734,235 @@ TEST_F(TextureKindsTest, ShadersSampleRowsArraysOfRowsAndVolumes) {
     }
     return contents;
   };
-  struct Case {
-    const char* name;
-    const char* sampler;
-    const char* coordinates;
-    platform::TextureDimension dimension;
-    Shape shape;
-    UINT slice;  // the array slice or depth slice the coordinates name with w
-  };
-  const Case cases[] = {
-      {"row", "sampler1D", "uv.x", platform::TextureDimension::Texture1D, row(4, 1, 1), 0},
-      {"slice of an array of rows", "sampler1DArray", "vec2(uv.x, w)", platform::TextureDimension::Texture1DArray,
-       row(4, 3, 1), 2},
-      {"front of a volume", "sampler3D", "vec3(uv, w)", platform::TextureDimension::Texture3D, volume(4, 2, 4, 1), 0},
-      {"back of a volume", "sampler3D", "vec3(uv, w)", platform::TextureDimension::Texture3D, volume(4, 2, 4, 1), 3},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const std::vector<std::uint8_t> bytes = samplingShader(test.sampler, test.coordinates, test.dimension);
-    ID3D10PixelShader* pixelShader = nullptr;
-    ASSERT_EQ(device_->CreatePixelShader(bytes.data(), bytes.size(), &pixelShader), S_OK);
-    keep(pixelShader);
-    device_->PSSetShader(pixelShader);
-    const std::vector<Bytes> contents = contentsOf(test.shape);
-    ID3D10Resource* texture = make(test.shape, &contents);
-    ASSERT_NE(texture, nullptr);
-    ID3D10ShaderResourceView* view = nullptr;
-    ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
-    keep(view);
-    // An array names its slice by number, a volume its depth between 0 and 1.
-    const bool isVolume = test.shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
-    const float w = isVolume ? (test.slice + 0.5f) / test.shape.depth : float(test.slice);
-    std::uint32_t constantBits[4] = {};
-    std::memcpy(constantBits, &w, 4);
-    device_->UpdateSubresource(constants, 0, nullptr, constantBits, 0, 0);
+  const SamplingCase& test = GetParam();
+  const std::vector<std::uint8_t> bytes = samplingShader(test.sampler, test.coordinates, test.dimension);
+  ID3D10PixelShader* pixelShader = nullptr;
+  ASSERT_EQ(device_->CreatePixelShader(bytes.data(), bytes.size(), &pixelShader), S_OK);
+  keep(pixelShader);
+  device_->PSSetShader(pixelShader);
+  const std::vector<Bytes> contents = contentsOf(test.shape);
+  ID3D10Resource* texture = make(test.shape, &contents);
+  ASSERT_NE(texture, nullptr);
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(texture, nullptr, &view), S_OK);
+  keep(view);
+  // An array names its slice by number, a volume its depth between 0 and 1.
+  const bool isVolume = test.shape.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D;
+  const float w = isVolume ? (test.slice + 0.5f) / test.shape.depth : float(test.slice);
+  std::uint32_t constantBits[4] = {};
+  std::memcpy(constantBits, &w, 4);
+  device_->UpdateSubresource(constants, 0, nullptr, constantBits, 0, 0);
 
-    for (bool bound : {true, false}) {
-      SCOPED_TRACE(bound ? "view bound" : "slot empty");
-      ID3D10ShaderResourceView* views[1] = {bound ? view : nullptr};
-      device_->PSSetShaderResources(0, 1, views);
-      device_->Draw(4, 0);
-      platform::testing::Frame frame;
-      ASSERT_TRUE(platform::testing::readTexture(target, 0, frame));
-      for (int y = 1; y < int(size); y += 4) {
-        for (int x = 1; x < int(size); x += 2) {
-          // Each texel covers size / width columns and size / height lines.
-          const UINT texelX = UINT(x) * test.shape.width / size;
-          const UINT texelY = UINT(y) * test.shape.height / size;
-          const auto expected = bound ? texelOf(isVolume ? 0 : test.slice, texelX, texelY, isVolume ? test.slice : 0)
-                                      : std::array<std::uint8_t, 4>{0, 0, 0, 0};
-          EXPECT_EQ(frame.pixel(x, y), expected) << "at " << x << ", " << y;
-        }
+  for (bool bound : {true, false}) {
+    SCOPED_TRACE(bound ? "view bound" : "slot empty");
+    ID3D10ShaderResourceView* views[1] = {bound ? view : nullptr};
+    device_->PSSetShaderResources(0, 1, views);
+    device_->Draw(4, 0);
+    platform::testing::Frame frame;
+    ASSERT_TRUE(platform::testing::readTexture(target, 0, frame));
+    for (int y = 1; y < int(size); y += 4) {
+      for (int x = 1; x < int(size); x += 2) {
+        // Each texel covers size / width columns and size / height lines.
+        const UINT texelX = UINT(x) * test.shape.width / size;
+        const UINT texelY = UINT(y) * test.shape.height / size;
+        const auto expected = bound ? texelOf(isVolume ? 0 : test.slice, texelX, texelY, isVolume ? test.slice : 0)
+                                    : std::array<std::uint8_t, 4>{0, 0, 0, 0};
+        EXPECT_EQ(frame.pixel(x, y), expected) << "at " << x << ", " << y;
       }
     }
   }
 }
 
-TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow) {
-  const UINT colourBinding = D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET;
-  ID3D10Resource* line = make(row(4, 1, 2), nullptr, colourBinding);
-  ID3D10Resource* lines = make(row(4, 3, 2), nullptr, colourBinding);
-  ID3D10Resource* cube = make(volume(4, 4, 4, 2), nullptr, colourBinding);
-  ID3D10Resource* depthLine = make(row(4, 1, 1, DXGI_FORMAT_D32_FLOAT), nullptr, D3D10_BIND_DEPTH_STENCIL);
-  ID3D10Resource* depthLines = make(row(4, 3, 1, DXGI_FORMAT_D32_FLOAT), nullptr, D3D10_BIND_DEPTH_STENCIL);
-  const D3D10_TEXTURE2D_DESC flatDesc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, colourBinding, 0, 0};
-  ID3D10Texture2D* flat = nullptr;
-  ASSERT_EQ(device_->CreateTexture2D(&flatDesc, nullptr, &flat), S_OK);
-  keep(flat);
-  ASSERT_NE(line, nullptr);
-  ASSERT_NE(lines, nullptr);
-  ASSERT_NE(cube, nullptr);
-  ASSERT_NE(depthLine, nullptr);
-  ASSERT_NE(depthLines, nullptr);
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsSampling, ::testing::ValuesIn(samplingCases),
+                         tavrin::test::caseName<SamplingCase>);
 
-  constexpr UINT all = UINT(-1);
-  struct ResourceViewCase {
-    const char* name;
-    ID3D10Resource* texture;
-    D3D10_SRV_DIMENSION dimension;
-    UINT mostDetailed, levels, firstSlice, slices;
-    HRESULT expected;
-  };
-  const ResourceViewCase resourceViews[] = {
-      {"row", line, D3D10_SRV_DIMENSION_TEXTURE1D, 0, all, 0, 0, S_OK},
-      {"row's lower level", line, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 1, 0, 0, S_OK},
-      {"row's levels past the end", line, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 2, 0, 0, E_INVALIDARG},
-      {"row seen as an array", line, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 1, S_OK},
-      {"whole array of rows", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 3, S_OK},
-      {"part of an array of rows", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 1, 2, S_OK},
-      {"rows past the end", lines, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 2, 2, E_INVALIDARG},
-      {"array of rows seen as one", lines, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 2, 0, 0, S_OK},
-      {"volume", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 2, 0, 0, S_OK},
-      {"volume's lower level", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 1, all, 0, 0, S_OK},
-      {"volume's levels past the end", cube, D3D10_SRV_DIMENSION_TEXTURE3D, 2, 1, 0, 0, E_INVALIDARG},
-      {"2D view of a row", line, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, E_INVALIDARG},
-      {"3D view of a row", line, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 1, 0, 0, E_INVALIDARG},
-      {"1D view of a volume", cube, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 1, 0, 0, E_INVALIDARG},
-      {"cube view of a volume", cube, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 1, 0, 0, E_INVALIDARG},
-      {"2D array view of a volume", cube, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 4, E_INVALIDARG},
-      {"1D view of a 2D texture", flat, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 1, 0, 0, E_INVALIDARG},
-  };
-  for (const ResourceViewCase& test : resourceViews) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    desc.Texture1DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
-    if (test.dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY) {
-      desc.Texture2DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
-    }
-    ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
-    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    if (SUCCEEDED(test.expected)) keep(view);
+// A row, an array of rows and a volume, each with two levels, of a colour format; a depth row and
+// an array of depth rows; and a plain 2D texture, for the views to be made of.
+class TextureKindsViews : public TextureKindsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TextureKindsTest::SetUp());
+    const UINT colourBinding = D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET;
+    line_ = make(row(4, 1, 2), nullptr, colourBinding);
+    lines_ = make(row(4, 3, 2), nullptr, colourBinding);
+    cube_ = make(volume(4, 4, 4, 2), nullptr, colourBinding);
+    depthLine_ = make(row(4, 1, 1, DXGI_FORMAT_D32_FLOAT), nullptr, D3D10_BIND_DEPTH_STENCIL);
+    depthLines_ = make(row(4, 3, 1, DXGI_FORMAT_D32_FLOAT), nullptr, D3D10_BIND_DEPTH_STENCIL);
+    const D3D10_TEXTURE2D_DESC flatDesc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, colourBinding, 0, 0};
+    ID3D10Texture2D* flat = nullptr;
+    ASSERT_EQ(device_->CreateTexture2D(&flatDesc, nullptr, &flat), S_OK);
+    flat_ = keep(flat);
+    ASSERT_NE(line_, nullptr);
+    ASSERT_NE(lines_, nullptr);
+    ASSERT_NE(cube_, nullptr);
+    ASSERT_NE(depthLine_, nullptr);
+    ASSERT_NE(depthLines_, nullptr);
   }
 
-  struct TargetCase {
-    const char* name;
-    ID3D10Resource* texture;
-    D3D10_RTV_DIMENSION dimension;
-    UINT mip, first, count;
-    HRESULT expected;
-  };
-  const TargetCase targets[] = {
-      {"row's lower level", line, D3D10_RTV_DIMENSION_TEXTURE1D, 1, 0, 0, S_OK},
-      {"row's level past the end", line, D3D10_RTV_DIMENSION_TEXTURE1D, 2, 0, 0, E_INVALIDARG},
-      {"one slice of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 1, 2, 1, S_OK},
-      {"several slices of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 0, 2, S_OK},
-      {"a slice of rows past the end", lines, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 3, 1, E_INVALIDARG},
-      {"plain view of an array of rows", lines, D3D10_RTV_DIMENSION_TEXTURE1D, 0, 0, 0, E_INVALIDARG},
-      {"one depth slice", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 1, S_OK},
-      {"a depth slice of a lower level", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 1, 1, S_OK},
-      {"past a lower level's depth", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 2, 1, E_INVALIDARG},
-      {"every depth slice from the last", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, all, S_OK},
-      {"every depth slice", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, all, S_OK},
-      {"two depth slices", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 1, 2, E_NOTIMPL},
-      {"no depth slices", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, 0, E_INVALIDARG},
-      {"depth slices past the end", cube, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 2, E_INVALIDARG},
-      {"2D view of a volume", cube, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, 0, E_INVALIDARG},
-      {"3D view of a row", line, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, 1, E_INVALIDARG},
-      {"1D view of a 2D texture", flat, D3D10_RTV_DIMENSION_TEXTURE1D, 0, 0, 0, E_INVALIDARG},
-  };
-  for (const TargetCase& test : targets) {
-    SCOPED_TRACE(test.name);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    if (test.dimension == D3D10_RTV_DIMENSION_TEXTURE3D) {
-      desc.Texture3D = {test.mip, test.first, test.count};
-    } else {
-      desc.Texture1DArray = {test.mip, test.first, test.count};
-    }
-    ID3D10RenderTargetView* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
-    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    if (SUCCEEDED(test.expected)) keep(view);
-  }
+ public:
+  ID3D10Resource* line_ = nullptr;
+  ID3D10Resource* lines_ = nullptr;
+  ID3D10Resource* cube_ = nullptr;
+  ID3D10Resource* depthLine_ = nullptr;
+  ID3D10Resource* depthLines_ = nullptr;
+  ID3D10Resource* flat_ = nullptr;
+};
 
-  struct DepthCase {
-    const char* name;
-    ID3D10Resource* texture;
-    D3D10_DSV_DIMENSION dimension;
-    UINT first, count;
-    HRESULT expected;
-  };
-  const DepthCase depths[] = {
-      {"depth row", depthLine, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, S_OK},
-      {"one slice of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 2, 1, S_OK},
-      {"several slices of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 3, S_OK},
-      {"plain view of depth rows", depthLines, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, E_INVALIDARG},
-      {"2D view of a depth row", depthLine, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
-      {"depth view of a volume", cube, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
-  };
-  for (const DepthCase& test : depths) {
-    SCOPED_TRACE(test.name);
-    D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    desc.Texture1DArray = {0, test.first, test.count};
-    ID3D10DepthStencilView* view = reinterpret_cast<ID3D10DepthStencilView*>(&desc);
-    EXPECT_EQ(device_->CreateDepthStencilView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    if (SUCCEEDED(test.expected)) keep(view);
-  }
+constexpr UINT all = UINT(-1);
 
+struct ResourceViewCase {
+  const char* name;
+  ID3D10Resource* TextureKindsViews::*texture;
+  D3D10_SRV_DIMENSION dimension;
+  UINT mostDetailed, levels, firstSlice, slices;
+  HRESULT expected;
+};
+
+const ResourceViewCase resourceViews[] = {
+    {"row", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE1D, 0, all, 0, 0, S_OK},
+    {"row's lower level", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 1, 0, 0, S_OK},
+    {"row's levels past the end", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE1D, 1, 2, 0, 0, E_INVALIDARG},
+    {"row seen as an array", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 1, S_OK},
+    {"whole array of rows", &TextureKindsViews::lines_, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 0, 3, S_OK},
+    {"part of an array of rows", &TextureKindsViews::lines_, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 1, 2, S_OK},
+    {"rows past the end", &TextureKindsViews::lines_, D3D10_SRV_DIMENSION_TEXTURE1DARRAY, 0, 2, 2, 2, E_INVALIDARG},
+    {"array of rows seen as one", &TextureKindsViews::lines_, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 2, 0, 0, S_OK},
+    {"volume", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 2, 0, 0, S_OK},
+    {"volume's lower level", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURE3D, 1, all, 0, 0, S_OK},
+    {"volume's levels past the end", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURE3D, 2, 1, 0, 0, E_INVALIDARG},
+    {"2D view of a row", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, E_INVALIDARG},
+    {"3D view of a row", &TextureKindsViews::line_, D3D10_SRV_DIMENSION_TEXTURE3D, 0, 1, 0, 0, E_INVALIDARG},
+    {"1D view of a volume", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 1, 0, 0, E_INVALIDARG},
+    {"cube view of a volume", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 1, 0, 0, E_INVALIDARG},
+    {"2D array view of a volume", &TextureKindsViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 4, E_INVALIDARG},
+    {"1D view of a 2D texture", &TextureKindsViews::flat_, D3D10_SRV_DIMENSION_TEXTURE1D, 0, 1, 0, 0, E_INVALIDARG},
+};
+
+class TextureKindsViewsOfResources : public TextureKindsViews, public ::testing::WithParamInterface<ResourceViewCase> {};
+
+TEST_P(TextureKindsViewsOfResources, ShowWhatTheirTexturesAllow) {
+  const ResourceViewCase& test = GetParam();
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  desc.Texture1DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
+  if (test.dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY) {
+    desc.Texture2DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
+  }
+  ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+  EXPECT_EQ(device_->CreateShaderResourceView(this->*test.texture, &desc, &view), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(view, nullptr);
+  }
+  if (SUCCEEDED(test.expected)) keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsViewsOfResources, ::testing::ValuesIn(resourceViews),
+                         tavrin::test::caseName<ResourceViewCase>);
+
+struct TargetViewCase {
+  const char* name;
+  ID3D10Resource* TextureKindsViews::*texture;
+  D3D10_RTV_DIMENSION dimension;
+  UINT mip, first, count;
+  HRESULT expected;
+};
+
+const TargetViewCase targetViews[] = {
+    {"row's lower level", &TextureKindsViews::line_, D3D10_RTV_DIMENSION_TEXTURE1D, 1, 0, 0, S_OK},
+    {"row's level past the end", &TextureKindsViews::line_, D3D10_RTV_DIMENSION_TEXTURE1D, 2, 0, 0, E_INVALIDARG},
+    {"one slice of rows", &TextureKindsViews::lines_, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 1, 2, 1, S_OK},
+    {"several slices of rows", &TextureKindsViews::lines_, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 0, 2, S_OK},
+    {"a slice of rows past the end", &TextureKindsViews::lines_, D3D10_RTV_DIMENSION_TEXTURE1DARRAY, 0, 3, 1, E_INVALIDARG},
+    {"plain view of an array of rows", &TextureKindsViews::lines_, D3D10_RTV_DIMENSION_TEXTURE1D, 0, 0, 0, E_INVALIDARG},
+    {"one depth slice", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 1, S_OK},
+    {"a depth slice of a lower level", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 1, 1, S_OK},
+    {"past a lower level's depth", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 1, 2, 1, E_INVALIDARG},
+    {"every depth slice from the last", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, all, S_OK},
+    {"every depth slice", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, all, S_OK},
+    {"two depth slices", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 1, 2, E_NOTIMPL},
+    {"no depth slices", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, 0, E_INVALIDARG},
+    {"depth slices past the end", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 3, 2, E_INVALIDARG},
+    {"2D view of a volume", &TextureKindsViews::cube_, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, 0, E_INVALIDARG},
+    {"3D view of a row", &TextureKindsViews::line_, D3D10_RTV_DIMENSION_TEXTURE3D, 0, 0, 1, E_INVALIDARG},
+    {"1D view of a 2D texture", &TextureKindsViews::flat_, D3D10_RTV_DIMENSION_TEXTURE1D, 0, 0, 0, E_INVALIDARG},
+};
+
+class TextureKindsViewsOfTargets : public TextureKindsViews, public ::testing::WithParamInterface<TargetViewCase> {};
+
+TEST_P(TextureKindsViewsOfTargets, ShowWhatTheirTexturesAllow) {
+  const TargetViewCase& test = GetParam();
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  if (test.dimension == D3D10_RTV_DIMENSION_TEXTURE3D) {
+    desc.Texture3D = {test.mip, test.first, test.count};
+  } else {
+    desc.Texture1DArray = {test.mip, test.first, test.count};
+  }
+  ID3D10RenderTargetView* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+  EXPECT_EQ(device_->CreateRenderTargetView(this->*test.texture, &desc, &view), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(view, nullptr);
+  }
+  if (SUCCEEDED(test.expected)) keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsViewsOfTargets, ::testing::ValuesIn(targetViews),
+                         tavrin::test::caseName<TargetViewCase>);
+
+struct DepthViewCase {
+  const char* name;
+  ID3D10Resource* TextureKindsViews::*texture;
+  D3D10_DSV_DIMENSION dimension;
+  UINT first, count;
+  HRESULT expected;
+};
+
+const DepthViewCase depthViews[] = {
+    {"depth row", &TextureKindsViews::depthLine_, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, S_OK},
+    {"one slice of depth rows", &TextureKindsViews::depthLines_, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 2, 1, S_OK},
+    {"several slices of depth rows", &TextureKindsViews::depthLines_, D3D10_DSV_DIMENSION_TEXTURE1DARRAY, 0, 3, S_OK},
+    {"plain view of depth rows", &TextureKindsViews::depthLines_, D3D10_DSV_DIMENSION_TEXTURE1D, 0, 0, E_INVALIDARG},
+    {"2D view of a depth row", &TextureKindsViews::depthLine_, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
+    {"depth view of a volume", &TextureKindsViews::cube_, D3D10_DSV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
+};
+
+class TextureKindsViewsOfDepth : public TextureKindsViews, public ::testing::WithParamInterface<DepthViewCase> {};
+
+TEST_P(TextureKindsViewsOfDepth, ShowWhatTheirTexturesAllow) {
+  const DepthViewCase& test = GetParam();
+  D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  desc.Texture1DArray = {0, test.first, test.count};
+  ID3D10DepthStencilView* view = reinterpret_cast<ID3D10DepthStencilView*>(&desc);
+  EXPECT_EQ(device_->CreateDepthStencilView(this->*test.texture, &desc, &view), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(view, nullptr);
+  }
+  if (SUCCEEDED(test.expected)) keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TextureKindsViewsOfDepth, ::testing::ValuesIn(depthViews),
+                         tavrin::test::caseName<DepthViewCase>);
+
+TEST_F(TextureKindsViews, OfTheWholeTextureShowLevelZeroOfEachSliceOrEveryLevel) {
   // Views of the whole texture: level 0 of every slice a target view shows (layered where there
   // are several), every level a resource view.
   ID3D10RenderTargetView* wholeTarget = nullptr;
-  EXPECT_EQ(device_->CreateRenderTargetView(line, nullptr, &wholeTarget), S_OK);
+  EXPECT_EQ(device_->CreateRenderTargetView(line_, nullptr, &wholeTarget), S_OK);
   keep(wholeTarget);
   D3D10_RENDER_TARGET_VIEW_DESC targetDesc{};
-  ASSERT_EQ(device_->CreateRenderTargetView(lines, nullptr, &wholeTarget), S_OK);
+  ASSERT_EQ(device_->CreateRenderTargetView(lines_, nullptr, &wholeTarget), S_OK);
   keep(wholeTarget);
   wholeTarget->GetDesc(&targetDesc);
   EXPECT_EQ(targetDesc.ViewDimension, D3D10_RTV_DIMENSION_TEXTURE1DARRAY);
   EXPECT_EQ(targetDesc.Texture1DArray.ArraySize, 3u);
-  ASSERT_EQ(device_->CreateRenderTargetView(cube, nullptr, &wholeTarget), S_OK);
+  ASSERT_EQ(device_->CreateRenderTargetView(cube_, nullptr, &wholeTarget), S_OK);
   keep(wholeTarget);
   wholeTarget->GetDesc(&targetDesc);
   EXPECT_EQ(targetDesc.ViewDimension, D3D10_RTV_DIMENSION_TEXTURE3D);
   EXPECT_EQ(targetDesc.Texture3D.WSize, 4u);
   ID3D10DepthStencilView* wholeDepth = nullptr;
-  EXPECT_EQ(device_->CreateDepthStencilView(depthLine, nullptr, &wholeDepth), S_OK);
+  EXPECT_EQ(device_->CreateDepthStencilView(depthLine_, nullptr, &wholeDepth), S_OK);
   keep(wholeDepth);
   ID3D10ShaderResourceView* rowsView = nullptr;
-  ASSERT_EQ(device_->CreateShaderResourceView(lines, nullptr, &rowsView), S_OK);
+  ASSERT_EQ(device_->CreateShaderResourceView(lines_, nullptr, &rowsView), S_OK);
   keep(rowsView);
   D3D10_SHADER_RESOURCE_VIEW_DESC described{};
   rowsView->GetDesc(&described);
@@ -882,14 +970,14 @@ TEST_F(TextureKindsTest, ViewsShowRowsArraysOfRowsAndVolumesAsTheirTexturesAllow
   EXPECT_EQ(described.Texture1DArray.MipLevels, 2u);
   EXPECT_EQ(described.Texture1DArray.ArraySize, 3u);
   ID3D10ShaderResourceView* volumeView = nullptr;
-  ASSERT_EQ(device_->CreateShaderResourceView(cube, nullptr, &volumeView), S_OK);
+  ASSERT_EQ(device_->CreateShaderResourceView(cube_, nullptr, &volumeView), S_OK);
   keep(volumeView);
   volumeView->GetDesc(&described);
   EXPECT_EQ(described.ViewDimension, D3D10_SRV_DIMENSION_TEXTURE3D);
   EXPECT_EQ(described.Texture3D.MipLevels, 2u);
   ID3D10Resource* viewed = nullptr;
   volumeView->GetResource(&viewed);
-  EXPECT_EQ(viewed, cube);
+  EXPECT_EQ(viewed, cube_);
   D3D10_RESOURCE_DIMENSION kind = D3D10_RESOURCE_DIMENSION_UNKNOWN;
   if (viewed != nullptr) {
     viewed->GetType(&kind);
