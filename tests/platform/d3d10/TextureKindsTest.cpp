@@ -986,71 +986,80 @@ TEST_F(TextureKindsViews, OfTheWholeTextureShowLevelZeroOfEachSliceOrEveryLevel)
   EXPECT_EQ(kind, D3D10_RESOURCE_DIMENSION_TEXTURE3D);
 }
 
-TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
-  const Bytes texels(16 * 16 * 16 * 4);
-  // A row's data has no pitch to read.
-  const D3D10_SUBRESOURCE_DATA rowData{texels.data(), 0, 0};
+// Texels enough for any texture the bad descriptions make.
+const Bytes badTexels(16 * 16 * 16 * 4);
+// A row's data has no pitch to read.
+const D3D10_SUBRESOURCE_DATA rowData{badTexels.data(), 0, 0};
 
-  struct RowCase {
-    const char* name;
-    std::function<void(D3D10_TEXTURE1D_DESC&)> change;
-    bool withData;
-    HRESULT expected;
-  };
-  const RowCase rows[] = {
-      {"the widest row", [](auto& d) { d.Width = D3D10_REQ_TEXTURE1D_U_DIMENSION; }, false, S_OK},
-      {"the most slices", [](auto& d) { d.ArraySize = D3D10_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION; }, false, S_OK},
-      {"a full chain of levels", [](auto& d) { d.MipLevels = 0; }, false, S_OK},
-      {"immutable with data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, true, S_OK},
-      {"a depth row", [](auto& d) { d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; d.BindFlags = D3D10_BIND_DEPTH_STENCIL; },
-       false, S_OK},
-      {"a typeless depth row to sample", [](auto& d) { d.Format = DXGI_FORMAT_R24G8_TYPELESS; }, false, S_OK},
-      {"no width", [](auto& d) { d.Width = 0; }, false, E_INVALIDARG},
-      {"too wide", [](auto& d) { d.Width = D3D10_REQ_TEXTURE1D_U_DIMENSION + 1; }, false, E_INVALIDARG},
-      {"no slices", [](auto& d) { d.ArraySize = 0; }, false, E_INVALIDARG},
-      {"too many slices", [](auto& d) { d.ArraySize = D3D10_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION + 1; }, false,
-       E_INVALIDARG},
-      {"more levels than the width has", [](auto& d) { d.MipLevels = 5; }, false, E_INVALIDARG},
-      {"a cube of rows", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false, E_INVALIDARG},
-      {"an unknown miscellaneous flag", [](auto& d) { d.MiscFlags = 0x100; }, false, E_INVALIDARG},
-      {"a row of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; }, false, E_INVALIDARG},
-      {"a depth row to sample",
-       [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags |= D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
-      {"a colour row as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
-      {"a target of a format no target takes",
-       [](auto& d) { d.Format = DXGI_FORMAT_R8G8B8A8_SNORM; d.BindFlags |= D3D10_BIND_RENDER_TARGET; }, false,
-       E_INVALIDARG},
-      {"bound as a vertex buffer", [](auto& d) { d.BindFlags |= D3D10_BIND_VERTEX_BUFFER; }, false, E_INVALIDARG},
-      {"levels generated without a target", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS; }, false,
-       E_INVALIDARG},
-      {"levels generated for integers",
-       [](auto& d) {
-         d.Format = DXGI_FORMAT_R8G8B8A8_UINT;
-         d.BindFlags |= D3D10_BIND_RENDER_TARGET;
-         d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS;
-       },
-       false, E_INVALIDARG},
-      {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, false, E_INVALIDARG},
-      {"dynamic with levels",
-       [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
-       false, E_INVALIDARG},
-      {"staging and bound", [](auto& d) { d.Usage = D3D10_USAGE_STAGING; d.CPUAccessFlags = D3D10_CPU_ACCESS_READ; },
-       false, E_INVALIDARG},
-      {"an unknown CPU access",
-       [](auto& d) { d.Usage = D3D10_USAGE_STAGING; d.BindFlags = 0; d.CPUAccessFlags = 0x40000; }, false,
-       E_INVALIDARG},
-  };
-  for (const RowCase& test : rows) {
-    SCOPED_TRACE(test.name);
-    D3D10_TEXTURE1D_DESC desc{8, 1, 1, rgba, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
-    test.change(desc);
-    ID3D10Texture1D* texture = reinterpret_cast<ID3D10Texture1D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture1D(&desc, test.withData ? &rowData : nullptr, &texture), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(texture, nullptr);
-    }
-    if (SUCCEEDED(test.expected)) keep(texture);
+struct RowCase {
+  const char* name;
+  std::function<void(D3D10_TEXTURE1D_DESC&)> change;
+  bool withData;
+  HRESULT expected;
+};
+
+const RowCase badRows[] = {
+    {"the widest row", [](auto& d) { d.Width = D3D10_REQ_TEXTURE1D_U_DIMENSION; }, false, S_OK},
+    {"the most slices", [](auto& d) { d.ArraySize = D3D10_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION; }, false, S_OK},
+    {"a full chain of levels", [](auto& d) { d.MipLevels = 0; }, false, S_OK},
+    {"immutable with data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, true, S_OK},
+    {"a depth row", [](auto& d) { d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; d.BindFlags = D3D10_BIND_DEPTH_STENCIL; },
+     false, S_OK},
+    {"a typeless depth row to sample", [](auto& d) { d.Format = DXGI_FORMAT_R24G8_TYPELESS; }, false, S_OK},
+    {"no width", [](auto& d) { d.Width = 0; }, false, E_INVALIDARG},
+    {"too wide", [](auto& d) { d.Width = D3D10_REQ_TEXTURE1D_U_DIMENSION + 1; }, false, E_INVALIDARG},
+    {"no slices", [](auto& d) { d.ArraySize = 0; }, false, E_INVALIDARG},
+    {"too many slices", [](auto& d) { d.ArraySize = D3D10_REQ_TEXTURE1D_ARRAY_AXIS_DIMENSION + 1; }, false,
+     E_INVALIDARG},
+    {"more levels than the width has", [](auto& d) { d.MipLevels = 5; }, false, E_INVALIDARG},
+    {"a cube of rows", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false, E_INVALIDARG},
+    {"an unknown miscellaneous flag", [](auto& d) { d.MiscFlags = 0x100; }, false, E_INVALIDARG},
+    {"a row of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; }, false, E_INVALIDARG},
+    {"a depth row to sample",
+     [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags |= D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
+    {"a colour row as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, false, E_INVALIDARG},
+    {"a target of a format no target takes",
+     [](auto& d) { d.Format = DXGI_FORMAT_R8G8B8A8_SNORM; d.BindFlags |= D3D10_BIND_RENDER_TARGET; }, false,
+     E_INVALIDARG},
+    {"bound as a vertex buffer", [](auto& d) { d.BindFlags |= D3D10_BIND_VERTEX_BUFFER; }, false, E_INVALIDARG},
+    {"levels generated without a target", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS; }, false,
+     E_INVALIDARG},
+    {"levels generated for integers",
+     [](auto& d) {
+       d.Format = DXGI_FORMAT_R8G8B8A8_UINT;
+       d.BindFlags |= D3D10_BIND_RENDER_TARGET;
+       d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS;
+     },
+     false, E_INVALIDARG},
+    {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, false, E_INVALIDARG},
+    {"dynamic with levels",
+     [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
+     false, E_INVALIDARG},
+    {"staging and bound", [](auto& d) { d.Usage = D3D10_USAGE_STAGING; d.CPUAccessFlags = D3D10_CPU_ACCESS_READ; },
+     false, E_INVALIDARG},
+    {"an unknown CPU access",
+     [](auto& d) { d.Usage = D3D10_USAGE_STAGING; d.BindFlags = 0; d.CPUAccessFlags = 0x40000; }, false,
+     E_INVALIDARG},
+};
+
+class TextureKindsBadRow : public TextureKindsTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(TextureKindsBadRow, IsRefusedWithTheOutPointerNulled) {
+  const RowCase& test = GetParam();
+  D3D10_TEXTURE1D_DESC desc{8, 1, 1, rgba, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  test.change(desc);
+  ID3D10Texture1D* texture = reinterpret_cast<ID3D10Texture1D*>(&desc);
+  EXPECT_EQ(device_->CreateTexture1D(&desc, test.withData ? &rowData : nullptr, &texture), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(texture, nullptr);
   }
+  if (SUCCEEDED(test.expected)) keep(texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, TextureKindsBadRow, ::testing::ValuesIn(badRows),
+                         tavrin::test::caseName<RowCase>);
+
+TEST_F(TextureKindsTest, RowsWithoutTexelsOrDescriptionAreRefusedAndANullOutPointerOnlyValidates) {
   D3D10_SUBRESOURCE_DATA noTexels{nullptr, 64, 0};
   const D3D10_TEXTURE1D_DESC rowDesc{8, 1, 1, rgba, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
   ID3D10Texture1D* refusedRow = reinterpret_cast<ID3D10Texture1D*>(&noTexels);
@@ -1060,112 +1069,132 @@ TEST_F(TextureKindsTest, BadDescriptionsAreRefusedWithTheOutPointerNulled) {
   EXPECT_EQ(device_->CreateTexture1D(nullptr, nullptr, &refusedRow), E_INVALIDARG);
   EXPECT_EQ(refusedRow, nullptr);
   EXPECT_EQ(device_->CreateTexture1D(&rowDesc, nullptr, nullptr), S_FALSE);
+}
 
-  struct VolumeCase {
-    const char* name;
-    std::function<void(D3D10_TEXTURE3D_DESC&)> change;
-    D3D10_SUBRESOURCE_DATA data;
-    HRESULT expected;
-  };
-  const VolumeCase volumes[] = {
-      {"the widest volume", [](auto& d) { d.Width = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION; d.Height = d.Depth = 1; },
-       {}, S_OK},
-      {"the deepest volume", [](auto& d) { d.Depth = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION; d.Width = d.Height = 1; },
-       {}, S_OK},
-      {"levels down the longest side", [](auto& d) { d.Depth = 16; d.MipLevels = 5; }, {}, S_OK},
-      {"one image deep, with no image pitch", [](auto& d) { d.Depth = 1; }, {texels.data(), 16, 0}, S_OK},
-      {"no height", [](auto& d) { d.Height = 0; }, {}, E_INVALIDARG},
-      {"no depth", [](auto& d) { d.Depth = 0; }, {}, E_INVALIDARG},
-      {"too wide", [](auto& d) { d.Width = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION + 1; }, {}, E_INVALIDARG},
-      {"too deep", [](auto& d) { d.Depth = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION + 1; }, {}, E_INVALIDARG},
-      {"more levels than the longest side has", [](auto& d) { d.Depth = 16; d.MipLevels = 6; }, {}, E_INVALIDARG},
-      {"bound as depth", [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, {},
-       E_INVALIDARG},
-      {"a depth format unbound",
-       [](auto& d) {
-         d.Format = DXGI_FORMAT_D32_FLOAT;
-         d.Usage = D3D10_USAGE_STAGING;
-         d.BindFlags = 0;
-         d.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
-       },
-       {}, E_INVALIDARG},
-      {"a volume of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC3_UNORM; }, {}, E_INVALIDARG},
-      {"a cube", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, {}, E_INVALIDARG},
-      {"rows closer than a row", [](auto&) {}, {texels.data(), 15, 1024}, E_INVALIDARG},
-      {"images closer than an image", [](auto&) {}, {texels.data(), 16, 63}, E_INVALIDARG},
-      {"no texels", [](auto&) {}, {nullptr, 16, 64}, E_INVALIDARG},
-  };
-  for (const VolumeCase& test : volumes) {
-    SCOPED_TRACE(test.name);
-    D3D10_TEXTURE3D_DESC desc{4, 4, 4, 1, rgba, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
-    test.change(desc);
-    const bool withData = test.data.pSysMem != nullptr || test.data.SysMemPitch != 0;
-    ID3D10Texture3D* texture = reinterpret_cast<ID3D10Texture3D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture3D(&desc, withData ? &test.data : nullptr, &texture), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(texture, nullptr);
-    }
-    if (SUCCEEDED(test.expected)) keep(texture);
+struct VolumeCase {
+  const char* name;
+  std::function<void(D3D10_TEXTURE3D_DESC&)> change;
+  D3D10_SUBRESOURCE_DATA data;
+  HRESULT expected;
+};
+
+const VolumeCase badVolumes[] = {
+    {"the widest volume", [](auto& d) { d.Width = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION; d.Height = d.Depth = 1; },
+     {}, S_OK},
+    {"the deepest volume", [](auto& d) { d.Depth = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION; d.Width = d.Height = 1; },
+     {}, S_OK},
+    {"levels down the longest side", [](auto& d) { d.Depth = 16; d.MipLevels = 5; }, {}, S_OK},
+    {"one image deep, with no image pitch", [](auto& d) { d.Depth = 1; }, {badTexels.data(), 16, 0}, S_OK},
+    {"no height", [](auto& d) { d.Height = 0; }, {}, E_INVALIDARG},
+    {"no depth", [](auto& d) { d.Depth = 0; }, {}, E_INVALIDARG},
+    {"too wide", [](auto& d) { d.Width = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION + 1; }, {}, E_INVALIDARG},
+    {"too deep", [](auto& d) { d.Depth = D3D10_REQ_TEXTURE3D_U_V_OR_W_DIMENSION + 1; }, {}, E_INVALIDARG},
+    {"more levels than the longest side has", [](auto& d) { d.Depth = 16; d.MipLevels = 6; }, {}, E_INVALIDARG},
+    {"bound as depth", [](auto& d) { d.Format = DXGI_FORMAT_D32_FLOAT; d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, {},
+     E_INVALIDARG},
+    {"a depth format unbound",
+     [](auto& d) {
+       d.Format = DXGI_FORMAT_D32_FLOAT;
+       d.Usage = D3D10_USAGE_STAGING;
+       d.BindFlags = 0;
+       d.CPUAccessFlags = D3D10_CPU_ACCESS_READ;
+     },
+     {}, E_INVALIDARG},
+    {"a volume of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC3_UNORM; }, {}, E_INVALIDARG},
+    {"a cube", [](auto& d) { d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, {}, E_INVALIDARG},
+    {"rows closer than a row", [](auto&) {}, {badTexels.data(), 15, 1024}, E_INVALIDARG},
+    {"images closer than an image", [](auto&) {}, {badTexels.data(), 16, 63}, E_INVALIDARG},
+    {"no texels", [](auto&) {}, {nullptr, 16, 64}, E_INVALIDARG},
+};
+
+class TextureKindsBadVolume : public TextureKindsTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(TextureKindsBadVolume, IsRefusedWithTheOutPointerNulled) {
+  const VolumeCase& test = GetParam();
+  D3D10_TEXTURE3D_DESC desc{4, 4, 4, 1, rgba, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  test.change(desc);
+  const bool withData = test.data.pSysMem != nullptr || test.data.SysMemPitch != 0;
+  ID3D10Texture3D* texture = reinterpret_cast<ID3D10Texture3D*>(&desc);
+  EXPECT_EQ(device_->CreateTexture3D(&desc, withData ? &test.data : nullptr, &texture), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(texture, nullptr);
   }
+  if (SUCCEEDED(test.expected)) keep(texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, TextureKindsBadVolume, ::testing::ValuesIn(badVolumes),
+                         tavrin::test::caseName<VolumeCase>);
+
+TEST_F(TextureKindsTest, AVolumeWithoutDescriptionIsRefused) {
+  D3D10_SUBRESOURCE_DATA noTexels{nullptr, 64, 0};
   ID3D10Texture3D* refusedVolume = reinterpret_cast<ID3D10Texture3D*>(&noTexels);
   EXPECT_EQ(device_->CreateTexture3D(nullptr, nullptr, &refusedVolume), E_INVALIDARG);
   EXPECT_EQ(refusedVolume, nullptr);
-
-  // Planes, cube maps among them (six square faces); a refused one leaves nothing alive.
-  const D3D10_SUBRESOURCE_DATA shortRows{texels.data(), 4, 0};
-  struct PlaneCase {
-    const char* name;
-    std::function<void(D3D10_TEXTURE2D_DESC&)> change;
-    const D3D10_SUBRESOURCE_DATA* data;
-    HRESULT expected;
-  };
-  const auto cubeOf = [](UINT width, UINT height, UINT faces) {
-    return [=](D3D10_TEXTURE2D_DESC& d) {
-      d.Width = width, d.Height = height, d.ArraySize = faces;
-      d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE;
-    };
-  };
-  const PlaneCase planes[] = {
-      {"a cube map of six square faces", cubeOf(16, 16, 6), nullptr, S_OK},
-      {"no width", [](auto& d) { d.Width = 0; }, nullptr, E_INVALIDARG},
-      {"wider than 8192", [](auto& d) { d.Width = 8193; }, nullptr, E_INVALIDARG},
-      {"more levels than the size has", [](auto& d) { d.Width = d.Height = 256; d.MipLevels = 10; }, nullptr,
-       E_INVALIDARG},
-      {"no slices", [](auto& d) { d.ArraySize = 0; }, nullptr, E_INVALIDARG},
-      {"no samples", [](auto& d) { d.SampleDesc.Count = 0; }, nullptr, E_INVALIDARG},
-      {"an unknown format", [](auto& d) { d.Format = DXGI_FORMAT_UNKNOWN; }, nullptr, E_INVALIDARG},
-      {"a target of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; d.BindFlags = D3D10_BIND_RENDER_TARGET; },
-       nullptr, E_INVALIDARG},
-      {"a depth plane to sample",
-       [](auto& d) {
-         d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-         d.BindFlags = D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE;
-       },
-       nullptr, E_INVALIDARG},
-      {"a colour plane as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, nullptr, E_INVALIDARG},
-      {"dynamic with levels",
-       [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
-       nullptr, E_INVALIDARG},
-      {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, nullptr, E_INVALIDARG},
-      {"rows shorter than the width", [](auto&) {}, &shortRows, E_INVALIDARG},
-      {"a cube map of five faces", cubeOf(16, 16, 5), nullptr, E_INVALIDARG},
-      {"a cube map of twelve faces", cubeOf(16, 16, 12), nullptr, E_INVALIDARG},
-      {"a cube map of oblong faces", cubeOf(16, 8, 6), nullptr, E_INVALIDARG},
-  };
-  for (const PlaneCase& test : planes) {
-    SCOPED_TRACE(test.name);
-    D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
-    test.change(desc);
-    const int alive = platform::testing::liveObjects();
-    ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture2D(&desc, test.data, &texture), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(texture, nullptr);
-      EXPECT_EQ(platform::testing::liveObjects(), alive) << "made something";
-    }
-    if (SUCCEEDED(test.expected)) keep(texture);
-  }
 }
+
+// Planes, cube maps among them (six square faces); a refused one leaves nothing alive.
+const D3D10_SUBRESOURCE_DATA shortRows{badTexels.data(), 4, 0};
+
+struct PlaneCase {
+  const char* name;
+  std::function<void(D3D10_TEXTURE2D_DESC&)> change;
+  const D3D10_SUBRESOURCE_DATA* data;
+  HRESULT expected;
+};
+
+std::function<void(D3D10_TEXTURE2D_DESC&)> cubeOf(UINT width, UINT height, UINT faces) {
+  return [=](D3D10_TEXTURE2D_DESC& d) {
+    d.Width = width, d.Height = height, d.ArraySize = faces;
+    d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE;
+  };
+}
+
+const PlaneCase badPlanes[] = {
+    {"a cube map of six square faces", cubeOf(16, 16, 6), nullptr, S_OK},
+    {"no width", [](auto& d) { d.Width = 0; }, nullptr, E_INVALIDARG},
+    {"wider than 8192", [](auto& d) { d.Width = 8193; }, nullptr, E_INVALIDARG},
+    {"more levels than the size has", [](auto& d) { d.Width = d.Height = 256; d.MipLevels = 10; }, nullptr,
+     E_INVALIDARG},
+    {"no slices", [](auto& d) { d.ArraySize = 0; }, nullptr, E_INVALIDARG},
+    {"no samples", [](auto& d) { d.SampleDesc.Count = 0; }, nullptr, E_INVALIDARG},
+    {"an unknown format", [](auto& d) { d.Format = DXGI_FORMAT_UNKNOWN; }, nullptr, E_INVALIDARG},
+    {"a target of blocks", [](auto& d) { d.Format = DXGI_FORMAT_BC1_UNORM; d.BindFlags = D3D10_BIND_RENDER_TARGET; },
+     nullptr, E_INVALIDARG},
+    {"a depth plane to sample",
+     [](auto& d) {
+       d.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+       d.BindFlags = D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE;
+     },
+     nullptr, E_INVALIDARG},
+    {"a colour plane as depth", [](auto& d) { d.BindFlags = D3D10_BIND_DEPTH_STENCIL; }, nullptr, E_INVALIDARG},
+    {"dynamic with levels",
+     [](auto& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; d.MipLevels = 2; },
+     nullptr, E_INVALIDARG},
+    {"immutable without data", [](auto& d) { d.Usage = D3D10_USAGE_IMMUTABLE; }, nullptr, E_INVALIDARG},
+    {"rows shorter than the width", [](auto&) {}, &shortRows, E_INVALIDARG},
+    {"a cube map of five faces", cubeOf(16, 16, 5), nullptr, E_INVALIDARG},
+    {"a cube map of twelve faces", cubeOf(16, 16, 12), nullptr, E_INVALIDARG},
+    {"a cube map of oblong faces", cubeOf(16, 8, 6), nullptr, E_INVALIDARG},
+};
+
+class TextureKindsBadPlane : public TextureKindsTest, public ::testing::WithParamInterface<PlaneCase> {};
+
+TEST_P(TextureKindsBadPlane, IsRefusedWithTheOutPointerNulledLeavingNothingAlive) {
+  const PlaneCase& test = GetParam();
+  D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, rgba, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  test.change(desc);
+  const int alive = platform::testing::liveObjects();
+  ID3D10Texture2D* texture = reinterpret_cast<ID3D10Texture2D*>(&desc);
+  EXPECT_EQ(device_->CreateTexture2D(&desc, test.data, &texture), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_EQ(platform::testing::liveObjects(), alive) << "made something";
+  }
+  if (SUCCEEDED(test.expected)) keep(texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, TextureKindsBadPlane, ::testing::ValuesIn(badPlanes),
+                         tavrin::test::caseName<PlaneCase>);
 
 // For each format, what CheckFormatSupport reports is what the layer makes: each flag's
 // resource or view is made where the flag is given and refused where it is not.
