@@ -1196,9 +1196,24 @@ TEST_P(TextureKindsBadPlane, IsRefusedWithTheOutPointerNulledLeavingNothingAlive
 INSTANTIATE_TEST_SUITE_P(Descriptions, TextureKindsBadPlane, ::testing::ValuesIn(badPlanes),
                          tavrin::test::caseName<PlaneCase>);
 
+class TextureKindsFormatSupport : public TextureKindsTest, public ::testing::WithParamInterface<DXGI_FORMAT> {};
+
+const DXGI_FORMAT supportedFormats[] = {
+    DXGI_FORMAT_R8G8B8A8_UNORM,      DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, DXGI_FORMAT_R8G8B8A8_UINT,
+    DXGI_FORMAT_R8G8B8A8_SNORM,      DXGI_FORMAT_B8G8R8A8_UNORM,      DXGI_FORMAT_B8G8R8X8_UNORM,
+    DXGI_FORMAT_R32G32B32A32_FLOAT,  DXGI_FORMAT_R32G32B32A32_SINT,   DXGI_FORMAT_R16G16_FLOAT,
+    DXGI_FORMAT_R10G10B10A2_UNORM,   DXGI_FORMAT_R11G11B10_FLOAT,     DXGI_FORMAT_R32_FLOAT,
+    DXGI_FORMAT_R32_UINT,            DXGI_FORMAT_R8_UNORM,            DXGI_FORMAT_A8_UNORM,
+    DXGI_FORMAT_D32_FLOAT,           DXGI_FORMAT_D24_UNORM_S8_UINT,   DXGI_FORMAT_D16_UNORM,
+    DXGI_FORMAT_BC1_UNORM,           DXGI_FORMAT_BC3_UNORM_SRGB,      DXGI_FORMAT_R32G32B32_FLOAT,
+    DXGI_FORMAT_R16G16B16A16_SNORM,  DXGI_FORMAT_R16_UINT,            DXGI_FORMAT_R8G8B8A8_TYPELESS,
+    DXGI_FORMAT_R32_TYPELESS,        DXGI_FORMAT_R24G8_TYPELESS,      DXGI_FORMAT_R16_TYPELESS,
+    DXGI_FORMAT_R32G8X24_TYPELESS,   DXGI_FORMAT_D32_FLOAT_S8X24_UINT,
+};
+
 // For each format, what CheckFormatSupport reports is what the layer makes: each flag's
 // resource or view is made where the flag is given and refused where it is not.
-TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
+TEST_P(TextureKindsFormatSupport, PromisesWhatTheLayerAccepts) {
   ID3D10Buffer* indices = nullptr;
   const D3D10_BUFFER_DESC indexDesc{64, D3D10_USAGE_DEFAULT, D3D10_BIND_INDEX_BUFFER, 0, 0};
   ASSERT_EQ(device_->CreateBuffer(&indexDesc, nullptr, &indices), S_OK);
@@ -1337,111 +1352,124 @@ TEST_F(TextureKindsTest, CheckFormatSupportPromisesWhatTheLayerAccepts) {
          return made(bound == indices && boundFormat == format);
        }},
   };
-  const DXGI_FORMAT formats[] = {
-      DXGI_FORMAT_R8G8B8A8_UNORM,      DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, DXGI_FORMAT_R8G8B8A8_UINT,
-      DXGI_FORMAT_R8G8B8A8_SNORM,      DXGI_FORMAT_B8G8R8A8_UNORM,      DXGI_FORMAT_B8G8R8X8_UNORM,
-      DXGI_FORMAT_R32G32B32A32_FLOAT,  DXGI_FORMAT_R32G32B32A32_SINT,   DXGI_FORMAT_R16G16_FLOAT,
-      DXGI_FORMAT_R10G10B10A2_UNORM,   DXGI_FORMAT_R11G11B10_FLOAT,     DXGI_FORMAT_R32_FLOAT,
-      DXGI_FORMAT_R32_UINT,            DXGI_FORMAT_R8_UNORM,            DXGI_FORMAT_A8_UNORM,
-      DXGI_FORMAT_D32_FLOAT,           DXGI_FORMAT_D24_UNORM_S8_UINT,   DXGI_FORMAT_D16_UNORM,
-      DXGI_FORMAT_BC1_UNORM,           DXGI_FORMAT_BC3_UNORM_SRGB,      DXGI_FORMAT_R32G32B32_FLOAT,
-      DXGI_FORMAT_R16G16B16A16_SNORM,  DXGI_FORMAT_R16_UINT,            DXGI_FORMAT_R8G8B8A8_TYPELESS,
-      DXGI_FORMAT_R32_TYPELESS,        DXGI_FORMAT_R24G8_TYPELESS,      DXGI_FORMAT_R16_TYPELESS,
-      DXGI_FORMAT_R32G8X24_TYPELESS,   DXGI_FORMAT_D32_FLOAT_S8X24_UINT,
-  };
-  for (const DXGI_FORMAT format : formats) {
-    SCOPED_TRACE(::testing::Message() << "format " << format);
-    UINT support = 0xDEADu;
-    const HRESULT checked = device_->CheckFormatSupport(format, &support);
-    EXPECT_EQ(checked, support != 0 ? S_OK : E_FAIL);
-    for (const Probe& probe : probes) {
-      SCOPED_TRACE(probe.name);
-      const bool given = (support & probe.flag) != 0;
-      EXPECT_EQ(SUCCEEDED(probe.make(format)), given);
-    }
-    // Flags with nothing of their own to make stand on those that have.
-    if ((support & D3D10_FORMAT_SUPPORT_SHADER_SAMPLE) != 0) {
-      EXPECT_NE(support & D3D10_FORMAT_SUPPORT_SHADER_LOAD, 0u);
-    }
-    if ((support & D3D10_FORMAT_SUPPORT_BLENDABLE) != 0) {
-      EXPECT_NE(support & D3D10_FORMAT_SUPPORT_RENDER_TARGET, 0u);
-    }
-    if ((support & D3D10_FORMAT_SUPPORT_SO_BUFFER) != 0) {
-      EXPECT_NE(support & D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER, 0u);
-    }
-    const UINT buffers = D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
-    EXPECT_EQ((support & D3D10_FORMAT_SUPPORT_BUFFER) != 0, (support & buffers) != 0);
-    // Loads and resolves of samples need a multisampled target to come from.
-    if ((support & (D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD)) != 0) {
-      EXPECT_NE(support & D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET, 0u);
-    }
+  const DXGI_FORMAT format = GetParam();
+  UINT support = 0xDEADu;
+  const HRESULT checked = device_->CheckFormatSupport(format, &support);
+  EXPECT_EQ(checked, support != 0 ? S_OK : E_FAIL);
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.name);
+    const bool given = (support & probe.flag) != 0;
+    EXPECT_EQ(SUCCEEDED(probe.make(format)), given);
   }
+  // Flags with nothing of their own to make stand on those that have.
+  if ((support & D3D10_FORMAT_SUPPORT_SHADER_SAMPLE) != 0) {
+    EXPECT_NE(support & D3D10_FORMAT_SUPPORT_SHADER_LOAD, 0u);
+  }
+  if ((support & D3D10_FORMAT_SUPPORT_BLENDABLE) != 0) {
+    EXPECT_NE(support & D3D10_FORMAT_SUPPORT_RENDER_TARGET, 0u);
+  }
+  if ((support & D3D10_FORMAT_SUPPORT_SO_BUFFER) != 0) {
+    EXPECT_NE(support & D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER, 0u);
+  }
+  const UINT buffers = D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER;
+  EXPECT_EQ((support & D3D10_FORMAT_SUPPORT_BUFFER) != 0, (support & buffers) != 0);
+  // Loads and resolves of samples need a multisampled target to come from.
+  if ((support & (D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD)) != 0) {
+    EXPECT_NE(support & D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET, 0u);
+  }
+}
 
-  // What Direct3D 10 itself says of some formats.
-  struct Known {
-    DXGI_FORMAT format;
-    UINT has;
-    UINT hasNot;
-  };
-  const Known known[] = {
-      {DXGI_FORMAT_R8G8B8A8_UINT, D3D10_FORMAT_SUPPORT_SHADER_LOAD | D3D10_FORMAT_SUPPORT_RENDER_TARGET,
-       D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_BLENDABLE | D3D10_FORMAT_SUPPORT_MIP_AUTOGEN},
-      {DXGI_FORMAT_R8G8B8A8_UNORM,
-       D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_BLENDABLE | D3D10_FORMAT_SUPPORT_DISPLAY |
-           D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER | D3D10_FORMAT_SUPPORT_BUFFER,
-       D3D10_FORMAT_SUPPORT_SO_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER},
-      {DXGI_FORMAT_R32G32B32A32_FLOAT, D3D10_FORMAT_SUPPORT_SO_BUFFER | D3D10_FORMAT_SUPPORT_TEXTURE3D,
-       D3D10_FORMAT_SUPPORT_DEPTH_STENCIL},
-      {DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER | D3D10_FORMAT_SUPPORT_SO_BUFFER,
-       D3D10_FORMAT_SUPPORT_SHADER_SAMPLE},
-      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_TEXTURE1D,
-       D3D10_FORMAT_SUPPORT_TEXTURE3D | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_DISPLAY},
-      {DXGI_FORMAT_BC1_UNORM, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE,
-       D3D10_FORMAT_SUPPORT_TEXTURE1D | D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_BUFFER},
-      {DXGI_FORMAT_R16_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER, D3D10_FORMAT_SUPPORT_TEXTURE2D},
-      {DXGI_FORMAT_R24G8_TYPELESS, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE,
-       D3D10_FORMAT_SUPPORT_TEXTURE3D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE},
-      {DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
-       D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE_COMPARISON,
-       D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_RENDER_TARGET},
-  };
-  for (const Known& format : known) {
-    SCOPED_TRACE(::testing::Message() << "format " << format.format);
-    UINT support = 0;
-    ASSERT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
-    EXPECT_EQ(support & format.has, format.has);
-    EXPECT_EQ(support & format.hasNot, 0u);
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TextureKindsFormatSupport, ::testing::ValuesIn(supportedFormats),
+    [](const ::testing::TestParamInfo<DXGI_FORMAT>& tested) { return "Format" + std::to_string(tested.param); });
+
+// What Direct3D 10 itself says of some formats.
+struct Known {
+  DXGI_FORMAT format;
+  UINT has;
+  UINT hasNot;
+};
+
+const Known knownFormats[] = {
+    {DXGI_FORMAT_R8G8B8A8_UINT, D3D10_FORMAT_SUPPORT_SHADER_LOAD | D3D10_FORMAT_SUPPORT_RENDER_TARGET,
+     D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_BLENDABLE | D3D10_FORMAT_SUPPORT_MIP_AUTOGEN},
+    {DXGI_FORMAT_R8G8B8A8_UNORM,
+     D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_BLENDABLE | D3D10_FORMAT_SUPPORT_DISPLAY |
+         D3D10_FORMAT_SUPPORT_IA_VERTEX_BUFFER | D3D10_FORMAT_SUPPORT_BUFFER,
+     D3D10_FORMAT_SUPPORT_SO_BUFFER | D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER},
+    {DXGI_FORMAT_R32G32B32A32_FLOAT, D3D10_FORMAT_SUPPORT_SO_BUFFER | D3D10_FORMAT_SUPPORT_TEXTURE3D,
+     D3D10_FORMAT_SUPPORT_DEPTH_STENCIL},
+    {DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER | D3D10_FORMAT_SUPPORT_SO_BUFFER,
+     D3D10_FORMAT_SUPPORT_SHADER_SAMPLE},
+    {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_TEXTURE1D,
+     D3D10_FORMAT_SUPPORT_TEXTURE3D | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_DISPLAY},
+    {DXGI_FORMAT_BC1_UNORM, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE,
+     D3D10_FORMAT_SUPPORT_TEXTURE1D | D3D10_FORMAT_SUPPORT_RENDER_TARGET | D3D10_FORMAT_SUPPORT_BUFFER},
+    {DXGI_FORMAT_R16_UINT, D3D10_FORMAT_SUPPORT_IA_INDEX_BUFFER, D3D10_FORMAT_SUPPORT_TEXTURE2D},
+    {DXGI_FORMAT_R24G8_TYPELESS, D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE,
+     D3D10_FORMAT_SUPPORT_TEXTURE3D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE},
+    {DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
+     D3D10_FORMAT_SUPPORT_SHADER_SAMPLE | D3D10_FORMAT_SUPPORT_SHADER_SAMPLE_COMPARISON,
+     D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_DEPTH_STENCIL | D3D10_FORMAT_SUPPORT_RENDER_TARGET},
+};
+
+class TextureKindsKnownFormatSupport : public TextureKindsTest, public ::testing::WithParamInterface<Known> {};
+
+TEST_P(TextureKindsKnownFormatSupport, IsReported) {
+  const Known& format = GetParam();
+  UINT support = 0;
+  ASSERT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
+  EXPECT_EQ(support & format.has, format.has);
+  EXPECT_EQ(support & format.hasNot, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TextureKindsKnownFormatSupport, ::testing::ValuesIn(knownFormats),
+    [](const ::testing::TestParamInfo<Known>& tested) { return "Format" + std::to_string(tested.param.format); });
+
+// A format a plane takes makes a bound cube map too and says so; one it does not take, neither.
+struct CubeFormat {
+  DXGI_FORMAT format;
+  UINT bind;
+  bool textures;
+};
+
+const CubeFormat cubeFormats[] = {
+    {DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, true},
+    {DXGI_FORMAT_R32_FLOAT, D3D10_BIND_SHADER_RESOURCE, true},
+    {DXGI_FORMAT_BC1_UNORM, D3D10_BIND_SHADER_RESOURCE, true},
+    {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL, true},
+    {DXGI_FORMAT_R32G32B32_FLOAT, D3D10_BIND_SHADER_RESOURCE, false},
+};
+
+class TextureKindsCubeFormatSupport : public TextureKindsTest, public ::testing::WithParamInterface<CubeFormat> {};
+
+TEST_P(TextureKindsCubeFormatSupport, MakesACubeMapOnlyWhereItSaysSo) {
+  const CubeFormat& format = GetParam();
+  const UINT textureBits = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE;
+  UINT support = 0;
+  EXPECT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
+  EXPECT_EQ(support & textureBits, format.textures ? textureBits : 0u);
+  const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 6, format.format, {1, 0}, D3D10_USAGE_DEFAULT, format.bind, 0,
+                                  D3D10_RESOURCE_MISC_TEXTURECUBE};
+  ID3D10Texture2D* cubeTexture = nullptr;
+  EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &cubeTexture), format.textures ? S_OK : E_INVALIDARG);
+  keep(cubeTexture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TextureKindsCubeFormatSupport, ::testing::ValuesIn(cubeFormats),
+    [](const ::testing::TestParamInfo<CubeFormat>& tested) { return "Format" + std::to_string(tested.param.format); });
+
+TEST_F(TextureKindsTest, CheckFormatSupportRefusesANullOutPointerAndViewsOfAnotherFormatWithoutCasts) {
   EXPECT_EQ(device_->CheckFormatSupport(DXGI_FORMAT_R8G8B8A8_UNORM, nullptr), E_INVALIDARG);
 
-  // A format a plane takes makes a bound cube map too and says so; one it does not take, neither.
-  struct CubeFormat {
-    DXGI_FORMAT format;
-    UINT bind;
-    bool textures;
-  };
-  const CubeFormat cubeFormats[] = {
-      {DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, true},
-      {DXGI_FORMAT_R32_FLOAT, D3D10_BIND_SHADER_RESOURCE, true},
-      {DXGI_FORMAT_BC1_UNORM, D3D10_BIND_SHADER_RESOURCE, true},
-      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_BIND_DEPTH_STENCIL, true},
-      {DXGI_FORMAT_R32G32B32_FLOAT, D3D10_BIND_SHADER_RESOURCE, false},
-  };
-  const UINT textureBits = D3D10_FORMAT_SUPPORT_TEXTURE2D | D3D10_FORMAT_SUPPORT_TEXTURECUBE;
-  for (const CubeFormat& format : cubeFormats) {
-    SCOPED_TRACE(::testing::Message() << "cube of format " << format.format);
-    UINT support = 0;
-    EXPECT_EQ(device_->CheckFormatSupport(format.format, &support), S_OK);
-    EXPECT_EQ(support & textureBits, format.textures ? textureBits : 0u);
-    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 6, format.format, {1, 0}, D3D10_USAGE_DEFAULT, format.bind, 0,
-                                    D3D10_RESOURCE_MISC_TEXTURECUBE};
-    ID3D10Texture2D* cubeTexture = nullptr;
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &cubeTexture), format.textures ? S_OK : E_INVALIDARG);
-    keep(cubeTexture);
-  }
-
   // Without casts, a view of another format of the family is refused.
-  ID3D10Texture2D* colour = bound2D(DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE, 1, 0);
+  const D3D10_TEXTURE2D_DESC colourDesc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                       D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  ID3D10Texture2D* colour = nullptr;
+  device_->CreateTexture2D(&colourDesc, nullptr, &colour);
+  keep(colour);
   ASSERT_NE(colour, nullptr);
   D3D10_SHADER_RESOURCE_VIEW_DESC cast{DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
   cast.Texture2D = {0, 1};
