@@ -4,6 +4,7 @@
 // and the views Direct3D refuses of them refused.
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "DepthFamilies.h"
@@ -114,58 +115,56 @@ class DepthTextureTest : public KeptObjectsTest {
   ID3D10RenderTargetView* colourView_ = nullptr;
 };
 
-TEST_F(DepthTextureTest, DepthDrawnThroughTheDepthMemberIsSampledThroughTheReadingMember) {
+class DepthTextureFamilyTest : public DepthTextureTest, public ::testing::WithParamInterface<DepthFamily> {};
+
+TEST_P(DepthTextureFamilyTest, DepthDrawnThroughTheDepthMemberIsSampledThroughTheReadingMember) {
   ID3D10SamplerState* point = sampler(D3D10_FILTER_MIN_MAG_MIP_POINT, D3D10_COMPARISON_NEVER);
   ID3D10SamplerState* lessEqual =
       sampler(D3D10_FILTER_COMPARISON_MIN_MAG_MIP_POINT, D3D10_COMPARISON_LESS_EQUAL);
-  for (const DepthFamily& family : depthFamilies) {
-    SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
-    ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
-    ASSERT_NE(shadow, nullptr);
-    D3D10_DEPTH_STENCIL_VIEW_DESC depthDesc{family.depth, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
-    ID3D10DepthStencilView* depth = nullptr;
-    ASSERT_EQ(device_->CreateDepthStencilView(shadow, &depthDesc, &depth), S_OK);
-    keep(depth);
-    D3D10_SHADER_RESOURCE_VIEW_DESC sampledDesc{family.sampled, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
-    sampledDesc.Texture2D = {0, 1};
-    ID3D10ShaderResourceView* sampled = nullptr;
-    ASSERT_EQ(device_->CreateShaderResourceView(shadow, &sampledDesc, &sampled), S_OK);
-    keep(sampled);
+  const DepthFamily& family = GetParam();
+  ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
+  ASSERT_NE(shadow, nullptr);
+  D3D10_DEPTH_STENCIL_VIEW_DESC depthDesc{family.depth, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
+  ID3D10DepthStencilView* depth = nullptr;
+  ASSERT_EQ(device_->CreateDepthStencilView(shadow, &depthDesc, &depth), S_OK);
+  keep(depth);
+  D3D10_SHADER_RESOURCE_VIEW_DESC sampledDesc{family.sampled, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
+  sampledDesc.Texture2D = {0, 1};
+  ID3D10ShaderResourceView* sampled = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(shadow, &sampledDesc, &sampled), S_OK);
+  keep(sampled);
 
-    // A cleared depth, then one drawn over it: the cover triangle lies at 0.5.
-    device_->ClearDepthStencilView(depth, D3D10_CLEAR_DEPTH, 0.25f, 0);
-    EXPECT_NEAR(drawnRed(plain_, sampled, point, 0.0f), 64, 1);
-    EXPECT_EQ(drawnRed(comparing_, sampled, lessEqual, 0.2f), 255);
-    EXPECT_EQ(drawnRed(comparing_, sampled, lessEqual, 0.3f), 0);
-    device_->ClearDepthStencilView(depth, D3D10_CLEAR_DEPTH, 1.0f, 0);
-    device_->PSSetShader(nullptr);
-    device_->OMSetRenderTargets(0, nullptr, depth);
-    device_->Draw(3, 0);
-    EXPECT_NEAR(drawnRed(plain_, sampled, point, 0.0f), 128, 1);
-  }
+  // A cleared depth, then one drawn over it: the cover triangle lies at 0.5.
+  device_->ClearDepthStencilView(depth, D3D10_CLEAR_DEPTH, 0.25f, 0);
+  EXPECT_NEAR(drawnRed(plain_, sampled, point, 0.0f), 64, 1);
+  EXPECT_EQ(drawnRed(comparing_, sampled, lessEqual, 0.2f), 255);
+  EXPECT_EQ(drawnRed(comparing_, sampled, lessEqual, 0.3f), 0);
+  device_->ClearDepthStencilView(depth, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  device_->PSSetShader(nullptr);
+  device_->OMSetRenderTargets(0, nullptr, depth);
+  device_->Draw(3, 0);
+  EXPECT_NEAR(drawnRed(plain_, sampled, point, 0.0f), 128, 1);
 }
 
-TEST_F(DepthTextureTest, ViewsDirect3DRefusesOfDepthTexturesAreRefused) {
-  for (const DepthFamily& family : depthFamilies) {
-    SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
-    ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
-    ASSERT_NE(shadow, nullptr);
-    // A typeless texture's bits mean nothing untyped; depth is sampled as a colour member.
-    const DXGI_FORMAT refusedSampled[] = {DXGI_FORMAT_UNKNOWN, family.typeless, family.depth};
-    for (DXGI_FORMAT format : refusedSampled) {
-      D3D10_SHADER_RESOURCE_VIEW_DESC desc{format, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
-      desc.Texture2D = {0, 1};
-      ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(1);
-      EXPECT_EQ(device_->CreateShaderResourceView(shadow, &desc, &view), E_INVALIDARG) << "view format " << format;
-      EXPECT_EQ(view, nullptr);
-    }
-    const DXGI_FORMAT refusedDepth[] = {DXGI_FORMAT_UNKNOWN, family.typeless, family.sampled};
-    for (DXGI_FORMAT format : refusedDepth) {
-      D3D10_DEPTH_STENCIL_VIEW_DESC desc{format, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
-      ID3D10DepthStencilView* view = reinterpret_cast<ID3D10DepthStencilView*>(1);
-      EXPECT_EQ(device_->CreateDepthStencilView(shadow, &desc, &view), E_INVALIDARG) << "view format " << format;
-      EXPECT_EQ(view, nullptr);
-    }
+TEST_P(DepthTextureFamilyTest, ViewsDirect3DRefusesOfDepthTexturesAreRefused) {
+  const DepthFamily& family = GetParam();
+  ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL | D3D10_BIND_SHADER_RESOURCE);
+  ASSERT_NE(shadow, nullptr);
+  // A typeless texture's bits mean nothing untyped; depth is sampled as a colour member.
+  const DXGI_FORMAT refusedSampled[] = {DXGI_FORMAT_UNKNOWN, family.typeless, family.depth};
+  for (DXGI_FORMAT format : refusedSampled) {
+    D3D10_SHADER_RESOURCE_VIEW_DESC desc{format, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
+    desc.Texture2D = {0, 1};
+    ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(1);
+    EXPECT_EQ(device_->CreateShaderResourceView(shadow, &desc, &view), E_INVALIDARG) << "view format " << format;
+    EXPECT_EQ(view, nullptr);
+  }
+  const DXGI_FORMAT refusedDepth[] = {DXGI_FORMAT_UNKNOWN, family.typeless, family.sampled};
+  for (DXGI_FORMAT format : refusedDepth) {
+    D3D10_DEPTH_STENCIL_VIEW_DESC desc{format, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
+    ID3D10DepthStencilView* view = reinterpret_cast<ID3D10DepthStencilView*>(1);
+    EXPECT_EQ(device_->CreateDepthStencilView(shadow, &desc, &view), E_INVALIDARG) << "view format " << format;
+    EXPECT_EQ(view, nullptr);
   }
   // No texture is of a format that only reads depth, and a typed depth texture is not sampled.
   const D3D10_TEXTURE2D_DESC reading{size, size, 1, 1, DXGI_FORMAT_R24_UNORM_X8_TYPELESS, {1, 0},
@@ -183,38 +182,40 @@ TEST_F(DepthTextureTest, ViewsDirect3DRefusesOfDepthTexturesAreRefused) {
 
 // A cleared depth copied into a staging texture of the group and read back holds the clear's
 // bits, as a typed depth texture's copy does.
-TEST_F(DepthTextureTest, CopiesOfTypelessDepthKeepTheDepthBits) {
-  for (const DepthFamily& family : depthFamilies) {
-    SCOPED_TRACE(::testing::Message() << "format " << family.typeless);
-    ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL);
-    ID3D10Texture2D* typed = texture(family.depth, D3D10_BIND_DEPTH_STENCIL);
-    ASSERT_NE(shadow, nullptr);
-    ASSERT_NE(typed, nullptr);
-    for (ID3D10Texture2D* cleared : {shadow, typed}) {
-      D3D10_DEPTH_STENCIL_VIEW_DESC desc{family.depth, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
-      ID3D10DepthStencilView* view = nullptr;
-      ASSERT_EQ(device_->CreateDepthStencilView(cleared, &desc, &view), S_OK);
-      device_->ClearDepthStencilView(keep(view), D3D10_CLEAR_DEPTH, 0.5f, 0);
-    }
-    ID3D10Texture2D* staging = texture(family.typeless, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ);
-    ID3D10Texture2D* typedStaging = texture(family.depth, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ);
-    ASSERT_NE(staging, nullptr);
-    ASSERT_NE(typedStaging, nullptr);
-    device_->CopyResource(staging, shadow);
-    device_->CopyResource(typedStaging, typed);
-    D3D10_MAPPED_TEXTURE2D fromTypeless{}, fromTyped{};
-    ASSERT_EQ(staging->Map(0, D3D10_MAP_READ, 0, &fromTypeless), S_OK);
-    ASSERT_EQ(typedStaging->Map(0, D3D10_MAP_READ, 0, &fromTyped), S_OK);
-    const auto* typelessBytes = static_cast<const std::uint8_t*>(fromTypeless.pData);
-    const auto* typedBytes = static_cast<const std::uint8_t*>(fromTyped.pData);
-    const std::vector<std::uint8_t> first(typelessBytes, typelessBytes + family.texelBytes);
-    const std::vector<std::uint8_t> expected(typedBytes, typedBytes + family.texelBytes);
-    staging->Unmap(0);
-    typedStaging->Unmap(0);
-    EXPECT_EQ(first, expected);
-    EXPECT_NE(first, std::vector<std::uint8_t>(family.texelBytes, 0));
+TEST_P(DepthTextureFamilyTest, CopiesOfTypelessDepthKeepTheDepthBits) {
+  const DepthFamily& family = GetParam();
+  ID3D10Texture2D* shadow = texture(family.typeless, D3D10_BIND_DEPTH_STENCIL);
+  ID3D10Texture2D* typed = texture(family.depth, D3D10_BIND_DEPTH_STENCIL);
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(typed, nullptr);
+  for (ID3D10Texture2D* cleared : {shadow, typed}) {
+    D3D10_DEPTH_STENCIL_VIEW_DESC desc{family.depth, D3D10_DSV_DIMENSION_TEXTURE2D, {}};
+    ID3D10DepthStencilView* view = nullptr;
+    ASSERT_EQ(device_->CreateDepthStencilView(cleared, &desc, &view), S_OK);
+    device_->ClearDepthStencilView(keep(view), D3D10_CLEAR_DEPTH, 0.5f, 0);
   }
+  ID3D10Texture2D* staging = texture(family.typeless, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ);
+  ID3D10Texture2D* typedStaging = texture(family.depth, 0, D3D10_USAGE_STAGING, D3D10_CPU_ACCESS_READ);
+  ASSERT_NE(staging, nullptr);
+  ASSERT_NE(typedStaging, nullptr);
+  device_->CopyResource(staging, shadow);
+  device_->CopyResource(typedStaging, typed);
+  D3D10_MAPPED_TEXTURE2D fromTypeless{}, fromTyped{};
+  ASSERT_EQ(staging->Map(0, D3D10_MAP_READ, 0, &fromTypeless), S_OK);
+  ASSERT_EQ(typedStaging->Map(0, D3D10_MAP_READ, 0, &fromTyped), S_OK);
+  const auto* typelessBytes = static_cast<const std::uint8_t*>(fromTypeless.pData);
+  const auto* typedBytes = static_cast<const std::uint8_t*>(fromTyped.pData);
+  const std::vector<std::uint8_t> first(typelessBytes, typelessBytes + family.texelBytes);
+  const std::vector<std::uint8_t> expected(typedBytes, typedBytes + family.texelBytes);
+  staging->Unmap(0);
+  typedStaging->Unmap(0);
+  EXPECT_EQ(first, expected);
+  EXPECT_NE(first, std::vector<std::uint8_t>(family.texelBytes, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, DepthTextureFamilyTest, ::testing::ValuesIn(depthFamilies),
+    [](const ::testing::TestParamInfo<DepthFamily>& family) { return "Format" + std::to_string(family.param.typeless); });
 
 // Direct3D lays a D24S8 texel out with the depth in its low 24 bits and the stencil in its top
 // 8, in initial data as in what a map reads.
