@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CaseName.h"
 #include "GraphicsFixture.h"
 
 namespace graphics_test {
@@ -135,49 +136,54 @@ struct RegionCase {
   bool copies;
 };
 
-TEST_F(TextureCopyTest, CopySubresourceRegionMovesTheBoxOrRefusesAsTheRuntimeDoes) {
-  constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
-  const RegionCase cases[] = {
-      {"unorm into sRGB", rgba, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 0, true, {0, 0, 0, 8, 8, 1}, 0, 0, 0, true},
-      {"uint into unorm", DXGI_FORMAT_R8G8B8A8_UINT, rgba, 0, 0, true, {2, 2, 0, 6, 3, 1}, 1, 5, 0, true},
-      {"float into uint", DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R32_UINT, 0, 0, true, {0, 0, 0, 3, 3, 1}, 5, 5, 0, true},
-      {"BGRA into its sRGB", DXGI_FORMAT_B8G8R8A8_UNORM, DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, 0, 0, false, {}, 0, 0, 0,
-       true},
-      {"blocks on block bounds", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {4, 0, 0, 8, 4, 1},
-       0, 4, 0, true},
-      {"other family", rgba, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, false, {}, 0, 0, 0, false},
-      {"same size, other family", rgba, DXGI_FORMAT_R32_FLOAT, 0, 0, false, {}, 0, 0, 0, false},
-      {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {2, 0, 0, 6, 4, 1}, 0,
-       0, 0, false},
-      {"blocks to an unaligned spot", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {0, 0, 0, 4, 4, 1},
-       2, 0, 0, false},
-      {"part of a depth buffer", DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0, true,
-       {0, 0, 0, 4, 4, 1}, 0, 0, 0, false},
-  };
-  for (const RegionCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    const UINT levels = isDepth(test.sourceFormat) ? 1 : 4;
-    const Texture from = make(test.sourceFormat, 8, 8, levels, 1);
-    const Texture to = make(test.destinationFormat, 8, 8, levels, 5);
-    ASSERT_NE(from.texture, nullptr);
-    ASSERT_NE(to.texture, nullptr);
-    device_->CopySubresourceRegion(to.texture, test.destinationLevel, test.x, test.y, test.z, from.texture,
-                                   test.sourceLevel, test.hasBox ? &test.box : nullptr);
-    const UINT readLevel = test.destinationLevel < levels ? test.destinationLevel : 0;
-    if (!test.copies) {
-      EXPECT_EQ(read(to, readLevel), to.levels[readLevel]);
-      continue;
-    }
-    const D3D10_BOX whole{0, 0, 0, levelSize(8, test.sourceLevel), levelSize(8, test.sourceLevel), 1};
-    EXPECT_EQ(read(to, test.destinationLevel),
-              afterCopy(to, test.destinationLevel, test.x, test.y, from, test.sourceLevel,
-                        test.hasBox ? test.box : whole));
-    for (UINT level = 0; level < levels; ++level) {
-      if (level == test.destinationLevel) continue;
-      EXPECT_EQ(read(to, level), to.levels[level]) << "level " << level;
-    }
+constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
+
+const RegionCase regionCopies[] = {
+    {"unorm into sRGB", rgba, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 0, true, {0, 0, 0, 8, 8, 1}, 0, 0, 0, true},
+    {"uint into unorm", DXGI_FORMAT_R8G8B8A8_UINT, rgba, 0, 0, true, {2, 2, 0, 6, 3, 1}, 1, 5, 0, true},
+    {"float into uint", DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R32_UINT, 0, 0, true, {0, 0, 0, 3, 3, 1}, 5, 5, 0, true},
+    {"BGRA into its sRGB", DXGI_FORMAT_B8G8R8A8_UNORM, DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, 0, 0, false, {}, 0, 0, 0,
+     true},
+    {"blocks on block bounds", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {4, 0, 0, 8, 4, 1},
+     0, 4, 0, true},
+    {"other family", rgba, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, false, {}, 0, 0, 0, false},
+    {"same size, other family", rgba, DXGI_FORMAT_R32_FLOAT, 0, 0, false, {}, 0, 0, 0, false},
+    {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {2, 0, 0, 6, 4, 1}, 0,
+     0, 0, false},
+    {"blocks to an unaligned spot", DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM, 0, 0, true, {0, 0, 0, 4, 4, 1},
+     2, 0, 0, false},
+    {"part of a depth buffer", DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_D24_UNORM_S8_UINT, 0, 0, true,
+     {0, 0, 0, 4, 4, 1}, 0, 0, 0, false},
+};
+
+class TextureCopyRegion : public TextureCopyTest, public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(TextureCopyRegion, MovesTheBoxOrRefusesAsTheRuntimeDoes) {
+  const RegionCase& test = GetParam();
+  const UINT levels = isDepth(test.sourceFormat) ? 1 : 4;
+  const Texture from = make(test.sourceFormat, 8, 8, levels, 1);
+  const Texture to = make(test.destinationFormat, 8, 8, levels, 5);
+  ASSERT_NE(from.texture, nullptr);
+  ASSERT_NE(to.texture, nullptr);
+  device_->CopySubresourceRegion(to.texture, test.destinationLevel, test.x, test.y, test.z, from.texture,
+                                 test.sourceLevel, test.hasBox ? &test.box : nullptr);
+  const UINT readLevel = test.destinationLevel < levels ? test.destinationLevel : 0;
+  if (!test.copies) {
+    EXPECT_EQ(read(to, readLevel), to.levels[readLevel]);
+    return;
+  }
+  const D3D10_BOX whole{0, 0, 0, levelSize(8, test.sourceLevel), levelSize(8, test.sourceLevel), 1};
+  EXPECT_EQ(read(to, test.destinationLevel),
+            afterCopy(to, test.destinationLevel, test.x, test.y, from, test.sourceLevel,
+                      test.hasBox ? test.box : whole));
+  for (UINT level = 0; level < levels; ++level) {
+    if (level == test.destinationLevel) continue;
+    EXPECT_EQ(read(to, level), to.levels[level]) << "level " << level;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, TextureCopyRegion, ::testing::ValuesIn(regionCopies),
+                         tavrin::test::caseName<RegionCase>);
 
 TEST_F(TextureCopyTest, CopySubresourceRegionBetweenLevelsOfOneTexture) {
   const Texture texture = make(DXGI_FORMAT_R8G8B8A8_UNORM, 8, 8, 2, 3);
@@ -201,76 +207,85 @@ struct WholeCase {
   bool copies;
 };
 
-TEST_F(TextureCopyTest, CopyResourceCopiesEveryLevelOfEveryKindAndRefusesMismatches) {
-  constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
-  constexpr D3D10_USAGE normal = D3D10_USAGE_DEFAULT;
-  const WholeCase cases[] = {
-      {"mipmapped colour", rgba, normal, 4, rgba, normal, 8, 4, true},
-      {"immutable source", rgba, D3D10_USAGE_IMMUTABLE, 4, rgba, normal, 8, 4, true},
-      {"dynamic source", rgba, D3D10_USAGE_DYNAMIC, 1, rgba, normal, 8, 1, true},
-      {"staging to default", rgba, D3D10_USAGE_STAGING, 4, rgba, normal, 8, 4, true},
-      {"sRGB family", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, normal, 4, DXGI_FORMAT_R8G8B8A8_UINT, normal, 8, 4, true},
-      {"wide float family", DXGI_FORMAT_R32G32B32A32_FLOAT, normal, 2, DXGI_FORMAT_R32G32B32A32_UINT, normal, 8, 2,
-       true},
-      {"blocks", DXGI_FORMAT_BC1_UNORM, normal, 4, DXGI_FORMAT_BC1_UNORM, normal, 8, 4, true},
-      {"depth and stencil", DXGI_FORMAT_D24_UNORM_S8_UINT, normal, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, normal, 8, 1,
-       true},
-      {"float depth", DXGI_FORMAT_D32_FLOAT, normal, 1, DXGI_FORMAT_D32_FLOAT, normal, 8, 1, true},
-      {"other width", rgba, normal, 1, rgba, normal, 16, 1, false},
-      {"other level count", rgba, normal, 4, rgba, normal, 8, 3, false},
-      {"other family", rgba, normal, 1, DXGI_FORMAT_B8G8R8A8_UNORM, normal, 8, 1, false},
-      {"immutable destination", rgba, normal, 1, rgba, D3D10_USAGE_IMMUTABLE, 8, 1, false},
-  };
-  for (const WholeCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    const Texture from = make(test.sourceFormat, 8, 8, test.levels, 2, test.sourceUsage);
-    const Texture to = make(test.destinationFormat, test.destinationWidth, 8, test.destinationLevels, 9,
-                            test.destinationUsage);
-    ASSERT_NE(from.texture, nullptr);
-    ASSERT_NE(to.texture, nullptr);
-    device_->CopyResource(to.texture, from.texture);
-    for (UINT level = 0; level < test.destinationLevels; ++level) {
-      EXPECT_EQ(read(to, level), test.copies ? from.levels[level] : to.levels[level]) << "level " << level;
-    }
+constexpr D3D10_USAGE normal = D3D10_USAGE_DEFAULT;
+
+const WholeCase wholeCopies[] = {
+    {"mipmapped colour", rgba, normal, 4, rgba, normal, 8, 4, true},
+    {"immutable source", rgba, D3D10_USAGE_IMMUTABLE, 4, rgba, normal, 8, 4, true},
+    {"dynamic source", rgba, D3D10_USAGE_DYNAMIC, 1, rgba, normal, 8, 1, true},
+    {"staging to default", rgba, D3D10_USAGE_STAGING, 4, rgba, normal, 8, 4, true},
+    {"sRGB family", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, normal, 4, DXGI_FORMAT_R8G8B8A8_UINT, normal, 8, 4, true},
+    {"wide float family", DXGI_FORMAT_R32G32B32A32_FLOAT, normal, 2, DXGI_FORMAT_R32G32B32A32_UINT, normal, 8, 2,
+     true},
+    {"blocks", DXGI_FORMAT_BC1_UNORM, normal, 4, DXGI_FORMAT_BC1_UNORM, normal, 8, 4, true},
+    {"depth and stencil", DXGI_FORMAT_D24_UNORM_S8_UINT, normal, 1, DXGI_FORMAT_D24_UNORM_S8_UINT, normal, 8, 1,
+     true},
+    {"float depth", DXGI_FORMAT_D32_FLOAT, normal, 1, DXGI_FORMAT_D32_FLOAT, normal, 8, 1, true},
+    {"other width", rgba, normal, 1, rgba, normal, 16, 1, false},
+    {"other level count", rgba, normal, 4, rgba, normal, 8, 3, false},
+    {"other family", rgba, normal, 1, DXGI_FORMAT_B8G8R8A8_UNORM, normal, 8, 1, false},
+    {"immutable destination", rgba, normal, 1, rgba, D3D10_USAGE_IMMUTABLE, 8, 1, false},
+};
+
+class TextureCopyWhole : public TextureCopyTest, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(TextureCopyWhole, CopiesEveryLevelOfEveryKindAndRefusesMismatches) {
+  const WholeCase& test = GetParam();
+  const Texture from = make(test.sourceFormat, 8, 8, test.levels, 2, test.sourceUsage);
+  const Texture to = make(test.destinationFormat, test.destinationWidth, 8, test.destinationLevels, 9,
+                          test.destinationUsage);
+  ASSERT_NE(from.texture, nullptr);
+  ASSERT_NE(to.texture, nullptr);
+  device_->CopyResource(to.texture, from.texture);
+  for (UINT level = 0; level < test.destinationLevels; ++level) {
+    EXPECT_EQ(read(to, level), test.copies ? from.levels[level] : to.levels[level]) << "level " << level;
   }
 }
 
-TEST_F(TextureCopyTest, UpdateSubresourceWritesTheBoxFromRowsAPitchApart) {
-  struct UpdateCase {
-    const char* name;
-    DXGI_FORMAT format;
-    UINT level;
-    bool hasBox;
-    D3D10_BOX box;
-    UINT extraPitch;
-    bool writes;
-  };
-  const UpdateCase cases[] = {
-      {"whole smaller level", DXGI_FORMAT_R32_FLOAT, 1, false, {}, 4, true},
-      {"blocks on block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {4, 4, 0, 8, 8, 1}, 8, true},
-      {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {0, 2, 0, 4, 6, 1}, 0, false},
-  };
-  for (const UpdateCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    const Texture to = make(test.format, 8, 8, 4, 4);
-    ASSERT_NE(to.texture, nullptr);
-    const UINT level = test.level < 4 ? test.level : 0;
-    const D3D10_BOX box = test.hasBox ? test.box : D3D10_BOX{0, 0, 0, levelSize(8, level), levelSize(8, level), 1};
-    const UINT width = box.right - box.left, height = box.bottom - box.top;
-    const Texture source{nullptr, test.format, width, height, {pattern(test.format, width, height, 7)}};
-    const UINT tightPitch = units(test.format, width) * unitBytes(test.format);
-    const UINT pitch = tightPitch + test.extraPitch;
-    // The caller's rows lie `pitch` apart, padding between them.
-    Bytes padded(static_cast<std::size_t>(pitch) * units(test.format, height), 0xEE);
-    for (UINT row = 0; row < units(test.format, height); ++row) {
-      std::copy_n(source.levels[0].begin() + row * tightPitch, tightPitch, padded.begin() + row * pitch);
-    }
-    device_->UpdateSubresource(to.texture, test.level, test.hasBox ? &test.box : nullptr, padded.data(), pitch, 0);
-    const D3D10_BOX all{0, 0, 0, width, height, 1};
-    const Bytes expected = test.writes ? afterCopy(to, level, box.left, box.top, source, 0, all) : to.levels[level];
-    EXPECT_EQ(read(to, level), expected);
+INSTANTIATE_TEST_SUITE_P(Formats, TextureCopyWhole, ::testing::ValuesIn(wholeCopies),
+                         tavrin::test::caseName<WholeCase>);
+
+struct UpdateCase {
+  const char* name;
+  DXGI_FORMAT format;
+  UINT level;
+  bool hasBox;
+  D3D10_BOX box;
+  UINT extraPitch;
+  bool writes;
+};
+
+const UpdateCase updateCases[] = {
+    {"whole smaller level", DXGI_FORMAT_R32_FLOAT, 1, false, {}, 4, true},
+    {"blocks on block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {4, 4, 0, 8, 8, 1}, 8, true},
+    {"blocks off block bounds", DXGI_FORMAT_BC1_UNORM, 0, true, {0, 2, 0, 4, 6, 1}, 0, false},
+};
+
+class TextureCopyUpdate : public TextureCopyTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(TextureCopyUpdate, WritesTheBoxFromRowsAPitchApart) {
+  const UpdateCase& test = GetParam();
+  const Texture to = make(test.format, 8, 8, 4, 4);
+  ASSERT_NE(to.texture, nullptr);
+  const UINT level = test.level < 4 ? test.level : 0;
+  const D3D10_BOX box = test.hasBox ? test.box : D3D10_BOX{0, 0, 0, levelSize(8, level), levelSize(8, level), 1};
+  const UINT width = box.right - box.left, height = box.bottom - box.top;
+  const Texture source{nullptr, test.format, width, height, {pattern(test.format, width, height, 7)}};
+  const UINT tightPitch = units(test.format, width) * unitBytes(test.format);
+  const UINT pitch = tightPitch + test.extraPitch;
+  // The caller's rows lie `pitch` apart, padding between them.
+  Bytes padded(static_cast<std::size_t>(pitch) * units(test.format, height), 0xEE);
+  for (UINT row = 0; row < units(test.format, height); ++row) {
+    std::copy_n(source.levels[0].begin() + row * tightPitch, tightPitch, padded.begin() + row * pitch);
   }
+  device_->UpdateSubresource(to.texture, test.level, test.hasBox ? &test.box : nullptr, padded.data(), pitch, 0);
+  const D3D10_BOX all{0, 0, 0, width, height, 1};
+  const Bytes expected = test.writes ? afterCopy(to, level, box.left, box.top, source, 0, all) : to.levels[level];
+  EXPECT_EQ(read(to, level), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, TextureCopyUpdate, ::testing::ValuesIn(updateCases),
+                         tavrin::test::caseName<UpdateCase>);
 
 }  // namespace
 }  // namespace graphics_test
