@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace graphics_test {
 
@@ -64,6 +65,16 @@ long Screen::count(std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
   }
   return matches;
 }
+
+namespace {
+std::unique_ptr<TestWindow> suiteWindow;
+}  // namespace
+
+void SuiteWindow::open(int width, int height) { suiteWindow = std::make_unique<TestWindow>(width, height); }
+
+void SuiteWindow::close() { suiteWindow.reset(); }
+
+TestWindow* SuiteWindow::get() { return suiteWindow.get(); }
 
 void GraphicsTest::SetUp() {
   platform::testing::resetFaults();

@@ -47,6 +47,24 @@ class GraphicsTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// One window for the rows of a table: making a window is most of a windowed row's set-up, so a
+// suite of rows opens one before its first row and closes it after its last, and a row that
+// finds it open makes its device on it.
+class SuiteWindow {
+ public:
+  static void open(int width, int height);
+  static void close();
+  static TestWindow* get();  // null when no suite has one open
+};
+
+// A table of `Row`s run by the fixture `Base`, its rows sharing one suite window.
+template <typename Base, typename Row, int Width, int Height>
+class SuiteWindowTable : public Base, public ::testing::WithParamInterface<Row> {
+ public:
+  static void SetUpTestSuite() { SuiteWindow::open(Width, Height); }
+  static void TearDownTestSuite() { SuiteWindow::close(); }
+};
+
 // A graphics test whose objects live until it ends: what it keeps is let go last made first,
 // after the device's ClearState, and then the device, so the layer's live-object check sees
 // what the test itself leaked.

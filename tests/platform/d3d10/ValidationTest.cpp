@@ -189,31 +189,22 @@ struct BadSwapChainCase {
   std::function<void(DXGI_SWAP_CHAIN_DESC&)> change;
 };
 
-// The rows share a window and the handle of one already destroyed: making a window takes the
-// most of a row's time.
-class BadSwapChain : public SwapChainValidationTest, public ::testing::WithParamInterface<BadSwapChainCase> {
- public:
-  static void SetUpTestSuite() {
-    window_ = new TestWindow(64, 64);
+using BadSwapChain = SuiteWindowTable<SwapChainValidationTest, BadSwapChainCase, 64, 64>;
+
+// The handle of a window already destroyed.
+HWND goneWindow() {
+  static const HWND gone = [] {
     TestWindow destroyed(64, 64);
-    gone_ = destroyed.handle();
+    const HWND handle = destroyed.handle();
     destroyed.destroy();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
-
-  static TestWindow* window_;
-  static HWND gone_;
-};
-
-TestWindow* BadSwapChain::window_ = nullptr;
-HWND BadSwapChain::gone_ = nullptr;
+    return handle;
+  }();
+  return gone;
+}
 
 TEST_P(BadSwapChain, IsRejectedAndLeavesNothingAlive) {
   const BadSwapChainCase& bad = GetParam();
-  DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(window_->handle(), 64, 64, TRUE);
+  DXGI_SWAP_CHAIN_DESC desc = swapChainDesc(SuiteWindow::get()->handle(), 64, 64, TRUE);
   bad.change(desc);
   IDXGISwapChain* swapChain = reinterpret_cast<IDXGISwapChain*>(0x1);
   ID3D10Device* device = reinterpret_cast<ID3D10Device*>(0x1);
@@ -231,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSwapChainCase{"no buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 0; }},
         BadSwapChainCase{"17 buffers", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferCount = 17; }},
         BadSwapChainCase{"no window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = nullptr; }},
-        BadSwapChainCase{"destroyed window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = BadSwapChain::gone_; }},
+        BadSwapChainCase{"destroyed window", [](DXGI_SWAP_CHAIN_DESC& d) { d.OutputWindow = goneWindow(); }},
         BadSwapChainCase{"depth format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT; }},
         BadSwapChainCase{"unknown format", [](DXGI_SWAP_CHAIN_DESC& d) { d.BufferDesc.Format = DXGI_FORMAT_UNKNOWN; }},
         BadSwapChainCase{"zero samples", [](DXGI_SWAP_CHAIN_DESC& d) { d.SampleDesc.Count = 0; }},

@@ -91,21 +91,7 @@ class Direct3DContextTest : public GraphicsTest {
   Direct3DContext context_;
 };
 
-// The rows of a table share one window: making it takes the most of a row's time.
-class SharedWindowTest : public GraphicsTest {
- protected:
-  static void SetUpTestSuite() { window_ = new TestWindow(width, height); }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
-
-  static TestWindow* window_;
-};
-
-TestWindow* SharedWindowTest::window_ = nullptr;
-
-class FailingStepTest : public SharedWindowTest, public ::testing::WithParamInterface<FailingStep> {};
+using FailingStepTest = SuiteWindowTable<GraphicsTest, FailingStep, width, height>;
 
 TEST_P(FailingStepTest, FailsHoldingOnlyWhatWasCreated) {
   const FailingStep& failing = GetParam();
@@ -118,7 +104,7 @@ TEST_P(FailingStepTest, FailsHoldingOnlyWhatWasCreated) {
     failCall(failing.operation, failing.nth, E_FAIL);
   }
   Direct3DContext context;
-  EXPECT_FALSE(context.initialize(width, height, true, window_->handle(), false, farPlane, nearPlane));
+  EXPECT_FALSE(context.initialize(width, height, true, SuiteWindow::get()->handle(), false, farPlane, nearPlane));
   EXPECT_EQ(liveLayerObjects(), failing.live);
   context.shutdown();
   EXPECT_EQ(liveObjects(), 0);
@@ -186,13 +172,13 @@ struct VideoMemoryCase {
   int megabytes;
 };
 
-class VideoMemory : public SharedWindowTest, public ::testing::WithParamInterface<VideoMemoryCase> {};
+using VideoMemory = SuiteWindowTable<GraphicsTest, VideoMemoryCase, width, height>;
 
 TEST_P(VideoMemory, IsRecordedInWholeMegabytes) {
   const VideoMemoryCase& memory = GetParam();
   platform::testing::setDedicatedVideoMemory(memory.bytes);
   Direct3DContext context;
-  ASSERT_TRUE(context.initialize(width, height, true, window_->handle(), false, farPlane, nearPlane));
+  ASSERT_TRUE(context.initialize(width, height, true, SuiteWindow::get()->handle(), false, farPlane, nearPlane));
   char name[128];
   int megabytes = -1;
   context.videoCardInfo(name, megabytes);
