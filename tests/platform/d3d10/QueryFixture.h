@@ -61,8 +61,9 @@ class QueryFixture : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    window_ = std::make_unique<TestWindow>(size, size);
-    ASSERT_NO_FATAL_FAILURE(createPresentingDevice(window_->handle(), size, size, swapChain_, device_, backBuffer_));
+    if (SuiteWindow::get() == nullptr) window_ = std::make_unique<TestWindow>(size, size);
+    const HWND window = window_ != nullptr ? window_->handle() : SuiteWindow::get()->handle();
+    ASSERT_NO_FATAL_FAILURE(createPresentingDevice(window, size, size, swapChain_, device_, backBuffer_));
     ASSERT_EQ(device_->CreateRenderTargetView(backBuffer_, nullptr, &target_), S_OK);
     device_->OMSetRenderTargets(1, &target_, nullptr);
     const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "AllocationCounter.h"
+#include "CaseName.h"
 
 namespace graphics_test {
 namespace {
@@ -153,229 +154,247 @@ TEST_F(QueryTest, OcclusionCountsTheSamplesOfTheDrawnSquare) {
   occlusion->Release();
 }
 
-TEST_F(QueryTest, EachKindGivesItsResultAfterADraw) {
-  struct Case {
-    D3D10_QUERY kind;
-    UINT dataSize;
-  };
-  const Case cases[] = {{D3D10_QUERY_EVENT, sizeof(BOOL)},
-                        {D3D10_QUERY_OCCLUSION, sizeof(UINT64)},
-                        {D3D10_QUERY_TIMESTAMP, sizeof(UINT64)},
-                        {D3D10_QUERY_TIMESTAMP_DISJOINT, sizeof(D3D10_QUERY_DATA_TIMESTAMP_DISJOINT)},
-                        {D3D10_QUERY_PIPELINE_STATISTICS, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)},
-                        {D3D10_QUERY_OCCLUSION_PREDICATE, sizeof(BOOL)},
-                        {D3D10_QUERY_SO_STATISTICS, sizeof(D3D10_QUERY_DATA_SO_STATISTICS)},
-                        {D3D10_QUERY_SO_OVERFLOW_PREDICATE, sizeof(BOOL)}};
-  for (const Case& kind : cases) {
-    SCOPED_TRACE(kind.kind);
-    ID3D10Query* measured = query(kind.kind);
-    ASSERT_NE(measured, nullptr);
-    EXPECT_EQ(measured->GetDataSize(), kind.dataSize);
-    D3D10_QUERY_DESC desc{};
-    measured->GetDesc(&desc);
-    EXPECT_EQ(desc.Query, kind.kind);
-    measured->Begin();
-    drawSquare(0, 1, 0);
-    measured->End();
-    std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> data{};
-    EXPECT_EQ(waitForData(measured, data.data(), kind.dataSize), S_OK);
-    switch (kind.kind) {
-      case D3D10_QUERY_EVENT:
-      case D3D10_QUERY_OCCLUSION_PREDICATE:
-        EXPECT_EQ(*reinterpret_cast<BOOL*>(data.data()), TRUE);
-        break;
-      case D3D10_QUERY_OCCLUSION:
-        EXPECT_EQ(*reinterpret_cast<UINT64*>(data.data()), UINT64{squareSize * squareSize});
-        break;
-      case D3D10_QUERY_TIMESTAMP:
-        EXPECT_GT(*reinterpret_cast<UINT64*>(data.data()), UINT64{0});
-        break;
-      case D3D10_QUERY_TIMESTAMP_DISJOINT: {
-        const auto& disjoint = *reinterpret_cast<D3D10_QUERY_DATA_TIMESTAMP_DISJOINT*>(data.data());
-        EXPECT_EQ(disjoint.Frequency, UINT64{1000000000});
-        EXPECT_EQ(disjoint.Disjoint, FALSE);
-        break;
-      }
-      case D3D10_QUERY_PIPELINE_STATISTICS: {
-        const auto& statistics = *reinterpret_cast<D3D10_QUERY_DATA_PIPELINE_STATISTICS*>(data.data());
-        EXPECT_EQ(statistics.IAVertices, UINT64{squareVertices});
-        EXPECT_EQ(statistics.IAPrimitives, UINT64{2});
-        EXPECT_GE(statistics.VSInvocations, UINT64{4});
-        EXPECT_EQ(statistics.GSInvocations, UINT64{0});
-        EXPECT_EQ(statistics.CPrimitives, UINT64{2});
-        EXPECT_GE(statistics.PSInvocations, UINT64{squareSize * squareSize});
-        break;
-      }
-      case D3D10_QUERY_SO_STATISTICS:
-        EXPECT_EQ(reinterpret_cast<D3D10_QUERY_DATA_SO_STATISTICS*>(data.data())->NumPrimitivesWritten, UINT64{0});
-        break;
-      case D3D10_QUERY_SO_OVERFLOW_PREDICATE:
-        break;
+struct KindCase {
+  D3D10_QUERY kind;
+  UINT dataSize;
+};
+
+const KindCase kindCases[] = {
+    {D3D10_QUERY_EVENT, sizeof(BOOL)},
+    {D3D10_QUERY_OCCLUSION, sizeof(UINT64)},
+    {D3D10_QUERY_TIMESTAMP, sizeof(UINT64)},
+    {D3D10_QUERY_TIMESTAMP_DISJOINT, sizeof(D3D10_QUERY_DATA_TIMESTAMP_DISJOINT)},
+    {D3D10_QUERY_PIPELINE_STATISTICS, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)},
+    {D3D10_QUERY_OCCLUSION_PREDICATE, sizeof(BOOL)},
+    {D3D10_QUERY_SO_STATISTICS, sizeof(D3D10_QUERY_DATA_SO_STATISTICS)},
+    {D3D10_QUERY_SO_OVERFLOW_PREDICATE, sizeof(BOOL)},
+};
+
+using QueryKind = SuiteWindowTable<QueryTest, KindCase, size, size>;
+
+TEST_P(QueryKind, GivesItsResultAfterADraw) {
+  const KindCase& kind = GetParam();
+  ID3D10Query* measured = query(kind.kind);
+  ASSERT_NE(measured, nullptr);
+  EXPECT_EQ(measured->GetDataSize(), kind.dataSize);
+  D3D10_QUERY_DESC desc{};
+  measured->GetDesc(&desc);
+  EXPECT_EQ(desc.Query, kind.kind);
+  measured->Begin();
+  drawSquare(0, 1, 0);
+  measured->End();
+  std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> data{};
+  EXPECT_EQ(waitForData(measured, data.data(), kind.dataSize), S_OK);
+  switch (kind.kind) {
+    case D3D10_QUERY_EVENT:
+    case D3D10_QUERY_OCCLUSION_PREDICATE:
+      EXPECT_EQ(*reinterpret_cast<BOOL*>(data.data()), TRUE);
+      break;
+    case D3D10_QUERY_OCCLUSION:
+      EXPECT_EQ(*reinterpret_cast<UINT64*>(data.data()), UINT64{squareSize * squareSize});
+      break;
+    case D3D10_QUERY_TIMESTAMP:
+      EXPECT_GT(*reinterpret_cast<UINT64*>(data.data()), UINT64{0});
+      break;
+    case D3D10_QUERY_TIMESTAMP_DISJOINT: {
+      const auto& disjoint = *reinterpret_cast<D3D10_QUERY_DATA_TIMESTAMP_DISJOINT*>(data.data());
+      EXPECT_EQ(disjoint.Frequency, UINT64{1000000000});
+      EXPECT_EQ(disjoint.Disjoint, FALSE);
+      break;
     }
-    measured->Release();
+    case D3D10_QUERY_PIPELINE_STATISTICS: {
+      const auto& statistics = *reinterpret_cast<D3D10_QUERY_DATA_PIPELINE_STATISTICS*>(data.data());
+      EXPECT_EQ(statistics.IAVertices, UINT64{squareVertices});
+      EXPECT_EQ(statistics.IAPrimitives, UINT64{2});
+      EXPECT_GE(statistics.VSInvocations, UINT64{4});
+      EXPECT_EQ(statistics.GSInvocations, UINT64{0});
+      EXPECT_EQ(statistics.CPrimitives, UINT64{2});
+      EXPECT_GE(statistics.PSInvocations, UINT64{squareSize * squareSize});
+      break;
+    }
+    case D3D10_QUERY_SO_STATISTICS:
+      EXPECT_EQ(reinterpret_cast<D3D10_QUERY_DATA_SO_STATISTICS*>(data.data())->NumPrimitivesWritten, UINT64{0});
+      break;
+    case D3D10_QUERY_SO_OVERFLOW_PREDICATE:
+      break;
   }
+  measured->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, QueryKind, ::testing::ValuesIn(kindCases),
+                         [](const ::testing::TestParamInfo<KindCase>& tested) { return "Kind" + std::to_string(tested.param.kind); });
 
 // Direct3D queries nest and overlap freely, GL's one active query per target notwithstanding:
 // each counts exactly the squares drawn between its own Begin and End.
-TEST_F(QueryTest, OverlappingQueriesEachMeasureTheirOwnSpan) {
-  constexpr D3D10_QUERY occlusion = D3D10_QUERY_OCCLUSION;
-  constexpr D3D10_QUERY predicate = D3D10_QUERY_OCCLUSION_PREDICATE;
-  constexpr D3D10_QUERY statistics = D3D10_QUERY_PIPELINE_STATISTICS;
-  struct Case {
-    const char* name;
-    std::vector<D3D10_QUERY> kinds;
-    std::vector<Step> steps;
-    std::vector<UINT64> squares;  // what each query saw
-    bool streams;
-  };
-  const Case cases[] = {
-      {"begun one after the other, ended in reverse",
-       {occlusion, occlusion},
-       {begin(0), begin(1), draw(1), end(1), end(0)},
-       {1, 1},
-       false},
-      {"nested",
-       {occlusion, occlusion},
-       {begin(0), draw(1), begin(1), draw(2), end(1), draw(4), end(0)},
-       {7, 2},
-       false},
-      {"staggered",
-       {occlusion, occlusion},
-       {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
-       {3, 5},
-       false},
-      {"four, each begun before the one before it ended",
-       {occlusion, occlusion, occlusion, occlusion},
-       {begin(0), draw(1), begin(1), draw(2), begin(2), end(0), draw(3), begin(3), end(1), draw(4), end(2), end(3)},
-       {3, 5, 7, 4},
-       false},
-      {"an occlusion predicate that sees nothing inside an occlusion query",
-       {occlusion, predicate},
-       {begin(0), draw(1), begin(1), end(1), draw(1), end(0)},
-       {2, 0},
-       false},
-      {"an occlusion query and an occlusion predicate staggered",
-       {occlusion, predicate},
-       {begin(1), draw(1), begin(0), draw(2), end(1), end(0)},
-       {2, 3},
-       false},
-      {"two occlusion predicates",
-       {predicate, predicate},
-       {begin(0), begin(1), end(1), draw(1), end(0)},
-       {1, 0},
-       false},
-      {"two pipeline statistics staggered",
-       {statistics, statistics},
-       {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
-       {3, 5},
-       false},
-      {"pipeline statistics and occlusion staggered",
-       {statistics, occlusion},
-       {begin(0), draw(1), begin(1), draw(2), end(0), draw(1), end(1)},
-       {3, 3},
-       false},
-      {"an occlusion query begun again inside another",
-       {occlusion, occlusion},
-       {begin(0), begin(1), draw(1), begin(1), draw(2), end(1), end(0)},
-       {3, 2},
-       false},
-      {"an occlusion query ended without a Begin inside another",
-       {occlusion, occlusion},
-       {begin(0), draw(1), end(1), draw(1), end(0)},
-       {2, 0},
-       false},
-      {"spans that cross flushes",
-       {occlusion, occlusion},
-       {begin(0), draw(1), flush(), begin(1), draw(1), flush(), end(0), draw(1), end(1)},
-       {2, 2},
-       false},
-      {"two stream-output statistics and an occlusion query around them",
-       {D3D10_QUERY_SO_STATISTICS, D3D10_QUERY_SO_STATISTICS, occlusion},
-       {begin(2), begin(0), draw(1), begin(1), draw(1), end(0), draw(1), end(1), end(2)},
-       {2, 2, 3},
-       true},
-  };
+constexpr D3D10_QUERY occlusionKind = D3D10_QUERY_OCCLUSION;
+constexpr D3D10_QUERY predicateKind = D3D10_QUERY_OCCLUSION_PREDICATE;
+constexpr D3D10_QUERY statisticsKind = D3D10_QUERY_PIPELINE_STATISTICS;
+
+struct OverlapCase {
+  const char* name;
+  std::vector<D3D10_QUERY> kinds;
+  std::vector<Step> steps;
+  std::vector<UINT64> squares;  // what each query saw
+  bool streams;
+};
+
+const OverlapCase overlapCases[] = {
+    {"begun one after the other, ended in reverse",
+     {occlusionKind, occlusionKind},
+     {begin(0), begin(1), draw(1), end(1), end(0)},
+     {1, 1},
+     false},
+    {"nested",
+     {occlusionKind, occlusionKind},
+     {begin(0), draw(1), begin(1), draw(2), end(1), draw(4), end(0)},
+     {7, 2},
+     false},
+    {"staggered",
+     {occlusionKind, occlusionKind},
+     {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
+     {3, 5},
+     false},
+    {"four, each begun before the one before it ended",
+     {occlusionKind, occlusionKind, occlusionKind, occlusionKind},
+     {begin(0), draw(1), begin(1), draw(2), begin(2), end(0), draw(3), begin(3), end(1), draw(4), end(2), end(3)},
+     {3, 5, 7, 4},
+     false},
+    {"an occlusion predicate that sees nothing inside an occlusion query",
+     {occlusionKind, predicateKind},
+     {begin(0), draw(1), begin(1), end(1), draw(1), end(0)},
+     {2, 0},
+     false},
+    {"an occlusion query and an occlusion predicate staggered",
+     {occlusionKind, predicateKind},
+     {begin(1), draw(1), begin(0), draw(2), end(1), end(0)},
+     {2, 3},
+     false},
+    {"two occlusion predicates",
+     {predicateKind, predicateKind},
+     {begin(0), begin(1), end(1), draw(1), end(0)},
+     {1, 0},
+     false},
+    {"two pipeline statistics staggered",
+     {statisticsKind, statisticsKind},
+     {begin(0), draw(1), begin(1), draw(2), end(0), draw(3), end(1)},
+     {3, 5},
+     false},
+    {"pipeline statistics and occlusion staggered",
+     {statisticsKind, occlusionKind},
+     {begin(0), draw(1), begin(1), draw(2), end(0), draw(1), end(1)},
+     {3, 3},
+     false},
+    {"an occlusion query begun again inside another",
+     {occlusionKind, occlusionKind},
+     {begin(0), begin(1), draw(1), begin(1), draw(2), end(1), end(0)},
+     {3, 2},
+     false},
+    {"an occlusion query ended without a Begin inside another",
+     {occlusionKind, occlusionKind},
+     {begin(0), draw(1), end(1), draw(1), end(0)},
+     {2, 0},
+     false},
+    {"spans that cross flushes",
+     {occlusionKind, occlusionKind},
+     {begin(0), draw(1), flush(), begin(1), draw(1), flush(), end(0), draw(1), end(1)},
+     {2, 2},
+     false},
+    {"two stream-output statistics and an occlusion query around them",
+     {D3D10_QUERY_SO_STATISTICS, D3D10_QUERY_SO_STATISTICS, occlusionKind},
+     {begin(2), begin(0), draw(1), begin(1), draw(1), end(0), draw(1), end(1), end(2)},
+     {2, 2, 3},
+     true},
+};
+
+using OverlappingQueries = SuiteWindowTable<QueryTest, OverlapCase, size, size>;
+
+TEST_P(OverlappingQueries, EachMeasureTheirOwnSpan) {
   EXPECT_EQ(platform::testing::takeGlError(device_), noGlError) << "before any query";
-  for (const Case& overlap : cases) {
-    SCOPED_TRACE(overlap.name);
-    if (overlap.streams) {
-      ASSERT_NO_FATAL_FAILURE(streamSquares());
-    }
-    std::vector<ID3D10Query*> queries;
-    for (D3D10_QUERY kind : overlap.kinds) queries.push_back(query(kind));
-    clear();
-    run(queries, overlap.steps);
-    for (std::size_t index = 0; index < queries.size(); ++index) {
-      SCOPED_TRACE(testing::Message() << "query " << index);
-      expectMeasured(queries[index], overlap.squares[index]);
-    }
-    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
-    for (ID3D10Query* measured : queries) measured->Release();
-    if (overlap.streams) stopStreaming();
+  const OverlapCase& overlap = GetParam();
+  if (overlap.streams) {
+    ASSERT_NO_FATAL_FAILURE(streamSquares());
   }
+  std::vector<ID3D10Query*> queries;
+  for (D3D10_QUERY kind : overlap.kinds) queries.push_back(query(kind));
+  clear();
+  run(queries, overlap.steps);
+  for (std::size_t index = 0; index < queries.size(); ++index) {
+    SCOPED_TRACE(testing::Message() << "query " << index);
+    expectMeasured(queries[index], overlap.squares[index]);
+  }
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  for (ID3D10Query* measured : queries) measured->Release();
+  if (overlap.streams) stopStreaming();
 }
 
+INSTANTIATE_TEST_SUITE_P(Spans, OverlappingQueries, ::testing::ValuesIn(overlapCases),
+                         tavrin::test::caseName<OverlapCase>);
+
+// A query whose results are not the program's to read.
+constexpr UINT64 unreadable = ~UINT64{0};
+
+struct RuleCase {
+  const char* name;
+  D3D10_QUERY_DESC desc;
+  std::vector<Step> steps;
+  UINT64 squares;  // what the query saw in the end
+};
+
+const RuleCase ruleCases[] = {
+    {"Begin on an event query is ignored",
+     {D3D10_QUERY_EVENT, 0},
+     {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(1), end(0)},
+     0},
+    {"Begin on a timestamp query is ignored",
+     {D3D10_QUERY_TIMESTAMP, 0},
+     {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), end(0)},
+     0},
+    {"End without a Begin measures an empty span", {D3D10_QUERY_OCCLUSION, 0}, {draw(1), end(0)}, 0},
+    {"a second End measures an empty span",
+     {D3D10_QUERY_OCCLUSION, 0},
+     {begin(0), draw(1), end(0), draw(1), end(0)},
+     0},
+    {"Begin on a begun query starts it again",
+     {D3D10_QUERY_OCCLUSION, 0},
+     {begin(0), draw(1), begin(0), draw(2), end(0)},
+     2},
+    {"Begin after End takes back the result until the next End",
+     {D3D10_QUERY_OCCLUSION, 0},
+     {begin(0), draw(1), end(0), getData(0, S_OK), begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(2), end(0)},
+     2},
+    {"pipeline statistics begun again",
+     {D3D10_QUERY_PIPELINE_STATISTICS, 0},
+     {begin(0), draw(2), begin(0), draw(1), end(0)},
+     1},
+    {"an occlusion predicate begun again",
+     {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
+     {begin(0), draw(1), begin(0), end(0)},
+     0},
+    {"a predicate in use ignores Begin and End",
+     {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
+     {begin(0), draw(1), end(0), predicateOn(0), begin(0), end(0), predicateOff()},
+     1},
+    {"a hinting predicate is for predication alone",
+     {D3D10_QUERY_OCCLUSION_PREDICATE, D3D10_QUERY_MISC_PREDICATEHINT},
+     {begin(0), draw(1), end(0), getData(0, DXGI_ERROR_INVALID_CALL)},
+     unreadable},
+};
+
+using BeginEndAndGetData = SuiteWindowTable<QueryTest, RuleCase, size, size>;
+
 // Begin, End and GetData called as the documentation allows and forbids.
-TEST_F(QueryTest, BeginEndAndGetDataFollowTheDocumentedRules) {
-  // A query whose results are not the program's to read.
-  constexpr UINT64 unreadable = ~UINT64{0};
-  struct Case {
-    const char* name;
-    D3D10_QUERY_DESC desc;
-    std::vector<Step> steps;
-    UINT64 squares;  // what the query saw in the end
-  };
-  const Case cases[] = {
-      {"Begin on an event query is ignored",
-       {D3D10_QUERY_EVENT, 0},
-       {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(1), end(0)},
-       0},
-      {"Begin on a timestamp query is ignored",
-       {D3D10_QUERY_TIMESTAMP, 0},
-       {begin(0), getData(0, DXGI_ERROR_INVALID_CALL), end(0)},
-       0},
-      {"End without a Begin measures an empty span", {D3D10_QUERY_OCCLUSION, 0}, {draw(1), end(0)}, 0},
-      {"a second End measures an empty span",
-       {D3D10_QUERY_OCCLUSION, 0},
-       {begin(0), draw(1), end(0), draw(1), end(0)},
-       0},
-      {"Begin on a begun query starts it again",
-       {D3D10_QUERY_OCCLUSION, 0},
-       {begin(0), draw(1), begin(0), draw(2), end(0)},
-       2},
-      {"Begin after End takes back the result until the next End",
-       {D3D10_QUERY_OCCLUSION, 0},
-       {begin(0), draw(1), end(0), getData(0, S_OK), begin(0), getData(0, DXGI_ERROR_INVALID_CALL), draw(2), end(0)},
-       2},
-      {"pipeline statistics begun again",
-       {D3D10_QUERY_PIPELINE_STATISTICS, 0},
-       {begin(0), draw(2), begin(0), draw(1), end(0)},
-       1},
-      {"an occlusion predicate begun again",
-       {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
-       {begin(0), draw(1), begin(0), end(0)},
-       0},
-      {"a predicate in use ignores Begin and End",
-       {D3D10_QUERY_OCCLUSION_PREDICATE, 0},
-       {begin(0), draw(1), end(0), predicateOn(0), begin(0), end(0), predicateOff()},
-       1},
-      {"a hinting predicate is for predication alone",
-       {D3D10_QUERY_OCCLUSION_PREDICATE, D3D10_QUERY_MISC_PREDICATEHINT},
-       {begin(0), draw(1), end(0), getData(0, DXGI_ERROR_INVALID_CALL)},
-       unreadable},
-  };
-  for (const Case& rule : cases) {
-    SCOPED_TRACE(rule.name);
-    std::vector<ID3D10Query*> queries(1);
-    ASSERT_EQ(device_->CreateQuery(&rule.desc, &queries[0]), S_OK);
-    clear();
-    run(queries, rule.steps);
-    if (rule.squares != unreadable) expectMeasured(queries[0], rule.squares);
-    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
-    queries[0]->Release();
-  }
+TEST_P(BeginEndAndGetData, FollowTheDocumentedRules) {
+  const RuleCase& rule = GetParam();
+  std::vector<ID3D10Query*> queries(1);
+  ASSERT_EQ(device_->CreateQuery(&rule.desc, &queries[0]), S_OK);
+  clear();
+  run(queries, rule.steps);
+  if (rule.squares != unreadable) expectMeasured(queries[0], rule.squares);
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  queries[0]->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, BeginEndAndGetData, ::testing::ValuesIn(ruleCases), tavrin::test::caseName<RuleCase>);
 
 // A query released while it measures leaves the others of its kind measuring.
 TEST_F(QueryTest, AQueryReleasedWhileBegunLeavesTheOthersMeasuring) {
@@ -596,43 +615,54 @@ TEST_F(QueryTest, EqualFramesWithQueriesEachMeasure) {
   occlusion->Release();
 }
 
+struct PredicationCase {
+  bool sawPixels;
+  BOOL value;
+  bool overlapped;
+  bool drawn;
+};
+
+const PredicationCase predicationCases[] = {
+    {true, FALSE, false, true},
+    {false, FALSE, false, false},
+    {true, TRUE, false, false},
+    {false, TRUE, false, true},
+    {true, FALSE, true, true},
+    {false, FALSE, true, false},
+    {true, TRUE, true, false},
+    {false, TRUE, true, true},
+};
+
+using PredicatedDraw = SuiteWindowTable<QueryTest, PredicationCase, size, size>;
+
 // A draw under a predicate is skipped when the predicate's result equals the value it was set
 // with. The occlusion predicate saw the square drawn, or nothing (a draw of no pixels); an
 // occlusion query begun and ended inside it splits what it saw into parts.
-TEST_F(QueryTest, PredicatedDrawsRunOrAreSkipped) {
-  struct Case {
-    bool sawPixels;
-    BOOL value;
-    bool overlapped;
-    bool drawn;
-  };
-  const Case cases[] = {{true, FALSE, false, true}, {false, FALSE, false, false}, {true, TRUE, false, false},
-                        {false, TRUE, false, true}, {true, FALSE, true, true},    {false, FALSE, true, false},
-                        {true, TRUE, true, false},  {false, TRUE, true, true}};
-  for (const Case& predication : cases) {
-    SCOPED_TRACE(testing::Message() << "saw pixels " << predication.sawPixels << ", value " << predication.value
-                                    << ", overlapped " << predication.overlapped);
-    ID3D10Predicate* occluded = predicate(D3D10_QUERY_OCCLUSION_PREDICATE);
-    ID3D10Query* inside = query(D3D10_QUERY_OCCLUSION);
-    ASSERT_NE(occluded, nullptr);
-    ASSERT_NE(inside, nullptr);
-    clear();
-    occluded->Begin();
-    if (predication.overlapped) inside->Begin();
-    if (predication.sawPixels) drawSquare(0, 0, 0);
-    if (predication.overlapped) inside->End();
-    occluded->End();
-    device_->SetPredication(occluded, predication.value);
-    drawSquare(1, 0, 0);
-    device_->SetPredication(nullptr, FALSE);
-    const std::array<std::uint8_t, 4> expected =
-        predication.drawn ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 0, 0, 255};
-    EXPECT_EQ(middle(), expected);
-    EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
-    inside->Release();
-    occluded->Release();
-  }
+TEST_P(PredicatedDraw, RunsOrIsSkipped) {
+  const PredicationCase& predication = GetParam();
+  ID3D10Predicate* occluded = predicate(D3D10_QUERY_OCCLUSION_PREDICATE);
+  ID3D10Query* inside = query(D3D10_QUERY_OCCLUSION);
+  ASSERT_NE(occluded, nullptr);
+  ASSERT_NE(inside, nullptr);
+  clear();
+  occluded->Begin();
+  if (predication.overlapped) inside->Begin();
+  if (predication.sawPixels) drawSquare(0, 0, 0);
+  if (predication.overlapped) inside->End();
+  occluded->End();
+  device_->SetPredication(occluded, predication.value);
+  drawSquare(1, 0, 0);
+  device_->SetPredication(nullptr, FALSE);
+  const std::array<std::uint8_t, 4> expected =
+      predication.drawn ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 0, 0, 255};
+  EXPECT_EQ(middle(), expected);
+  EXPECT_EQ(platform::testing::takeGlError(device_), noGlError);
+  inside->Release();
+  occluded->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Predications, PredicatedDraw, ::testing::ValuesIn(predicationCases),
+                         [](const ::testing::TestParamInfo<PredicationCase>& tested) { return std::string(tested.param.sawPixels ? "SawPixels" : "SawNothing") + (tested.param.value ? "ValueTrue" : "ValueFalse") + (tested.param.overlapped ? "Overlapped" : ""); });
 
 // Clears, uploads and copies are predicated as draws are: each runs when the
 // predicate's result differs from the value it was set with, and leaves its destination byte for
@@ -776,30 +806,40 @@ TEST_F(QueryTest, TheDeviceDeclaresNoCounters) {
   EXPECT_EQ(info.LastDeviceDependentCounter, static_cast<D3D10_COUNTER>(0));
   EXPECT_EQ(info.NumSimultaneousCounters, 0u);
   EXPECT_EQ(info.NumDetectableParallelUnits, 1u);
-
-  struct Case {
-    bool describe;
-    D3D10_COUNTER_DESC desc;
-    HRESULT expected;
-  };
-  const Case cases[] = {{false, {}, E_INVALIDARG},
-                        {true, {D3D10_COUNTER_GPU_IDLE, 0}, DXGI_ERROR_UNSUPPORTED},
-                        {true, {D3D10_COUNTER_TEXTURE_CACHE_HIT_RATE, 0}, DXGI_ERROR_UNSUPPORTED},
-                        {true, {D3D10_COUNTER_GPU_IDLE, 1}, E_INVALIDARG},
-                        {true, {static_cast<D3D10_COUNTER>(D3D10_COUNTER_TEXTURE_CACHE_HIT_RATE + 1), 0}, E_INVALIDARG},
-                        {true, {D3D10_COUNTER_DEVICE_DEPENDENT_0, 0}, E_INVALIDARG}};
-  for (const Case& counter : cases) {
-    SCOPED_TRACE(counter.desc.Counter);
-    const D3D10_COUNTER_DESC* desc = counter.describe ? &counter.desc : nullptr;
-    auto* out = reinterpret_cast<ID3D10Counter*>(0x1);
-    EXPECT_EQ(device_->CreateCounter(desc, &out), counter.expected);
-    EXPECT_EQ(out, nullptr);
-    D3D10_COUNTER_TYPE type{};
-    UINT active = 0;
-    EXPECT_EQ(device_->CheckCounter(desc, &type, &active, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
-              counter.expected);
-  }
 }
+
+struct CounterCase {
+  const char* name;
+  bool describe;
+  D3D10_COUNTER_DESC desc;
+  HRESULT expected;
+};
+
+const CounterCase counterCases[] = {
+    {"NoDescription", false, {}, E_INVALIDARG},
+    {"GpuIdle", true, {D3D10_COUNTER_GPU_IDLE, 0}, DXGI_ERROR_UNSUPPORTED},
+    {"TextureCacheHitRate", true, {D3D10_COUNTER_TEXTURE_CACHE_HIT_RATE, 0}, DXGI_ERROR_UNSUPPORTED},
+    {"GpuIdleWithAFlag", true, {D3D10_COUNTER_GPU_IDLE, 1}, E_INVALIDARG},
+    {"PastTheLastKnown", true, {static_cast<D3D10_COUNTER>(D3D10_COUNTER_TEXTURE_CACHE_HIT_RATE + 1), 0}, E_INVALIDARG},
+    {"DeviceDependent", true, {D3D10_COUNTER_DEVICE_DEPENDENT_0, 0}, E_INVALIDARG},
+};
+
+using CounterDescription = SuiteWindowTable<QueryTest, CounterCase, size, size>;
+
+TEST_P(CounterDescription, MakesNoCounter) {
+  const CounterCase& counter = GetParam();
+  const D3D10_COUNTER_DESC* desc = counter.describe ? &counter.desc : nullptr;
+  auto* out = reinterpret_cast<ID3D10Counter*>(0x1);
+  EXPECT_EQ(device_->CreateCounter(desc, &out), counter.expected);
+  EXPECT_EQ(out, nullptr);
+  D3D10_COUNTER_TYPE type{};
+  UINT active = 0;
+  EXPECT_EQ(device_->CheckCounter(desc, &type, &active, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+            counter.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CounterDescription, ::testing::ValuesIn(counterCases),
+                         tavrin::test::caseName<CounterCase>);
 
 }  // namespace
 }  // namespace graphics_test
