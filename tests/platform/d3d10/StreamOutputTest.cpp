@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 
+#include "CaseName.h"
+
 namespace graphics_test {
 namespace {
 
@@ -76,62 +78,68 @@ std::vector<float> squarePositions(std::size_t floatsPerVertex, float extra(floa
   return expected;
 }
 
-TEST_F(StreamOutputTest, CapturedVerticesReadBackThroughAStagingBuffer) {
-  struct Case {
-    const char* name;
-    std::vector<std::uint8_t> bytecode;
-    std::vector<D3D10_SO_DECLARATION_ENTRY> entries;
-    UINT stride;
-    std::size_t floatsPerVertex;
-    float (*extra)(float x, float y, std::size_t component);
-  };
-  const Case cases[] = {
-      // Position x and y, then COLOR0's y and z (2y and 1.0), then a gap the stride leaves.
-      {"geometry shader",
-       doublingGeometryShader(),
-       {{"SV_POSITION", 0, 0, 2, 0}, {"COLOR", 0, 1, 2, 0}},
-       24,
-       6,
-       [](float, float y, std::size_t component) {
-         return component == 2 ? 2 * y : component == 3 ? 1.0f : 0.0f;
-       }},
-      // A vertex shader's position: x, y, z (0.5) and w (1).
-      {"vertex shader",
-       positionShader(),
-       {{"SV_Position", 0, 0, 4, 0}},
-       0,
-       4,
-       [](float, float, std::size_t component) { return component == 2 ? 0.5f : 1.0f; }}};
-  for (const Case& capture : cases) {
-    SCOPED_TRACE(capture.name);
-    ID3D10GeometryShader* shader = streamingShader(capture.bytecode, capture.entries, capture.stride);
-    ASSERT_NE(shader, nullptr);
-    ID3D10Buffer* target = buffer(1024, D3D10_BIND_STREAM_OUTPUT | D3D10_BIND_VERTEX_BUFFER);
-    ASSERT_NE(target, nullptr);
-    ID3D10Query* statistics = query(D3D10_QUERY_SO_STATISTICS);
-    const UINT offset = 0;
-    device_->SOSetTargets(1, &target, &offset);
-    device_->GSSetShader(shader);
-    statistics->Begin();
-    drawSquare(1, 0, 0);
-    statistics->End();
-    device_->GSSetShader(nullptr);
-    device_->SOSetTargets(0, nullptr, nullptr);
+struct CaptureCase {
+  const char* name;
+  std::vector<std::uint8_t> bytecode;
+  std::vector<D3D10_SO_DECLARATION_ENTRY> entries;
+  UINT stride;
+  std::size_t floatsPerVertex;
+  float (*extra)(float x, float y, std::size_t component);
+};
 
-    const std::vector<float> expected = squarePositions(capture.floatsPerVertex, capture.extra);
-    const std::vector<float> captured = readBack(target, expected.size());
-    for (std::size_t index = 0; index < expected.size(); ++index) {
-      EXPECT_FLOAT_EQ(captured[index], expected[index]) << "float " << index;
-    }
-    D3D10_QUERY_DATA_SO_STATISTICS counts{};
-    EXPECT_EQ(waitForData(statistics, counts), S_OK);
-    EXPECT_EQ(counts.NumPrimitivesWritten, UINT64{2});
-    EXPECT_EQ(counts.PrimitivesStorageNeeded, UINT64{2});
-    statistics->Release();
-    target->Release();
-    shader->Release();
+const CaptureCase captureCases[] = {
+    // Position x and y, then COLOR0's y and z (2y and 1.0), then a gap the stride leaves.
+    {"geometry shader",
+     doublingGeometryShader(),
+     {{"SV_POSITION", 0, 0, 2, 0}, {"COLOR", 0, 1, 2, 0}},
+     24,
+     6,
+     [](float, float y, std::size_t component) {
+       return component == 2 ? 2 * y : component == 3 ? 1.0f : 0.0f;
+     }},
+    // A vertex shader's position: x, y, z (0.5) and w (1).
+    {"vertex shader",
+     positionShader(),
+     {{"SV_Position", 0, 0, 4, 0}},
+     0,
+     4,
+     [](float, float, std::size_t component) { return component == 2 ? 0.5f : 1.0f; }},
+};
+
+using StreamOutputCapture = SuiteWindowTable<StreamOutputTest, CaptureCase, size, size>;
+
+TEST_P(StreamOutputCapture, ReadsBackThroughAStagingBuffer) {
+  const CaptureCase& capture = GetParam();
+  ID3D10GeometryShader* shader = streamingShader(capture.bytecode, capture.entries, capture.stride);
+  ASSERT_NE(shader, nullptr);
+  ID3D10Buffer* target = buffer(1024, D3D10_BIND_STREAM_OUTPUT | D3D10_BIND_VERTEX_BUFFER);
+  ASSERT_NE(target, nullptr);
+  ID3D10Query* statistics = query(D3D10_QUERY_SO_STATISTICS);
+  const UINT offset = 0;
+  device_->SOSetTargets(1, &target, &offset);
+  device_->GSSetShader(shader);
+  statistics->Begin();
+  drawSquare(1, 0, 0);
+  statistics->End();
+  device_->GSSetShader(nullptr);
+  device_->SOSetTargets(0, nullptr, nullptr);
+
+  const std::vector<float> expected = squarePositions(capture.floatsPerVertex, capture.extra);
+  const std::vector<float> captured = readBack(target, expected.size());
+  for (std::size_t index = 0; index < expected.size(); ++index) {
+    EXPECT_FLOAT_EQ(captured[index], expected[index]) << "float " << index;
   }
+  D3D10_QUERY_DATA_SO_STATISTICS counts{};
+  EXPECT_EQ(waitForData(statistics, counts), S_OK);
+  EXPECT_EQ(counts.NumPrimitivesWritten, UINT64{2});
+  EXPECT_EQ(counts.PrimitivesStorageNeeded, UINT64{2});
+  statistics->Release();
+  target->Release();
+  shader->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StreamOutputCapture, ::testing::ValuesIn(captureCases),
+                         tavrin::test::caseName<CaptureCase>);
 
 TEST_F(StreamOutputTest, DrawAutoDrawsWhatWasCaptured) {
   const std::vector<D3D10_SO_DECLARATION_ENTRY> entries = {{"SV_POSITION", 0, 0, 2, 0}};
@@ -300,94 +308,99 @@ class StreamOutputDepthTest : public StreamOutputTest {
   ID3D10PixelShader* paint_ = nullptr;
 };
 
+enum class Geometry { none, passing, streaming, vertexStreaming };
+
+struct DepthCase {
+  const char* name;
+  const char* pass;
+  Geometry geometry;
+  float z, w;              // what the vertex shader writes besides x and y (times w)
+  float minDepth = 0.0f;   // the viewport's depth range
+  float maxDepth = 1.0f;
+  INT depthBias = 0;
+  float hiddenBy = 0.49f;  // depth buffers the draw lands behind and in front of
+  float drawnOver = 0.51f;
+};
+
+const DepthCase depthCases[] = {
+    {"vertex shader", "Place", Geometry::none, 0.5f, 1.0f},
+    {"vertex shader, w 2", "Scaled", Geometry::none, 1.0f, 2.0f},
+    {"vertex and geometry shader", "Place", Geometry::passing, 0.5f, 1.0f},
+    {"geometry shader streaming", "Place", Geometry::streaming, 0.5f, 1.0f},
+    {"vertex shader streaming", "Place", Geometry::vertexStreaming, 0.5f, 1.0f},
+    {"vertex shader streaming, w 2", "Scaled", Geometry::vertexStreaming, 1.0f, 2.0f},
+    // 0.5 of the range 0.5..1.
+    {"vertex and geometry shader, depth range", "Place", Geometry::passing, 0.5f, 1.0f, 0.5f, 1.0f, 0, 0.74f, 0.76f},
+    // About 0.02 of 24-bit depth steps further.
+    {"vertex shader, depth bias", "Place", Geometry::none, 0.5f, 1.0f, 0.0f, 1.0f, 1 << 18, 0.51f, 0.55f},
+};
+
+using StreamOutputDepth = SuiteWindowTable<StreamOutputDepthTest, DepthCase, size, size>;
+
 // The depth a draw lands at, whichever stage is the last before the rasterizer, through the
 // viewport's depth range and depth bias: drawn over a depth buffer cleared just behind it and
 // hidden by one just in front. A capture holds the position the shader wrote, and DrawAuto
 // of it lands at depth 0.5 again.
-TEST_F(StreamOutputDepthTest, DepthIsDirect3DsThroughEveryStageAndTheCapture) {
-  enum class Geometry { none, passing, streaming, vertexStreaming };
-  struct Case {
-    const char* name;
-    const char* pass;
-    Geometry geometry;
-    float z, w;              // what the vertex shader writes besides x and y (times w)
-    float minDepth = 0.0f;   // the viewport's depth range
-    float maxDepth = 1.0f;
-    INT depthBias = 0;
-    float hiddenBy = 0.49f;  // depth buffers the draw lands behind and in front of
-    float drawnOver = 0.51f;
-  };
-  const Case cases[] = {
-      {"vertex shader", "Place", Geometry::none, 0.5f, 1.0f},
-      {"vertex shader, w 2", "Scaled", Geometry::none, 1.0f, 2.0f},
-      {"vertex and geometry shader", "Place", Geometry::passing, 0.5f, 1.0f},
-      {"geometry shader streaming", "Place", Geometry::streaming, 0.5f, 1.0f},
-      {"vertex shader streaming", "Place", Geometry::vertexStreaming, 0.5f, 1.0f},
-      {"vertex shader streaming, w 2", "Scaled", Geometry::vertexStreaming, 1.0f, 2.0f},
-      // 0.5 of the range 0.5..1.
-      {"vertex and geometry shader, depth range", "Place", Geometry::passing, 0.5f, 1.0f, 0.5f, 1.0f, 0, 0.74f, 0.76f},
-      // About 0.02 of 24-bit depth steps further.
-      {"vertex shader, depth bias", "Place", Geometry::none, 0.5f, 1.0f, 0.0f, 1.0f, 1 << 18, 0.51f, 0.55f},
-  };
+TEST_P(StreamOutputDepth, IsDirect3DsThroughEveryStageAndTheCapture) {
   const std::vector<D3D10_SO_DECLARATION_ENTRY> entries = {{"SV_POSITION", 0, 0, 4, 0}};
   const std::vector<std::uint8_t> geometryBytes = bytes(shaderDesc("Place", &ID3D10EffectPass::GetGeometryShaderDesc));
-  for (const Case& draw : cases) {
-    SCOPED_TRACE(draw.name);
-    ID3D10VertexShader* vertex = useVertexShader(draw.pass, DXGI_FORMAT_R32G32_FLOAT);
-    ID3D10GeometryShader* geometry = nullptr;
-    if (draw.geometry == Geometry::passing) {
-      EXPECT_EQ(device_->CreateGeometryShader(geometryBytes.data(), geometryBytes.size(), &geometry), S_OK);
-    } else if (draw.geometry == Geometry::streaming) {
-      geometry = streamingShader(geometryBytes, entries, 0);
-    } else if (draw.geometry == Geometry::vertexStreaming) {
-      geometry = streamingShader(bytes(shaderDesc(draw.pass, &ID3D10EffectPass::GetVertexShaderDesc)), entries, 0);
-    }
-    const bool streams = draw.geometry == Geometry::streaming || draw.geometry == Geometry::vertexStreaming;
-    ID3D10Buffer* target = buffer(1024, D3D10_BIND_STREAM_OUTPUT | D3D10_BIND_VERTEX_BUFFER);
-    ASSERT_NE(target, nullptr);
-    const UINT offset = 0;
-    if (streams) device_->SOSetTargets(1, &target, &offset);
-    device_->GSSetShader(geometry);
-    const D3D10_VIEWPORT viewport{0, 0, size, size, draw.minDepth, draw.maxDepth};
-    device_->RSSetViewports(1, &viewport);
-    const D3D10_RASTERIZER_DESC biased{D3D10_FILL_SOLID, D3D10_CULL_BACK, FALSE, draw.depthBias, 0.0f, 0.0f,
-                                       TRUE,             FALSE,           FALSE, FALSE};
-    ID3D10RasterizerState* rasterizer = nullptr;
-    EXPECT_EQ(device_->CreateRasterizerState(&biased, &rasterizer), S_OK);
-    device_->RSSetState(rasterizer);
-    const auto drawSquareOnce = [&] { device_->Draw(squareVertices, 0); };
-    EXPECT_TRUE(drawnOver(draw.drawnOver, drawSquareOnce));
-    EXPECT_FALSE(drawnOver(draw.hiddenBy, drawSquareOnce));
-    device_->RSSetState(nullptr);
-    const D3D10_VIEWPORT whole{0, 0, size, size, 0.0f, 1.0f};
-    device_->RSSetViewports(1, &whole);
-    device_->GSSetShader(nullptr);
-    device_->SOSetTargets(0, nullptr, nullptr);
+  const DepthCase& draw = GetParam();
+  ID3D10VertexShader* vertex = useVertexShader(draw.pass, DXGI_FORMAT_R32G32_FLOAT);
+  ID3D10GeometryShader* geometry = nullptr;
+  if (draw.geometry == Geometry::passing) {
+    EXPECT_EQ(device_->CreateGeometryShader(geometryBytes.data(), geometryBytes.size(), &geometry), S_OK);
+  } else if (draw.geometry == Geometry::streaming) {
+    geometry = streamingShader(geometryBytes, entries, 0);
+  } else if (draw.geometry == Geometry::vertexStreaming) {
+    geometry = streamingShader(bytes(shaderDesc(draw.pass, &ID3D10EffectPass::GetVertexShaderDesc)), entries, 0);
+  }
+  const bool streams = draw.geometry == Geometry::streaming || draw.geometry == Geometry::vertexStreaming;
+  ID3D10Buffer* target = buffer(1024, D3D10_BIND_STREAM_OUTPUT | D3D10_BIND_VERTEX_BUFFER);
+  ASSERT_NE(target, nullptr);
+  const UINT offset = 0;
+  if (streams) device_->SOSetTargets(1, &target, &offset);
+  device_->GSSetShader(geometry);
+  const D3D10_VIEWPORT viewport{0, 0, size, size, draw.minDepth, draw.maxDepth};
+  device_->RSSetViewports(1, &viewport);
+  const D3D10_RASTERIZER_DESC biased{D3D10_FILL_SOLID, D3D10_CULL_BACK, FALSE, draw.depthBias, 0.0f, 0.0f,
+                                     TRUE,             FALSE,           FALSE, FALSE};
+  ID3D10RasterizerState* rasterizer = nullptr;
+  EXPECT_EQ(device_->CreateRasterizerState(&biased, &rasterizer), S_OK);
+  device_->RSSetState(rasterizer);
+  const auto drawSquareOnce = [&] { device_->Draw(squareVertices, 0); };
+  EXPECT_TRUE(drawnOver(draw.drawnOver, drawSquareOnce));
+  EXPECT_FALSE(drawnOver(draw.hiddenBy, drawSquareOnce));
+  device_->RSSetState(nullptr);
+  const D3D10_VIEWPORT whole{0, 0, size, size, 0.0f, 1.0f};
+  device_->RSSetViewports(1, &whole);
+  device_->GSSetShader(nullptr);
+  device_->SOSetTargets(0, nullptr, nullptr);
 
-    if (streams) {
-      // Each draw captured the square; the second capture appended to the first.
-      const std::vector<float> expected = squarePositions(4, [](float, float, std::size_t) { return 0.0f; });
-      const std::vector<float> captured = readBack(target, 2 * expected.size());
-      for (std::size_t index = 0; index < captured.size(); ++index) {
-        const std::size_t component = index % 4;
-        const float xy = expected[index % expected.size()] * draw.w;
-        const float wrote = component == 2 ? draw.z : component == 3 ? draw.w : xy;
-        EXPECT_EQ(captured[index], wrote) << "float " << index;
-      }
-      ID3D10VertexShader* replay = useVertexShader("Replay", DXGI_FORMAT_R32G32B32A32_FLOAT);
-      const UINT stride = 4 * sizeof(float);
-      device_->IASetVertexBuffers(0, 1, &target, &stride, &offset);
-      EXPECT_TRUE(drawnOver(0.51f, [&] { device_->DrawAuto(); }));
-      EXPECT_FALSE(drawnOver(0.49f, [&] { device_->DrawAuto(); }));
-      if (replay != nullptr) replay->Release();
-      const UINT squareStride = 2 * sizeof(float);
-      device_->IASetVertexBuffers(0, 1, &vertices_, &squareStride, &offset);
+  if (streams) {
+    // Each draw captured the square; the second capture appended to the first.
+    const std::vector<float> expected = squarePositions(4, [](float, float, std::size_t) { return 0.0f; });
+    const std::vector<float> captured = readBack(target, 2 * expected.size());
+    for (std::size_t index = 0; index < captured.size(); ++index) {
+      const std::size_t component = index % 4;
+      const float xy = expected[index % expected.size()] * draw.w;
+      const float wrote = component == 2 ? draw.z : component == 3 ? draw.w : xy;
+      EXPECT_EQ(captured[index], wrote) << "float " << index;
     }
-    for (IUnknown* object : std::initializer_list<IUnknown*>{rasterizer, target, geometry, vertex}) {
-      if (object != nullptr) object->Release();
-    }
+    ID3D10VertexShader* replay = useVertexShader("Replay", DXGI_FORMAT_R32G32B32A32_FLOAT);
+    const UINT stride = 4 * sizeof(float);
+    device_->IASetVertexBuffers(0, 1, &target, &stride, &offset);
+    EXPECT_TRUE(drawnOver(0.51f, [&] { device_->DrawAuto(); }));
+    EXPECT_FALSE(drawnOver(0.49f, [&] { device_->DrawAuto(); }));
+    if (replay != nullptr) replay->Release();
+    const UINT squareStride = 2 * sizeof(float);
+    device_->IASetVertexBuffers(0, 1, &vertices_, &squareStride, &offset);
+  }
+  for (IUnknown* object : std::initializer_list<IUnknown*>{rasterizer, target, geometry, vertex}) {
+    if (object != nullptr) object->Release();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StreamOutputDepth, ::testing::ValuesIn(depthCases), tavrin::test::caseName<DepthCase>);
 
 TEST_F(StreamOutputTest, TargetsAreBoundStateWithTheirOffsets) {
   ID3D10Buffer* first = buffer(64, D3D10_BIND_STREAM_OUTPUT);
@@ -418,37 +431,45 @@ TEST_F(StreamOutputTest, TargetsAreBoundStateWithTheirOffsets) {
   vertexOnly->Release();
 }
 
-TEST_F(StreamOutputTest, DeclarationsAreCheckedAgainstTheShader) {
+struct DeclarationCase {
+  const char* name;
+  std::vector<std::uint8_t> (*bytecode)();
+  std::vector<D3D10_SO_DECLARATION_ENTRY> entries;
+  UINT stride;
+};
+
+const DeclarationCase declarationCases[] = {
+    {"no entries", doublingGeometryShader, {}, 0},
+    {"no components", doublingGeometryShader, {{"COLOR", 0, 0, 0, 0}}, 0},
+    {"past the fourth component", doublingGeometryShader, {{"COLOR", 0, 2, 3, 0}}, 0},
+    {"slot past the last", doublingGeometryShader, {{"COLOR", 0, 0, 4, 4}}, 0},
+    {"an output the shader lacks", doublingGeometryShader, {{"TEXCOORD", 0, 0, 4, 0}}, 0},
+    {"another index of it", doublingGeometryShader, {{"COLOR", 1, 0, 4, 0}}, 0},
+    {"stride short of the entries", doublingGeometryShader, {{"COLOR", 0, 0, 4, 0}}, 12},
+    {"stride not of whole components", doublingGeometryShader, {{"COLOR", 0, 0, 4, 0}}, 18},
+    {"two entries in a second buffer", doublingGeometryShader, {{"COLOR", 0, 0, 2, 1}, {"SV_POSITION", 0, 0, 2, 1}}, 0},
+    {"a pixel shader", colourShader, {{"COLOR", 0, 0, 4, 0}}, 0},
+};
+
+using RefusedDeclaration = SuiteWindowTable<StreamOutputTest, DeclarationCase, size, size>;
+
+TEST_P(RefusedDeclaration, IsRefused) {
+  const DeclarationCase& call = GetParam();
+  auto* shader = reinterpret_cast<ID3D10GeometryShader*>(0x1);
+  const std::vector<std::uint8_t> bytecode = call.bytecode();
+  EXPECT_EQ(device_->CreateGeometryShaderWithStreamOutput(bytecode.data(), bytecode.size(),
+                                                          call.entries.empty() ? nullptr : call.entries.data(),
+                                                          static_cast<UINT>(call.entries.size()), call.stride,
+                                                          &shader),
+            E_INVALIDARG);
+  EXPECT_EQ(shader, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Declarations, RefusedDeclaration, ::testing::ValuesIn(declarationCases),
+                         tavrin::test::caseName<DeclarationCase>);
+
+TEST_F(StreamOutputTest, ADeclarationOfTwoBuffersOnlyValidatesWithoutAnOutPointer) {
   const auto geometry = doublingGeometryShader();
-  const auto pixel = colourShader();
-  struct Case {
-    const char* name;
-    const std::vector<std::uint8_t>* bytecode;
-    std::vector<D3D10_SO_DECLARATION_ENTRY> entries;
-    UINT stride;
-  };
-  const Case refused[] = {
-      {"no entries", &geometry, {}, 0},
-      {"no components", &geometry, {{"COLOR", 0, 0, 0, 0}}, 0},
-      {"past the fourth component", &geometry, {{"COLOR", 0, 2, 3, 0}}, 0},
-      {"slot past the last", &geometry, {{"COLOR", 0, 0, 4, 4}}, 0},
-      {"an output the shader lacks", &geometry, {{"TEXCOORD", 0, 0, 4, 0}}, 0},
-      {"another index of it", &geometry, {{"COLOR", 1, 0, 4, 0}}, 0},
-      {"stride short of the entries", &geometry, {{"COLOR", 0, 0, 4, 0}}, 12},
-      {"stride not of whole components", &geometry, {{"COLOR", 0, 0, 4, 0}}, 18},
-      {"two entries in a second buffer", &geometry, {{"COLOR", 0, 0, 2, 1}, {"SV_POSITION", 0, 0, 2, 1}}, 0},
-      {"a pixel shader", &pixel, {{"COLOR", 0, 0, 4, 0}}, 0},
-  };
-  for (const Case& call : refused) {
-    SCOPED_TRACE(call.name);
-    auto* shader = reinterpret_cast<ID3D10GeometryShader*>(0x1);
-    EXPECT_EQ(device_->CreateGeometryShaderWithStreamOutput(call.bytecode->data(), call.bytecode->size(),
-                                                            call.entries.empty() ? nullptr : call.entries.data(),
-                                                            static_cast<UINT>(call.entries.size()), call.stride,
-                                                            &shader),
-              E_INVALIDARG);
-    EXPECT_EQ(shader, nullptr);
-  }
   const std::vector<D3D10_SO_DECLARATION_ENTRY> buffers = {{"COLOR", 0, 0, 4, 0}, {"SV_POSITION", 0, 0, 4, 1}};
   EXPECT_EQ(device_->CreateGeometryShaderWithStreamOutput(geometry.data(), geometry.size(), buffers.data(), 2, 0,
                                                           nullptr),
