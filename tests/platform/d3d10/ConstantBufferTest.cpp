@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "common/ShaderBytecode.h"
 #include "common/ShaderDiagnostics.h"
 #include "platform/BufferTesting.h"
@@ -220,72 +221,77 @@ TEST_F(ConstantBufferTest, AnUpdateBetweenTwoDrawsReachesTheSecondAloneBitForBit
   EXPECT_EQ(texel(size - 1, size / 2), rightBits);
 }
 
+class ConstantBufferSlot : public ConstantBufferTest, public ::testing::WithParamInterface<UINT> {};
+
 // The same slot of each stage holds a buffer of its own: the vertex and geometry stages pass
 // what they read on to the pixel stage, which writes the three side by side.
-TEST_F(ConstantBufferTest, EachStagesSlotReadsItsOwnBuffer) {
-  for (const UINT slot : {0u, 7u, 13u}) {
-    SCOPED_TRACE(slot);
-    ID3D10VertexShader* vertex = vertexShader(
-        "#version 330\nlayout(std140) uniform vs_Own { uvec4 vs_own[1]; };\nflat out uint fromVertex;\n"
-        "void main() { vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1); fromVertex = vs_own[0].x;\n"
-        "  gl_Position = vec4(corner * 2.0 - 1.0, 0.5, 1.0); }\n",
-        {{"vs_Own", slot, 1}});
-    ID3D10GeometryShader* geometry = geometryShader(
-        "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 3) out;\n"
-        "layout(std140) uniform gs_Own { uvec4 gs_own[1]; };\nflat in uint fromVertex[];\n"
-        "flat out uint vertexValue;\nflat out uint geometryValue;\n"
-        "void main() { for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; vertexValue = fromVertex[i];\n"
-        "  geometryValue = gs_own[0].x; EmitVertex(); } EndPrimitive(); }\n",
-        {{"gs_Own", slot, 1}});
-    ID3D10PixelShader* pixel = pixelShader(
-        "#version 330\nlayout(std140) uniform ps_Own { uvec4 ps_own[1]; };\nflat in uint vertexValue;\n"
-        "flat in uint geometryValue;\nout uvec4 target;\n"
-        "void main() { target = uvec4(vertexValue, geometryValue, ps_own[0].x, 0u); }\n",
-        {{"ps_Own", slot, 1}});
-    ID3D10Buffer* forVertex = buffer({0x10u + slot, 0, 0, 0});
-    ID3D10Buffer* forGeometry = buffer({0x20u + slot, 0, 0, 0});
-    ID3D10Buffer* forPixel = buffer({0x30u + slot, 0, 0, 0});
-    device_->VSSetShader(vertex);
-    device_->GSSetShader(geometry);
-    device_->PSSetShader(pixel);
-    device_->VSSetConstantBuffers(slot, 1, &forVertex);
-    device_->GSSetConstantBuffers(slot, 1, &forGeometry);
-    device_->PSSetConstantBuffers(slot, 1, &forPixel);
-    device_->Draw(4, 0);
-    EXPECT_EQ(texel(size / 2, size / 2), (Texel{0x10u + slot, 0x20u + slot, 0x30u + slot, 0u}));
-    device_->ClearState();
-    device_->OMSetRenderTargets(1, &targetView_, nullptr);
-    const D3D10_VIEWPORT viewport{0, 0, size, size, 0.0f, 1.0f};
-    device_->RSSetViewports(1, &viewport);
-    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP);
-  }
+TEST_P(ConstantBufferSlot, OfEachStageReadsItsOwnBuffer) {
+  const UINT slot = GetParam();
+  ID3D10VertexShader* vertex = vertexShader(
+      "#version 330\nlayout(std140) uniform vs_Own { uvec4 vs_own[1]; };\nflat out uint fromVertex;\n"
+      "void main() { vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1); fromVertex = vs_own[0].x;\n"
+      "  gl_Position = vec4(corner * 2.0 - 1.0, 0.5, 1.0); }\n",
+      {{"vs_Own", slot, 1}});
+  ID3D10GeometryShader* geometry = geometryShader(
+      "#version 330\nlayout(triangles) in;\nlayout(triangle_strip, max_vertices = 3) out;\n"
+      "layout(std140) uniform gs_Own { uvec4 gs_own[1]; };\nflat in uint fromVertex[];\n"
+      "flat out uint vertexValue;\nflat out uint geometryValue;\n"
+      "void main() { for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; vertexValue = fromVertex[i];\n"
+      "  geometryValue = gs_own[0].x; EmitVertex(); } EndPrimitive(); }\n",
+      {{"gs_Own", slot, 1}});
+  ID3D10PixelShader* pixel = pixelShader(
+      "#version 330\nlayout(std140) uniform ps_Own { uvec4 ps_own[1]; };\nflat in uint vertexValue;\n"
+      "flat in uint geometryValue;\nout uvec4 target;\n"
+      "void main() { target = uvec4(vertexValue, geometryValue, ps_own[0].x, 0u); }\n",
+      {{"ps_Own", slot, 1}});
+  ID3D10Buffer* forVertex = buffer({0x10u + slot, 0, 0, 0});
+  ID3D10Buffer* forGeometry = buffer({0x20u + slot, 0, 0, 0});
+  ID3D10Buffer* forPixel = buffer({0x30u + slot, 0, 0, 0});
+  device_->VSSetShader(vertex);
+  device_->GSSetShader(geometry);
+  device_->PSSetShader(pixel);
+  device_->VSSetConstantBuffers(slot, 1, &forVertex);
+  device_->GSSetConstantBuffers(slot, 1, &forGeometry);
+  device_->PSSetConstantBuffers(slot, 1, &forPixel);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(size / 2, size / 2), (Texel{0x10u + slot, 0x20u + slot, 0x30u + slot, 0u}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots, ConstantBufferSlot, ::testing::Values(0u, 7u, 13u),
+                         [](const ::testing::TestParamInfo<UINT>& slot) { return "Slot" + std::to_string(slot.param); });
 
 struct EmptySlotCase {
   const char* name;
   bool boundBefore;  // slot 1 had a buffer for the draw before
 };
 
-TEST_F(ConstantBufferTest, AnEmptySlotBesideABoundOneReadsZeros) {
-  const EmptySlotCase cases[] = {{"never bound", false}, {"unbound since the last draw", true}};
-  for (const EmptySlotCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    device_->VSSetShader(vertexShader(wholeTarget));
-    device_->PSSetShader(pixelShader(twoSlotPixels, {{"ps_First", 0, 1}, {"ps_Second", 1, 1}}));
-    ID3D10Buffer* first = buffer({0xA1u, 0xA2u, 0xA3u, 0xA4u});
-    ID3D10Buffer* second = buffer({0xB1u, 0xB2u, 0xB3u, 0xB4u});
-    ID3D10Buffer* const none = nullptr;
-    device_->PSSetConstantBuffers(0, 1, &first);
-    if (c.boundBefore) {
-      device_->PSSetConstantBuffers(1, 1, &second);
-      device_->Draw(4, 0);
-      EXPECT_EQ(texel(1, 1), (Texel{0xA1u, 0xB2u, 0xB3u, 0xB4u}));
-    }
-    device_->PSSetConstantBuffers(1, 1, &none);
+const EmptySlotCase emptySlotCases[] = {
+    {"never bound", false},
+    {"unbound since the last draw", true},
+};
+
+class EmptyConstantBufferSlot : public ConstantBufferTest, public ::testing::WithParamInterface<EmptySlotCase> {};
+
+TEST_P(EmptyConstantBufferSlot, BesideABoundOneReadsZeros) {
+  const EmptySlotCase& c = GetParam();
+  device_->VSSetShader(vertexShader(wholeTarget));
+  device_->PSSetShader(pixelShader(twoSlotPixels, {{"ps_First", 0, 1}, {"ps_Second", 1, 1}}));
+  ID3D10Buffer* first = buffer({0xA1u, 0xA2u, 0xA3u, 0xA4u});
+  ID3D10Buffer* second = buffer({0xB1u, 0xB2u, 0xB3u, 0xB4u});
+  ID3D10Buffer* const none = nullptr;
+  device_->PSSetConstantBuffers(0, 1, &first);
+  if (c.boundBefore) {
+    device_->PSSetConstantBuffers(1, 1, &second);
     device_->Draw(4, 0);
-    EXPECT_EQ(texel(1, 1), (Texel{0xA1u, 0u, 0u, 0u}));
+    EXPECT_EQ(texel(1, 1), (Texel{0xA1u, 0xB2u, 0xB3u, 0xB4u}));
   }
+  device_->PSSetConstantBuffers(1, 1, &none);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0xA1u, 0u, 0u, 0u}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots, EmptyConstantBufferSlot, ::testing::ValuesIn(emptySlotCases),
+                         tavrin::test::caseName<EmptySlotCase>);
 
 // A buffer made for vertices, in a constant-buffer slot, binds nothing there: the slot reads
 // zeros and gives back null.
@@ -304,21 +310,26 @@ TEST_F(ConstantBufferTest, ABufferWithoutTheConstantBufferBindingBindsNothingInI
   if (bound[0] != nullptr) bound[0]->Release();
 }
 
+class NarrowConstantBuffer : public ConstantBufferTest, public ::testing::WithParamInterface<D3D10_USAGE> {};
+
 // Direct3D reads zeros past the end of a buffer smaller than the shader's constant buffer.
-TEST_F(ConstantBufferTest, ABlockLargerThanItsBufferReadsZerosPastTheBuffersEnd) {
-  for (const D3D10_USAGE usage : {D3D10_USAGE_DEFAULT, D3D10_USAGE_DYNAMIC}) {
-    SCOPED_TRACE(usage);
-    device_->VSSetShader(vertexShader(wholeTarget));
-    device_->PSSetShader(pixelShader(twoRegisterPixels, {{"ps_Wide", 0, 2}}));
-    ID3D10Buffer* narrow = buffer({0xC1u, 0xC2u, 0xC3u, 0xC4u}, usage);
-    device_->PSSetConstantBuffers(0, 1, &narrow);
-    device_->Draw(4, 0);
-    EXPECT_EQ(texel(1, 1), (Texel{0xC1u, 0u, 0u, 0u}));
-    rewrite(narrow, {0xD1u, 0xD2u, 0xD3u, 0xD4u});
-    device_->Draw(4, 0);
-    EXPECT_EQ(texel(1, 1), (Texel{0xD1u, 0u, 0u, 0u})) << "the rewrite keeps the zeros beyond the buffer";
-  }
+TEST_P(NarrowConstantBuffer, ABlockLargerThanItsBufferReadsZerosPastTheBuffersEnd) {
+  const D3D10_USAGE usage = GetParam();
+  device_->VSSetShader(vertexShader(wholeTarget));
+  device_->PSSetShader(pixelShader(twoRegisterPixels, {{"ps_Wide", 0, 2}}));
+  ID3D10Buffer* narrow = buffer({0xC1u, 0xC2u, 0xC3u, 0xC4u}, usage);
+  device_->PSSetConstantBuffers(0, 1, &narrow);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0xC1u, 0u, 0u, 0u}));
+  rewrite(narrow, {0xD1u, 0xD2u, 0xD3u, 0xD4u});
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0xD1u, 0u, 0u, 0u})) << "the rewrite keeps the zeros beyond the buffer";
 }
+
+INSTANTIATE_TEST_SUITE_P(Usages, NarrowConstantBuffer, ::testing::Values(D3D10_USAGE_DEFAULT, D3D10_USAGE_DYNAMIC),
+                         [](const ::testing::TestParamInfo<D3D10_USAGE>& usage) {
+                           return usage.param == D3D10_USAGE_DEFAULT ? "Default" : "Dynamic";
+                         });
 
 struct CopyCase {
   const char* name;
@@ -327,38 +338,42 @@ struct CopyCase {
   Words held;  // the destination's words after the copy
 };
 
-TEST_F(ConstantBufferTest, CopiesIntoABufferReachTheShader) {
-  const Words sourceWords{0, 0, 0, 0, 0xE1u, 0xE2u, 0xE3u, 0xE4u};
-  const CopyCase cases[] = {
-      {"the whole of another constant buffer", D3D10_BIND_CONSTANT_BUFFER,
-       [](ID3D10Device* device, ID3D10Buffer* destination, ID3D10Buffer* source) {
-         device->CopyResource(destination, source);
-       },
-       sourceWords},
-      {"register 1 of a vertex buffer into register 1", D3D10_BIND_VERTEX_BUFFER,
-       [](ID3D10Device* device, ID3D10Buffer* destination, ID3D10Buffer* source) {
-         const D3D10_BOX box{16, 0, 0, 32, 1, 1};
-         device->CopySubresourceRegion(destination, 0, 16, 0, 0, source, 0, &box);
-       },
-       {0x55u, 0x55u, 0x55u, 0x55u, 0xE1u, 0xE2u, 0xE3u, 0xE4u}},
-  };
-  for (const CopyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    device_->VSSetShader(vertexShader(wholeTarget));
-    device_->PSSetShader(pixelShader(registerOnePixels, {{"ps_Colour", 0, 2}}));
-    ID3D10Buffer* destination = buffer(Words(8, 0x55u));
-    ID3D10Buffer* source = buffer(sourceWords, D3D10_USAGE_DEFAULT, c.sourceBind);
-    device_->PSSetConstantBuffers(0, 1, &destination);
-    device_->Draw(4, 0);
-    EXPECT_EQ(texel(1, 1), (Texel{0x55u, 0x55u, 0x55u, 0x55u}));
-    c.copy(device_, destination, source);
-    device_->Draw(4, 0);
-    EXPECT_EQ(texel(1, 1), (Texel{0xE1u, 0xE2u, 0xE3u, 0xE4u}));
-    std::vector<std::uint8_t> held;
-    ASSERT_TRUE(platform::testing::readBuffer(destination, held));
-    EXPECT_EQ(held, asBytes(c.held)) << "the GL buffer holds the copy";
-  }
+const Words sourceWords{0, 0, 0, 0, 0xE1u, 0xE2u, 0xE3u, 0xE4u};
+
+const CopyCase copyCases[] = {
+    {"the whole of another constant buffer", D3D10_BIND_CONSTANT_BUFFER,
+     [](ID3D10Device* device, ID3D10Buffer* destination, ID3D10Buffer* source) {
+       device->CopyResource(destination, source);
+     },
+     sourceWords},
+    {"register 1 of a vertex buffer into register 1", D3D10_BIND_VERTEX_BUFFER,
+     [](ID3D10Device* device, ID3D10Buffer* destination, ID3D10Buffer* source) {
+       const D3D10_BOX box{16, 0, 0, 32, 1, 1};
+       device->CopySubresourceRegion(destination, 0, 16, 0, 0, source, 0, &box);
+     },
+     {0x55u, 0x55u, 0x55u, 0x55u, 0xE1u, 0xE2u, 0xE3u, 0xE4u}},
+};
+
+class ConstantBufferCopy : public ConstantBufferTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(ConstantBufferCopy, ReachesTheShader) {
+  const CopyCase& c = GetParam();
+  device_->VSSetShader(vertexShader(wholeTarget));
+  device_->PSSetShader(pixelShader(registerOnePixels, {{"ps_Colour", 0, 2}}));
+  ID3D10Buffer* destination = buffer(Words(8, 0x55u));
+  ID3D10Buffer* source = buffer(sourceWords, D3D10_USAGE_DEFAULT, c.sourceBind);
+  device_->PSSetConstantBuffers(0, 1, &destination);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0x55u, 0x55u, 0x55u, 0x55u}));
+  c.copy(device_, destination, source);
+  device_->Draw(4, 0);
+  EXPECT_EQ(texel(1, 1), (Texel{0xE1u, 0xE2u, 0xE3u, 0xE4u}));
+  std::vector<std::uint8_t> held;
+  ASSERT_TRUE(platform::testing::readBuffer(destination, held));
+  EXPECT_EQ(held, asBytes(c.held)) << "the GL buffer holds the copy";
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, ConstantBufferCopy, ::testing::ValuesIn(copyCases), tavrin::test::caseName<CopyCase>);
 
 struct LimitCase {
   const char* name;
@@ -396,57 +411,61 @@ std::string readingAll(ShaderStage stage, const std::vector<ShaderConstantBuffer
 
 // GL 3.3 promises 36 binding points and 12 blocks a stage; the device would use 42 points and
 // up to 14 blocks a stage.
-TEST_F(ConstantBufferTest, ADriverWithFewerUniformBuffersRefusesTheShadersItCannotServeAndSaysWhy) {
-  const LimitCase cases[] = {
-      {"every slot of every stage on this driver", 1 << 30, 1 << 30, 1 << 30, ShaderStage::Geometry,
-       buffersAtSlots(0, 14, 1), nullptr},
-      {"the pixel stage's last slot on 36 points", 36, 14, 65536, ShaderStage::Pixel, buffersAtSlots(13, 1, 1),
-       nullptr},
-      {"the geometry stage's slot 7 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(7, 1, 1),
-       nullptr},
-      {"the geometry stage's slot 8 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(8, 1, 1),
-       "constant buffer slot 8 of the geometry stage needs uniform-buffer binding point 36; the driver has 36"},
-      {"13 buffers where a stage has 12 blocks", 90, 12, 65536, ShaderStage::Vertex, buffersAtSlots(0, 13, 1),
-       "the shader reads 13 constant buffers; the driver gives the vertex stage 12 uniform blocks"},
-      {"a block of 1024 bytes where blocks hold 1024", 90, 14, 1024, ShaderStage::Pixel, buffersAtSlots(0, 1, 64),
-       nullptr},
-      {"a block of 1040 bytes where blocks hold 1024", 90, 14, 1024, ShaderStage::Pixel, buffersAtSlots(0, 1, 65),
-       "constant buffer 'cb0' holds 1040 bytes; the driver's uniform blocks hold at most 1024"},
-  };
-  for (const LimitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ID3D10Device* device = nullptr;
-    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device), S_OK);
-    platform::testing::limitUniformBuffers(device, c.bindings, c.blocksPerStage, c.blockBytes);
-    const auto bytes = handWrittenShader(c.stage, readingAll(c.stage, c.buffers), c.buffers);
-    ID3D10DeviceChild* shader = nullptr;
-    HRESULT result = E_FAIL;
-    switch (c.stage) {
-      case ShaderStage::Vertex:
-        result = device->CreateVertexShader(bytes.data(), bytes.size(),
-                                            reinterpret_cast<ID3D10VertexShader**>(&shader));
-        break;
-      case ShaderStage::Geometry:
-        result = device->CreateGeometryShader(bytes.data(), bytes.size(),
-                                              reinterpret_cast<ID3D10GeometryShader**>(&shader));
-        break;
-      case ShaderStage::Pixel:
-        result = device->CreatePixelShader(bytes.data(), bytes.size(), reinterpret_cast<ID3D10PixelShader**>(&shader));
-        break;
-    }
-    const std::string log = platform::shaderDiagnosticsOf(device)->lastCompileLog();
-    if (c.refusal == nullptr) {
-      EXPECT_EQ(result, S_OK) << log;
-      EXPECT_NE(shader, nullptr);
-    } else {
-      EXPECT_EQ(result, E_FAIL);
-      EXPECT_EQ(shader, nullptr);
-      EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
-    }
-    if (shader != nullptr) shader->Release();
-    device->Release();
+const LimitCase limitCases[] = {
+    {"every slot of every stage on this driver", 1 << 30, 1 << 30, 1 << 30, ShaderStage::Geometry,
+     buffersAtSlots(0, 14, 1), nullptr},
+    {"the pixel stage's last slot on 36 points", 36, 14, 65536, ShaderStage::Pixel, buffersAtSlots(13, 1, 1),
+     nullptr},
+    {"the geometry stage's slot 7 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(7, 1, 1),
+     nullptr},
+    {"the geometry stage's slot 8 on 36 points", 36, 14, 65536, ShaderStage::Geometry, buffersAtSlots(8, 1, 1),
+     "constant buffer slot 8 of the geometry stage needs uniform-buffer binding point 36; the driver has 36"},
+    {"13 buffers where a stage has 12 blocks", 90, 12, 65536, ShaderStage::Vertex, buffersAtSlots(0, 13, 1),
+     "the shader reads 13 constant buffers; the driver gives the vertex stage 12 uniform blocks"},
+    {"a block of 1024 bytes where blocks hold 1024", 90, 14, 1024, ShaderStage::Pixel, buffersAtSlots(0, 1, 64),
+     nullptr},
+    {"a block of 1040 bytes where blocks hold 1024", 90, 14, 1024, ShaderStage::Pixel, buffersAtSlots(0, 1, 65),
+     "constant buffer 'cb0' holds 1040 bytes; the driver's uniform blocks hold at most 1024"},
+};
+
+class UniformBufferLimit : public ConstantBufferTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(UniformBufferLimit, RefusesTheShadersTheDriverCannotServeAndSaysWhy) {
+  const LimitCase& c = GetParam();
+  ID3D10Device* device = nullptr;
+  ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device), S_OK);
+  platform::testing::limitUniformBuffers(device, c.bindings, c.blocksPerStage, c.blockBytes);
+  const auto bytes = handWrittenShader(c.stage, readingAll(c.stage, c.buffers), c.buffers);
+  ID3D10DeviceChild* shader = nullptr;
+  HRESULT result = E_FAIL;
+  switch (c.stage) {
+    case ShaderStage::Vertex:
+      result = device->CreateVertexShader(bytes.data(), bytes.size(),
+                                          reinterpret_cast<ID3D10VertexShader**>(&shader));
+      break;
+    case ShaderStage::Geometry:
+      result = device->CreateGeometryShader(bytes.data(), bytes.size(),
+                                            reinterpret_cast<ID3D10GeometryShader**>(&shader));
+      break;
+    case ShaderStage::Pixel:
+      result = device->CreatePixelShader(bytes.data(), bytes.size(), reinterpret_cast<ID3D10PixelShader**>(&shader));
+      break;
   }
+  const std::string log = platform::shaderDiagnosticsOf(device)->lastCompileLog();
+  if (c.refusal == nullptr) {
+    EXPECT_EQ(result, S_OK) << log;
+    EXPECT_NE(shader, nullptr);
+  } else {
+    EXPECT_EQ(result, E_FAIL);
+    EXPECT_EQ(shader, nullptr);
+    EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+  }
+  if (shader != nullptr) shader->Release();
+  device->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, UniformBufferLimit, ::testing::ValuesIn(limitCases),
+                         tavrin::test::caseName<LimitCase>);
 
 }  // namespace
 }  // namespace graphics_test
