@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "GraphicsFixture.h"
 
 namespace graphics_test {
@@ -169,25 +170,30 @@ void expectTriangle(const Frame& frame, bool multisampled) {
   }
 }
 
-TEST_F(MultisampleTest, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisamplingIsOn) {
-  struct Case {
-    const char* name;
-    BOOL multisample;
-  };
-  for (const Case& test : {Case{"multisampling on", TRUE}, Case{"multisampling off", FALSE}}) {
-    SCOPED_TRACE(test.name);
-    ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
-    ASSERT_NE(colour, nullptr);
-    ID3D10RenderTargetView* view = targetView(colour);
-    const float clearColour[4] = {0, 0, 0, 1};
-    device_->ClearRenderTargetView(view, clearColour);
-    device_->OMSetRenderTargets(1, &view, nullptr);
-    device_->RSSetState(rasterizer(test.multisample));
-    const float triangle[4] = {1, 0, 0, 1};
-    draw(lowerLeft, "Draw", triangle);
-    expectTriangle(resolved(colour), test.multisample);
-  }
+struct EdgeCase {
+  const char* name;
+  BOOL multisample;
+};
+
+class MultisampledEdges : public MultisampleTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(MultisampledEdges, TriangleEdgesAverageTheSamplesTheyCoverWhenMultisamplingIsOn) {
+  const EdgeCase& test = GetParam();
+  ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+  ASSERT_NE(colour, nullptr);
+  ID3D10RenderTargetView* view = targetView(colour);
+  const float clearColour[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(view, clearColour);
+  device_->OMSetRenderTargets(1, &view, nullptr);
+  device_->RSSetState(rasterizer(test.multisample));
+  const float triangle[4] = {1, 0, 0, 1};
+  draw(lowerLeft, "Draw", triangle);
+  expectTriangle(resolved(colour), test.multisample);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, MultisampledEdges,
+                         ::testing::Values(EdgeCase{"multisampling on", TRUE}, EdgeCase{"multisampling off", FALSE}),
+                         tavrin::test::caseName<EdgeCase>);
 
 // Draws on a window of the layer, through a swap chain its test makes.
 class WindowDrawTest : public MultisampleTest {
@@ -305,37 +311,42 @@ TEST_F(MultisampledSwapChainTest, QualityLevelsBeyondTheDevicesAreRefused) {
   EXPECT_EQ(device, nullptr);
 }
 
+struct MaskCase {
+  UINT mask;
+  int samplesWritten;
+};
+
+class SampleMask : public MultisampleTest, public ::testing::WithParamInterface<MaskCase> {};
+
 // A draw writes only the samples its blend state's sample mask names; the resolve averages them.
-TEST_F(MultisampleTest, TheSampleMaskChoosesTheSamplesADrawWrites) {
-  struct Case {
-    UINT mask;
-    int samplesWritten;
-  };
-  for (const Case& test : {Case{D3D10_DEFAULT_SAMPLE_MASK, 4}, Case{0x0u, 0}, Case{0x1u, 1}, Case{0x6u, 2}}) {
-    SCOPED_TRACE(::testing::Message() << "mask " << test.mask);
-    ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
-    ASSERT_NE(colour, nullptr);
-    ID3D10RenderTargetView* view = targetView(colour);
-    const float clearColour[4] = {0, 0, 0, 1};
-    device_->ClearRenderTargetView(view, clearColour);
-    device_->OMSetRenderTargets(1, &view, nullptr);
-    device_->RSSetState(rasterizer(TRUE));
-    device_->OMSetBlendState(nullptr, nullptr, test.mask);
-    const float white[4] = {1, 1, 1, 1};
-    draw(rectangle(-1, 1, 0.5f), "Draw", white);
-    const Frame frame = resolved(colour);
-    ASSERT_EQ(frame.width, int(size));
-    const int expected = 255 * test.samplesWritten / int(samples);
-    for (int y = 0; y < int(size); ++y) {
-      for (int x = 0; x < int(size); ++x) {
-        const Pixel pixel = frame.pixel(x, y);
-        EXPECT_NEAR(pixel[0], expected, 1) << "at " << x << ", " << y;
-        EXPECT_EQ(pixel[3], 255);
-      }
+TEST_P(SampleMask, ChoosesTheSamplesADrawWrites) {
+  const MaskCase& test = GetParam();
+  ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
+  ASSERT_NE(colour, nullptr);
+  ID3D10RenderTargetView* view = targetView(colour);
+  const float clearColour[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(view, clearColour);
+  device_->OMSetRenderTargets(1, &view, nullptr);
+  device_->RSSetState(rasterizer(TRUE));
+  device_->OMSetBlendState(nullptr, nullptr, test.mask);
+  const float white[4] = {1, 1, 1, 1};
+  draw(rectangle(-1, 1, 0.5f), "Draw", white);
+  const Frame frame = resolved(colour);
+  ASSERT_EQ(frame.width, int(size));
+  const int expected = 255 * test.samplesWritten / int(samples);
+  for (int y = 0; y < int(size); ++y) {
+    for (int x = 0; x < int(size); ++x) {
+      const Pixel pixel = frame.pixel(x, y);
+      EXPECT_NEAR(pixel[0], expected, 1) << "at " << x << ", " << y;
+      EXPECT_EQ(pixel[3], 255);
     }
   }
-  device_->OMSetBlendState(nullptr, nullptr, D3D10_DEFAULT_SAMPLE_MASK);
 }
+
+INSTANTIATE_TEST_SUITE_P(Masks, SampleMask,
+                         ::testing::Values(MaskCase{D3D10_DEFAULT_SAMPLE_MASK, 4}, MaskCase{0x0u, 0}, MaskCase{0x1u, 1},
+                                           MaskCase{0x6u, 2}),
+                         [](const ::testing::TestParamInfo<MaskCase>& mask) { return "Mask" + std::to_string(mask.param.mask); });
 
 TEST_F(MultisampleTest, ClearsReachEverySampleOfTheirSliceAlone) {
   ID3D10Texture2D* array = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET, 2));
@@ -514,37 +525,44 @@ TEST_F(MultisampleTest, QualityLevelsAnswerWhatCreationAccepts) {
   }
 }
 
-TEST_F(MultisampleTest, MultisampledTexturesAreOnlyDrawnResolvedCopiedAndLoaded) {
+struct RefusedTextureCase {
+  const char* name;
+  std::function<void(D3D10_TEXTURE2D_DESC&)> change;
+  bool withData;
+};
+
+const RefusedTextureCase refusedTextureCases[] = {
+    {"two levels", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 2; }, false},
+    {"a full chain", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 0; }, false},
+    {"dynamic", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; }, false},
+    {"staging", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_STAGING; d.BindFlags = 0; d.CPUAccessFlags = D3D10_CPU_ACCESS_READ; }, false},
+    {"immutable", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_IMMUTABLE; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, true},
+    {"initial data", [](D3D10_TEXTURE2D_DESC&) {}, true},
+    {"generated mips", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags |= D3D10_BIND_SHADER_RESOURCE; d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS; }, false},
+    {"cube", [](D3D10_TEXTURE2D_DESC& d) { d.ArraySize = 6; d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false},
+    {"only sampled", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, false},
+    {"64 samples", [](D3D10_TEXTURE2D_DESC& d) { d.SampleDesc.Count = 64; }, false},
+};
+
+class RefusedMultisampledTexture : public MultisampleTest, public ::testing::WithParamInterface<RefusedTextureCase> {};
+
+TEST_P(RefusedMultisampledTexture, IsOnlyDrawnResolvedCopiedAndLoaded) {
   const D3D10_TEXTURE2D_DESC good = describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET);
   const std::uint8_t texels[size * size * 4] = {};
   const D3D10_SUBRESOURCE_DATA data{texels, size * 4, 0};
-  struct Case {
-    const char* name;
-    std::function<void(D3D10_TEXTURE2D_DESC&)> change;
-    bool withData;
-  };
-  const Case cases[] = {
-      {"two levels", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 2; }, false},
-      {"a full chain", [](D3D10_TEXTURE2D_DESC& d) { d.MipLevels = 0; }, false},
-      {"dynamic", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_DYNAMIC; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; d.CPUAccessFlags = D3D10_CPU_ACCESS_WRITE; }, false},
-      {"staging", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_STAGING; d.BindFlags = 0; d.CPUAccessFlags = D3D10_CPU_ACCESS_READ; }, false},
-      {"immutable", [](D3D10_TEXTURE2D_DESC& d) { d.Usage = D3D10_USAGE_IMMUTABLE; d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, true},
-      {"initial data", [](D3D10_TEXTURE2D_DESC&) {}, true},
-      {"generated mips", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags |= D3D10_BIND_SHADER_RESOURCE; d.MiscFlags = D3D10_RESOURCE_MISC_GENERATE_MIPS; }, false},
-      {"cube", [](D3D10_TEXTURE2D_DESC& d) { d.ArraySize = 6; d.MiscFlags = D3D10_RESOURCE_MISC_TEXTURECUBE; }, false},
-      {"only sampled", [](D3D10_TEXTURE2D_DESC& d) { d.BindFlags = D3D10_BIND_SHADER_RESOURCE; }, false},
-      {"64 samples", [](D3D10_TEXTURE2D_DESC& d) { d.SampleDesc.Count = 64; }, false},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_TEXTURE2D_DESC desc = good;
-    test.change(desc);
-    ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
-    EXPECT_EQ(device_->CreateTexture2D(&desc, test.withData ? &data : nullptr, &made), E_INVALIDARG);
-    EXPECT_EQ(made, nullptr);
-  }
+  const RefusedTextureCase& test = GetParam();
+  D3D10_TEXTURE2D_DESC desc = good;
+  test.change(desc);
+  ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+  EXPECT_EQ(device_->CreateTexture2D(&desc, test.withData ? &data : nullptr, &made), E_INVALIDARG);
+  EXPECT_EQ(made, nullptr);
+}
 
-  ID3D10Texture2D* colour = texture(good);
+INSTANTIATE_TEST_SUITE_P(Descriptions, RefusedMultisampledTexture, ::testing::ValuesIn(refusedTextureCases),
+                         tavrin::test::caseName<RefusedTextureCase>);
+
+TEST_F(MultisampleTest, MultisampledTexturesCannotBeMapped) {
+  ID3D10Texture2D* colour = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_RENDER_TARGET));
   ASSERT_NE(colour, nullptr);
   D3D10_MAPPED_TEXTURE2D mapped{static_cast<void*>(this), 1};
   EXPECT_EQ(colour->Map(0, D3D10_MAP_READ, 0, &mapped), E_INVALIDARG);
