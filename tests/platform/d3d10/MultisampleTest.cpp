@@ -569,89 +569,121 @@ TEST_F(MultisampleTest, MultisampledTexturesCannotBeMapped) {
   EXPECT_EQ(mapped.pData, nullptr);
 }
 
-TEST_F(MultisampleTest, ViewDimensionsFollowTheSampleCount) {
-  const UINT both = D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE;
-  ID3D10Texture2D* multisampled = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both));
-  ID3D10Texture2D* array = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both, 3));
-  ID3D10Texture2D* single = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, both));
-  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
-  ID3D10Texture2D* singleDepth = texture(describe(1, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
-  ASSERT_TRUE(multisampled && array && single && depth && singleDepth);
-
-  struct TargetCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    D3D10_RTV_DIMENSION dimension;
-    UINT first, count;
-    HRESULT expected;
-  };
-  const TargetCase targets[] = {
-      {"multisampled", multisampled, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
-      {"a slice of an array", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 2, 1, S_OK},
-      {"a slice past the end", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 3, 1, E_INVALIDARG},
-      {"several slices", array, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 0, 2, E_NOTIMPL},
-      {"a plain array of all", array, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
-      {"single-sampled view of samples", multisampled, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
-      {"multisampled view of one sample", single, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
-  };
-  for (const TargetCase& test : targets) {
-    SCOPED_TRACE(test.name);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    desc.Texture2DMSArray = {test.first, test.count};
-    ID3D10RenderTargetView* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
-    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    keep(view);
+class MultisampledViews : public MultisampleTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MultisampleTest::SetUp());
+    const UINT both = D3D10_BIND_RENDER_TARGET | D3D10_BIND_SHADER_RESOURCE;
+    multisampled_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both));
+    array_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, both, 3));
+    single_ = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, both));
+    depth_ = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+    singleDepth_ = texture(describe(1, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+    ASSERT_TRUE(multisampled_ && array_ && single_ && depth_ && singleDepth_);
   }
 
-  struct ResourceCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    D3D10_SRV_DIMENSION dimension;
-    UINT first, count;
-    HRESULT expected;
-  };
-  const ResourceCase resources[] = {
-      {"multisampled", multisampled, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
-      {"the whole array", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 0, 3, S_OK},
-      {"slices past the end", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 3, E_INVALIDARG},
-      {"part of the array", array, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 2, E_NOTIMPL},
-      {"single-sampled view of samples", multisampled, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, E_INVALIDARG},
-      {"multisampled view of one sample", single, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
-  };
-  for (const ResourceCase& test : resources) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    desc.Texture2DMSArray = {test.first, test.count};
-    ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
-    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    keep(view);
-  }
+ public:
+  ID3D10Texture2D* multisampled_ = nullptr;
+  ID3D10Texture2D* array_ = nullptr;
+  ID3D10Texture2D* single_ = nullptr;
+  ID3D10Texture2D* depth_ = nullptr;
+  ID3D10Texture2D* singleDepth_ = nullptr;
+};
 
-  struct DepthCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    D3D10_DSV_DIMENSION dimension;
-    HRESULT expected;
-  };
-  const DepthCase depths[] = {
-      {"multisampled", depth, D3D10_DSV_DIMENSION_TEXTURE2DMS, S_OK},
-      {"single-sampled view of samples", depth, D3D10_DSV_DIMENSION_TEXTURE2D, E_INVALIDARG},
-      {"multisampled view of one sample", singleDepth, D3D10_DSV_DIMENSION_TEXTURE2DMS, E_INVALIDARG},
-  };
-  for (const DepthCase& test : depths) {
-    SCOPED_TRACE(test.name);
-    const D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    ID3D10DepthStencilView* view = nullptr;
-    EXPECT_EQ(device_->CreateDepthStencilView(test.texture, &desc, &view), test.expected);
-    keep(view);
+struct MultisampledTargetCase {
+  const char* name;
+  ID3D10Texture2D* MultisampledViews::*texture;
+  D3D10_RTV_DIMENSION dimension;
+  UINT first, count;
+  HRESULT expected;
+};
+
+const MultisampledTargetCase multisampledTargets[] = {
+    {"multisampled", &MultisampledViews::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+    {"a slice of an array", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 2, 1, S_OK},
+    {"a slice past the end", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 3, 1, E_INVALIDARG},
+    {"several slices", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 0, 2, E_NOTIMPL},
+    {"a plain array of all", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+    {"single-sampled view of samples", &MultisampledViews::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViews::single_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+};
+
+class MultisampledTargetViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledTargetCase> {};
+
+TEST_P(MultisampledTargetViews, FollowTheSampleCount) {
+  const MultisampledTargetCase& test = GetParam();
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  desc.Texture2DMSArray = {test.first, test.count};
+  ID3D10RenderTargetView* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+  EXPECT_EQ(device_->CreateRenderTargetView(this->*test.texture, &desc, &view), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(view, nullptr);
   }
+  keep(view);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, MultisampledTargetViews, ::testing::ValuesIn(multisampledTargets),
+                         tavrin::test::caseName<MultisampledTargetCase>);
+
+struct MultisampledResourceCase {
+  const char* name;
+  ID3D10Texture2D* MultisampledViews::*texture;
+  D3D10_SRV_DIMENSION dimension;
+  UINT first, count;
+  HRESULT expected;
+};
+
+const MultisampledResourceCase multisampledResources[] = {
+    {"multisampled", &MultisampledViews::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+    {"the whole array", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 0, 3, S_OK},
+    {"slices past the end", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 3, E_INVALIDARG},
+    {"part of the array", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 2, E_NOTIMPL},
+    {"single-sampled view of samples", &MultisampledViews::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViews::single_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+};
+
+class MultisampledResourceViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledResourceCase> {};
+
+TEST_P(MultisampledResourceViews, FollowTheSampleCount) {
+  const MultisampledResourceCase& test = GetParam();
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  desc.Texture2DMSArray = {test.first, test.count};
+  ID3D10ShaderResourceView* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+  EXPECT_EQ(device_->CreateShaderResourceView(this->*test.texture, &desc, &view), test.expected);
+  if (FAILED(test.expected)) {
+    EXPECT_EQ(view, nullptr);
+  }
+  keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MultisampledResourceViews, ::testing::ValuesIn(multisampledResources),
+                         tavrin::test::caseName<MultisampledResourceCase>);
+
+struct MultisampledDepthCase {
+  const char* name;
+  ID3D10Texture2D* MultisampledViews::*texture;
+  D3D10_DSV_DIMENSION dimension;
+  HRESULT expected;
+};
+
+const MultisampledDepthCase multisampledDepths[] = {
+    {"multisampled", &MultisampledViews::depth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, S_OK},
+    {"single-sampled view of samples", &MultisampledViews::depth_, D3D10_DSV_DIMENSION_TEXTURE2D, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViews::singleDepth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, E_INVALIDARG},
+};
+
+class MultisampledDepthViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledDepthCase> {};
+
+TEST_P(MultisampledDepthViews, FollowTheSampleCount) {
+  const MultisampledDepthCase& test = GetParam();
+  const D3D10_DEPTH_STENCIL_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  ID3D10DepthStencilView* view = nullptr;
+  EXPECT_EQ(device_->CreateDepthStencilView(this->*test.texture, &desc, &view), test.expected);
+  keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MultisampledDepthViews, ::testing::ValuesIn(multisampledDepths),
+                         tavrin::test::caseName<MultisampledDepthCase>);
 
 TEST_F(MultisampleTest, RefusedResolvesAndCopiesLeaveTheirDestinationAsItWas) {
   const UINT target = D3D10_BIND_RENDER_TARGET;
