@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CaseName.h"
 #include "GraphicsFixture.h"
 #include "HandWrittenShaders.h"
 #include "common/ShaderBytecode.h"
@@ -145,45 +146,64 @@ class TextureViewTest : public KeptObjectsTest {
   ID3D10VertexShader* cover_ = nullptr;
 };
 
-TEST_F(TextureViewTest, ResourceViewsSampleTheSlicesAndLevelsTheyShow) {
-  if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
-  constexpr UINT levels = 2;
-  ID3D10Texture2D* array = make(4, levels, 0, D3D10_BIND_SHADER_RESOURCE);
-  ID3D10Texture2D* cube = make(6, 1, D3D10_RESOURCE_MISC_TEXTURECUBE, D3D10_BIND_SHADER_RESOURCE);
-  ID3D10Texture2D* single = make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE);
-  ASSERT_NE(array, nullptr);
-  ASSERT_NE(cube, nullptr);
-  ASSERT_NE(single, nullptr);
-  struct Case {
-    const char* name;
-    ID3D10Texture2D* texture;
-    D3D10_SRV_DIMENSION dimension;
-    UINT mostDetailed, levels, firstSlice, slices;
-    UINT sampledSlice;  // of the view
-    UINT expected;      // subresource of the texture
-  };
-  const Case cases[] = {
-      {"slices 1..2, first", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 0, 1 * levels},
-      {"slices 1..2, second", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 1, 2 * levels},
-      {"slices 1..2 of level 1", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 1, 1, 2, 1, 2 * levels + 1},
-      {"last slice alone", array, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 3, 1, 0, 3 * levels},
-      {"array as a plain texture, level 1", array, D3D10_SRV_DIMENSION_TEXTURE2D, 1, 1, 0, 0, 0, 1},
-      {"one cube face", cube, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 4, 1, 0, 4},
-      {"cube as six slices", cube, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 6, 5, 5},
-      {"cube as a plain texture", cube, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, 0, 0},
-      {"plain texture as an array of one", single, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 1, 0, 0},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
-    desc.Texture2DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
-    ID3D10ShaderResourceView* view = nullptr;
-    ASSERT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), S_OK);
-    keep(view);
-    EXPECT_EQ(sampled(view, test.dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY, test.sampledSlice),
-              colourOf(test.expected));
+// The levels of the sampled array.
+constexpr UINT sampledLevels = 2;
+
+class SampledTextureViews : public TextureViewTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TextureViewTest::SetUp());
+    if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
+    array_ = make(4, sampledLevels, 0, D3D10_BIND_SHADER_RESOURCE);
+    cube_ = make(6, 1, D3D10_RESOURCE_MISC_TEXTURECUBE, D3D10_BIND_SHADER_RESOURCE);
+    single_ = make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE);
+    ASSERT_NE(array_, nullptr);
+    ASSERT_NE(cube_, nullptr);
+    ASSERT_NE(single_, nullptr);
   }
+
+ public:
+  ID3D10Texture2D* array_ = nullptr;
+  ID3D10Texture2D* cube_ = nullptr;
+  ID3D10Texture2D* single_ = nullptr;
+};
+
+struct SampledViewCase {
+  const char* name;
+  ID3D10Texture2D* SampledTextureViews::*texture;
+  D3D10_SRV_DIMENSION dimension;
+  UINT mostDetailed, levels, firstSlice, slices;
+  UINT sampledSlice;  // of the view
+  UINT expected;      // subresource of the texture
+};
+
+const SampledViewCase sampledViews[] = {
+    {"slices 1..2, first", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 0, 1 * sampledLevels},
+    {"slices 1..2, second", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 1, 2 * sampledLevels},
+    {"slices 1..2 of level 1", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 1, 1, 2, 1, 2 * sampledLevels + 1},
+    {"last slice alone", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 3, 1, 0, 3 * sampledLevels},
+    {"array as a plain texture, level 1", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2D, 1, 1, 0, 0, 0, 1},
+    {"one cube face", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 4, 1, 0, 4},
+    {"cube as six slices", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 6, 5, 5},
+    {"cube as a plain texture", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, 0, 0},
+    {"plain texture as an array of one", &SampledTextureViews::single_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 1, 0, 0},
+};
+
+class TextureViewSampling : public SampledTextureViews, public ::testing::WithParamInterface<SampledViewCase> {};
+
+TEST_P(TextureViewSampling, ShowsTheSlicesAndLevelsOfTheView) {
+  const SampledViewCase& test = GetParam();
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, test.dimension, {}};
+  desc.Texture2DArray = {test.mostDetailed, test.levels, test.firstSlice, test.slices};
+  ID3D10ShaderResourceView* view = nullptr;
+  ASSERT_EQ(device_->CreateShaderResourceView(this->*test.texture, &desc, &view), S_OK);
+  keep(view);
+  EXPECT_EQ(sampled(view, test.dimension == D3D10_SRV_DIMENSION_TEXTURE2DARRAY, test.sampledSlice),
+            colourOf(test.expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewSampling, ::testing::ValuesIn(sampledViews),
+                         tavrin::test::caseName<SampledViewCase>);
 
 TEST_F(TextureViewTest, AViewOfPartOfATextureOutlivesTheProgramsLastReferenceToIt) {
   if (!driverHasTextureViews()) GTEST_SKIP() << "the driver has no texture views";
