@@ -229,94 +229,110 @@ TEST_F(TextureViewTest, AViewOfPartOfATextureOutlivesTheProgramsLastReferenceToI
   EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), textures - 1);
 }
 
-TEST_F(TextureViewTest, TypelessTexelsSampleAsTheViewsFormatReadsThem) {
+// An sRGB-encoded channel decoded to linear.
+int decoded(std::uint8_t encoded) {
+  const double value = encoded / 255.0;
+  const double linear = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  return static_cast<int>(linear * 255.0 + 0.5);
+}
+
+struct TypelessViewCase {
+  const char* name;
+  DXGI_FORMAT format;
+  bool needsTextureViews;
+  std::array<int, 4> expected;
+};
+
+const TypelessViewCase typelessViewCases[] = {
+    {"unorm", DXGI_FORMAT_R8G8B8A8_UNORM, false, {128, 64, 188, 255}},
+    {"sRGB", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, true, {decoded(128), decoded(64), decoded(188), 255}},
+};
+
+class TextureViewTypelessTexels : public TextureViewTest, public ::testing::WithParamInterface<TypelessViewCase> {};
+
+TEST_P(TextureViewTypelessTexels, SampleAsTheViewsFormatReadsThem) {
   const Texel bytes{128, 64, 188, 255};
   ID3D10Texture2D* texture =
       make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS, &bytes);
   ASSERT_NE(texture, nullptr);
-  auto decoded = [](std::uint8_t encoded) {
-    const double value = encoded / 255.0;
-    const double linear = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    return static_cast<int>(linear * 255.0 + 0.5);
-  };
-  struct Case {
-    const char* name;
-    DXGI_FORMAT format;
-    bool needsTextureViews;
-    std::array<int, 4> expected;
-  };
-  const Case cases[] = {
-      {"unorm", DXGI_FORMAT_R8G8B8A8_UNORM, false, {128, 64, 188, 255}},
-      {"sRGB", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, true, {decoded(128), decoded(64), decoded(188), 255}},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
-    desc.Texture2D = {0, 1};
-    ID3D10ShaderResourceView* view = nullptr;
-    const bool supported = driverHasTextureViews() || !test.needsTextureViews;
-    ASSERT_EQ(device_->CreateShaderResourceView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
-    if (!supported) continue;
-    keep(view);
-    D3D10_SHADER_RESOURCE_VIEW_DESC described{};
-    view->GetDesc(&described);
-    EXPECT_EQ(described.Format, test.format);
-    const Texel shown = sampled(view, false, 0);
-    for (int channel = 0; channel < 4; ++channel) {
-      EXPECT_NEAR(shown[channel], test.expected[channel], 1) << "channel " << channel;
-    }
+  const TypelessViewCase& test = GetParam();
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, D3D10_SRV_DIMENSION_TEXTURE2D, {}};
+  desc.Texture2D = {0, 1};
+  ID3D10ShaderResourceView* view = nullptr;
+  const bool supported = driverHasTextureViews() || !test.needsTextureViews;
+  ASSERT_EQ(device_->CreateShaderResourceView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+  if (!supported) return;
+  keep(view);
+  D3D10_SHADER_RESOURCE_VIEW_DESC described{};
+  view->GetDesc(&described);
+  EXPECT_EQ(described.Format, test.format);
+  const Texel shown = sampled(view, false, 0);
+  for (int channel = 0; channel < 4; ++channel) {
+    EXPECT_NEAR(shown[channel], test.expected[channel], 1) << "channel " << channel;
   }
 }
 
-TEST_F(TextureViewTest, ClearsOfTargetViewsOfSeveralSlicesReachThoseSlicesAlone) {
-  const bool views = driverHasTextureViews();
-  struct Case {
-    const char* name;
-    UINT slices;
-    UINT misc;
-    DXGI_FORMAT format;
-    DXGI_FORMAT viewFormat;
-    UINT firstSlice, count;
-    bool needsTextureViews;
-    Texel cleared;
-  };
-  // Half green is 128 in unorm and 188 encoded as sRGB.
-  const Texel unorm{255, 128, 0, 255}, srgb{255, 188, 0, 255};
-  const Case cases[] = {
-      {"slices 1..2 of 4", 4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 1, 2, true, unorm},
-      {"every slice, layered", 3, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0, 3, false, unorm},
-      {"cube as six slices", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0,
-       6, false, unorm},
-      {"cube faces 2..4", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 2, 3,
-       true, unorm},
-      {"typeless slices 0..1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 0, 2, true,
-       unorm},
-      {"typeless slice 1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1, false,
-       unorm},
-      {"typeless slice 2 as sRGB", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 2, 1, true,
-       srgb},
-  };
-  const FLOAT clear[4] = {1.0f, 0.5f, 0.0f, 1.0f};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    ID3D10Texture2D* texture = make(test.slices, 2, test.misc, D3D10_BIND_RENDER_TARGET, test.format);
-    ASSERT_NE(texture, nullptr);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{test.viewFormat, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
-    desc.Texture2DArray = {0, test.firstSlice, test.count};
-    ID3D10RenderTargetView* view = nullptr;
-    const bool supported = views || !test.needsTextureViews;
-    ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
-    if (!supported) continue;
-    keep(view);
-    device_->ClearRenderTargetView(view, clear);
-    for (UINT slice = 0; slice < test.slices; ++slice) {
-      const bool inView = slice >= test.firstSlice && slice < test.firstSlice + test.count;
-      EXPECT_EQ(readTexels(texture, slice * 2), solid(inView ? test.cleared : colourOf(slice * 2), size))
-          << "slice " << slice;
-      EXPECT_EQ(readTexels(texture, slice * 2 + 1), solid(colourOf(slice * 2 + 1), size / 2)) << "level 1 of " << slice;
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(Formats, TextureViewTypelessTexels, ::testing::ValuesIn(typelessViewCases),
+                         tavrin::test::caseName<TypelessViewCase>);
 
+// Half green is 128 in unorm and 188 encoded as sRGB.
+const Texel unorm{255, 128, 0, 255}, srgb{255, 188, 0, 255};
+
+struct SliceClearCase {
+  const char* name;
+  UINT slices;
+  UINT misc;
+  DXGI_FORMAT format;
+  DXGI_FORMAT viewFormat;
+  UINT firstSlice, count;
+  bool needsTextureViews;
+  Texel cleared;
+};
+
+const SliceClearCase sliceClearCases[] = {
+    {"slices 1..2 of 4", 4, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 1, 2, true, unorm},
+    {"every slice, layered", 3, 0, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0, 3, false, unorm},
+    {"cube as six slices", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 0,
+     6, false, unorm},
+    {"cube faces 2..4", 6, D3D10_RESOURCE_MISC_TEXTURECUBE, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_UNKNOWN, 2, 3,
+     true, unorm},
+    {"typeless slices 0..1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 0, 2, true,
+     unorm},
+    {"typeless slice 1 as unorm", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1, false,
+     unorm},
+    {"typeless slice 2 as sRGB", 3, 0, DXGI_FORMAT_R8G8B8A8_TYPELESS, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 2, 1, true,
+     srgb},
+};
+
+class TextureViewSliceClear : public TextureViewTest, public ::testing::WithParamInterface<SliceClearCase> {};
+
+TEST_P(TextureViewSliceClear, ReachesThoseSlicesAlone) {
+  const bool views = driverHasTextureViews();
+  const FLOAT clear[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+  const SliceClearCase& test = GetParam();
+  ID3D10Texture2D* texture = make(test.slices, 2, test.misc, D3D10_BIND_RENDER_TARGET, test.format);
+  ASSERT_NE(texture, nullptr);
+  D3D10_RENDER_TARGET_VIEW_DESC desc{test.viewFormat, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, test.firstSlice, test.count};
+  ID3D10RenderTargetView* view = nullptr;
+  const bool supported = views || !test.needsTextureViews;
+  ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+  if (!supported) return;
+  keep(view);
+  device_->ClearRenderTargetView(view, clear);
+  for (UINT slice = 0; slice < test.slices; ++slice) {
+    const bool inView = slice >= test.firstSlice && slice < test.firstSlice + test.count;
+    EXPECT_EQ(readTexels(texture, slice * 2), solid(inView ? test.cleared : colourOf(slice * 2), size))
+        << "slice " << slice;
+    EXPECT_EQ(readTexels(texture, slice * 2 + 1), solid(colourOf(slice * 2 + 1), size / 2)) << "level 1 of " << slice;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewSliceClear, ::testing::ValuesIn(sliceClearCases),
+                         tavrin::test::caseName<SliceClearCase>);
+
+TEST_F(TextureViewTest, ClearsOfDepthViewsOfSeveralSlicesReachThoseSlicesAlone) {
+  const bool views = driverHasTextureViews();
   std::vector<float> depths(4 * size * size, 0.75f);
   std::vector<D3D10_SUBRESOURCE_DATA> data(4, D3D10_SUBRESOURCE_DATA{depths.data(), size * 4, 0});
   const D3D10_TEXTURE2D_DESC depthDesc{size, size, 1, 4, DXGI_FORMAT_D32_FLOAT, {1, 0}, D3D10_USAGE_DEFAULT,
