@@ -569,7 +569,7 @@ TEST_F(MultisampleTest, MultisampledTexturesCannotBeMapped) {
   EXPECT_EQ(mapped.pData, nullptr);
 }
 
-class MultisampledViews : public MultisampleTest {
+class MultisampledViewTextures : public MultisampleTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MultisampleTest::SetUp());
@@ -592,23 +592,23 @@ class MultisampledViews : public MultisampleTest {
 
 struct MultisampledTargetCase {
   const char* name;
-  ID3D10Texture2D* MultisampledViews::*texture;
+  ID3D10Texture2D* MultisampledViewTextures::*texture;
   D3D10_RTV_DIMENSION dimension;
   UINT first, count;
   HRESULT expected;
 };
 
 const MultisampledTargetCase multisampledTargets[] = {
-    {"multisampled", &MultisampledViews::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
-    {"a slice of an array", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 2, 1, S_OK},
-    {"a slice past the end", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 3, 1, E_INVALIDARG},
-    {"several slices", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 0, 2, E_NOTIMPL},
-    {"a plain array of all", &MultisampledViews::array_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
-    {"single-sampled view of samples", &MultisampledViews::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
-    {"multisampled view of one sample", &MultisampledViews::single_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+    {"multisampled", &MultisampledViewTextures::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+    {"a slice of an array", &MultisampledViewTextures::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 2, 1, S_OK},
+    {"a slice past the end", &MultisampledViewTextures::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 3, 1, E_INVALIDARG},
+    {"several slices", &MultisampledViewTextures::array_, D3D10_RTV_DIMENSION_TEXTURE2DMSARRAY, 0, 2, E_NOTIMPL},
+    {"a plain array of all", &MultisampledViewTextures::array_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+    {"single-sampled view of samples", &MultisampledViewTextures::multisampled_, D3D10_RTV_DIMENSION_TEXTURE2D, 0, 0, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViewTextures::single_, D3D10_RTV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
 };
 
-class MultisampledTargetViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledTargetCase> {};
+class MultisampledTargetViews : public MultisampledViewTextures, public ::testing::WithParamInterface<MultisampledTargetCase> {};
 
 TEST_P(MultisampledTargetViews, FollowTheSampleCount) {
   const MultisampledTargetCase& test = GetParam();
@@ -627,22 +627,22 @@ INSTANTIATE_TEST_SUITE_P(Views, MultisampledTargetViews, ::testing::ValuesIn(mul
 
 struct MultisampledResourceCase {
   const char* name;
-  ID3D10Texture2D* MultisampledViews::*texture;
+  ID3D10Texture2D* MultisampledViewTextures::*texture;
   D3D10_SRV_DIMENSION dimension;
   UINT first, count;
   HRESULT expected;
 };
 
 const MultisampledResourceCase multisampledResources[] = {
-    {"multisampled", &MultisampledViews::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
-    {"the whole array", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 0, 3, S_OK},
-    {"slices past the end", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 3, E_INVALIDARG},
-    {"part of the array", &MultisampledViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 2, E_NOTIMPL},
-    {"single-sampled view of samples", &MultisampledViews::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, E_INVALIDARG},
-    {"multisampled view of one sample", &MultisampledViews::single_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
+    {"multisampled", &MultisampledViewTextures::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, S_OK},
+    {"the whole array", &MultisampledViewTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 0, 3, S_OK},
+    {"slices past the end", &MultisampledViewTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 3, E_INVALIDARG},
+    {"part of the array", &MultisampledViewTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY, 1, 2, E_NOTIMPL},
+    {"single-sampled view of samples", &MultisampledViewTextures::multisampled_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViewTextures::single_, D3D10_SRV_DIMENSION_TEXTURE2DMS, 0, 0, E_INVALIDARG},
 };
 
-class MultisampledResourceViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledResourceCase> {};
+class MultisampledResourceViews : public MultisampledViewTextures, public ::testing::WithParamInterface<MultisampledResourceCase> {};
 
 TEST_P(MultisampledResourceViews, FollowTheSampleCount) {
   const MultisampledResourceCase& test = GetParam();
@@ -661,18 +661,18 @@ INSTANTIATE_TEST_SUITE_P(Views, MultisampledResourceViews, ::testing::ValuesIn(m
 
 struct MultisampledDepthCase {
   const char* name;
-  ID3D10Texture2D* MultisampledViews::*texture;
+  ID3D10Texture2D* MultisampledViewTextures::*texture;
   D3D10_DSV_DIMENSION dimension;
   HRESULT expected;
 };
 
 const MultisampledDepthCase multisampledDepths[] = {
-    {"multisampled", &MultisampledViews::depth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, S_OK},
-    {"single-sampled view of samples", &MultisampledViews::depth_, D3D10_DSV_DIMENSION_TEXTURE2D, E_INVALIDARG},
-    {"multisampled view of one sample", &MultisampledViews::singleDepth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, E_INVALIDARG},
+    {"multisampled", &MultisampledViewTextures::depth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, S_OK},
+    {"single-sampled view of samples", &MultisampledViewTextures::depth_, D3D10_DSV_DIMENSION_TEXTURE2D, E_INVALIDARG},
+    {"multisampled view of one sample", &MultisampledViewTextures::singleDepth_, D3D10_DSV_DIMENSION_TEXTURE2DMS, E_INVALIDARG},
 };
 
-class MultisampledDepthViews : public MultisampledViews, public ::testing::WithParamInterface<MultisampledDepthCase> {};
+class MultisampledDepthViews : public MultisampledViewTextures, public ::testing::WithParamInterface<MultisampledDepthCase> {};
 
 TEST_P(MultisampledDepthViews, FollowTheSampleCount) {
   const MultisampledDepthCase& test = GetParam();

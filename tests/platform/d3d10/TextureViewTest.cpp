@@ -149,7 +149,7 @@ class TextureViewTest : public KeptObjectsTest {
 // The levels of the sampled array.
 constexpr UINT sampledLevels = 2;
 
-class SampledTextureViews : public TextureViewTest {
+class TextureViewSampledTextures : public TextureViewTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(TextureViewTest::SetUp());
@@ -170,7 +170,7 @@ class SampledTextureViews : public TextureViewTest {
 
 struct SampledViewCase {
   const char* name;
-  ID3D10Texture2D* SampledTextureViews::*texture;
+  ID3D10Texture2D* TextureViewSampledTextures::*texture;
   D3D10_SRV_DIMENSION dimension;
   UINT mostDetailed, levels, firstSlice, slices;
   UINT sampledSlice;  // of the view
@@ -178,18 +178,18 @@ struct SampledViewCase {
 };
 
 const SampledViewCase sampledViews[] = {
-    {"slices 1..2, first", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 0, 1 * sampledLevels},
-    {"slices 1..2, second", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 1, 2 * sampledLevels},
-    {"slices 1..2 of level 1", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 1, 1, 2, 1, 2 * sampledLevels + 1},
-    {"last slice alone", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 3, 1, 0, 3 * sampledLevels},
-    {"array as a plain texture, level 1", &SampledTextureViews::array_, D3D10_SRV_DIMENSION_TEXTURE2D, 1, 1, 0, 0, 0, 1},
-    {"one cube face", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 4, 1, 0, 4},
-    {"cube as six slices", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 6, 5, 5},
-    {"cube as a plain texture", &SampledTextureViews::cube_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, 0, 0},
-    {"plain texture as an array of one", &SampledTextureViews::single_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 1, 0, 0},
+    {"slices 1..2, first", &TextureViewSampledTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 0, 1 * sampledLevels},
+    {"slices 1..2, second", &TextureViewSampledTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 2, 1, 2, 1, 2 * sampledLevels},
+    {"slices 1..2 of level 1", &TextureViewSampledTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 1, 1, 2, 1, 2 * sampledLevels + 1},
+    {"last slice alone", &TextureViewSampledTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 3, 1, 0, 3 * sampledLevels},
+    {"array as a plain texture, level 1", &TextureViewSampledTextures::array_, D3D10_SRV_DIMENSION_TEXTURE2D, 1, 1, 0, 0, 0, 1},
+    {"one cube face", &TextureViewSampledTextures::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 4, 1, 0, 4},
+    {"cube as six slices", &TextureViewSampledTextures::cube_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 6, 5, 5},
+    {"cube as a plain texture", &TextureViewSampledTextures::cube_, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 1, 0, 0, 0, 0},
+    {"plain texture as an array of one", &TextureViewSampledTextures::single_, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 0, 1, 0, 0},
 };
 
-class TextureViewSampling : public SampledTextureViews, public ::testing::WithParamInterface<SampledViewCase> {};
+class TextureViewSampling : public TextureViewSampledTextures, public ::testing::WithParamInterface<SampledViewCase> {};
 
 TEST_P(TextureViewSampling, ShowsTheSlicesAndLevelsOfTheView) {
   const SampledViewCase& test = GetParam();
@@ -400,65 +400,92 @@ TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
   }
 }
 
-TEST_F(TextureViewTest, RefusedViewsLeaveNoObject) {
-  ID3D10Texture2D* array = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
-  ID3D10Texture2D* typeless =
-      make(4, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
-  ASSERT_NE(array, nullptr);
-  ASSERT_NE(typeless, nullptr);
-  struct ResourceCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    DXGI_FORMAT format;
-    D3D10_SRV_DIMENSION dimension;
-    UINT firstSlice, slices;
-  };
-  const ResourceCase resourceViews[] = {
-      {"slices past the end", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 3, 2},
-      {"first slice past the end", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 4, 1},
-      {"a typed texture in another member of its family", array, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB,
-       D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
-      {"another family", typeless, DXGI_FORMAT_R16G16_UNORM, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
-      {"a typeless view", typeless, DXGI_FORMAT_R8G8B8A8_TYPELESS, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
-      {"a typeless texture untyped", typeless, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
-      {"a cube of an array", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 0},
-  };
-  for (const ResourceCase& test : resourceViews) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
-    desc.Texture2DArray = {0, 1, test.firstSlice, test.slices};
-    auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
-    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), E_INVALIDARG);
-    EXPECT_EQ(view, nullptr);
+class TextureViewRefusals : public TextureViewTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TextureViewTest::SetUp());
+    array_ = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+    typeless_ =
+        make(4, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
+    ASSERT_NE(array_, nullptr);
+    ASSERT_NE(typeless_, nullptr);
   }
-  ID3D10ShaderResourceView* untyped = reinterpret_cast<ID3D10ShaderResourceView*>(typeless);
-  EXPECT_EQ(device_->CreateShaderResourceView(typeless, nullptr, &untyped), E_INVALIDARG);
-  EXPECT_EQ(untyped, nullptr);
 
-  struct TargetCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    DXGI_FORMAT format;
-    UINT mip, firstSlice, slices;
-  };
-  const TargetCase targets[] = {
-      {"slices past the end", array, DXGI_FORMAT_UNKNOWN, 0, 3, 2},
-      {"no slices", array, DXGI_FORMAT_UNKNOWN, 0, 1, 0},
-      {"level past the end", array, DXGI_FORMAT_UNKNOWN, 2, 0, 2},
-      {"a format that cannot be drawn", typeless, DXGI_FORMAT_R8G8B8A8_SNORM, 0, 0, 2},
-      {"another family", typeless, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, 2},
-      {"a typeless texture untyped", typeless, DXGI_FORMAT_UNKNOWN, 0, 0, 2},
-  };
-  for (const TargetCase& test : targets) {
-    SCOPED_TRACE(test.name);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
-    desc.Texture2DArray = {test.mip, test.firstSlice, test.slices};
-    auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
-    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), E_INVALIDARG);
-    EXPECT_EQ(view, nullptr);
-  }
+ public:
+  ID3D10Texture2D* array_ = nullptr;
+  ID3D10Texture2D* typeless_ = nullptr;
+};
+
+struct RefusedResourceViewCase {
+  const char* name;
+  ID3D10Texture2D* TextureViewRefusals::*texture;
+  DXGI_FORMAT format;
+  D3D10_SRV_DIMENSION dimension;
+  UINT firstSlice, slices;
+};
+
+const RefusedResourceViewCase refusedResourceViews[] = {
+    {"slices past the end", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 3, 2},
+    {"first slice past the end", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 4, 1},
+    {"a typed texture in another member of its family", &TextureViewRefusals::array_, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB,
+     D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+    {"another family", &TextureViewRefusals::typeless_, DXGI_FORMAT_R16G16_UNORM, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+    {"a typeless view", &TextureViewRefusals::typeless_, DXGI_FORMAT_R8G8B8A8_TYPELESS, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+    {"a typeless texture untyped", &TextureViewRefusals::typeless_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 4},
+    {"a cube of an array", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURECUBE, 0, 0},
+};
+
+class TextureViewRefusedResourceViews : public TextureViewRefusals, public ::testing::WithParamInterface<RefusedResourceViewCase> {};
+
+TEST_P(TextureViewRefusedResourceViews, LeaveNoObject) {
+  const RefusedResourceViewCase& test = GetParam();
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
+  desc.Texture2DArray = {0, 1, test.firstSlice, test.slices};
+  auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+  EXPECT_EQ(device_->CreateShaderResourceView(this->*test.texture, &desc, &view), E_INVALIDARG);
+  EXPECT_EQ(view, nullptr);
   EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewRefusedResourceViews, ::testing::ValuesIn(refusedResourceViews),
+                         tavrin::test::caseName<RefusedResourceViewCase>);
+
+struct RefusedTargetViewCase {
+  const char* name;
+  ID3D10Texture2D* TextureViewRefusals::*texture;
+  DXGI_FORMAT format;
+  UINT mip, firstSlice, slices;
+};
+
+const RefusedTargetViewCase refusedTargetViews[] = {
+    {"slices past the end", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, 0, 3, 2},
+    {"no slices", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, 0, 1, 0},
+    {"level past the end", &TextureViewRefusals::array_, DXGI_FORMAT_UNKNOWN, 2, 0, 2},
+    {"a format that cannot be drawn", &TextureViewRefusals::typeless_, DXGI_FORMAT_R8G8B8A8_SNORM, 0, 0, 2},
+    {"another family", &TextureViewRefusals::typeless_, DXGI_FORMAT_B8G8R8A8_UNORM, 0, 0, 2},
+    {"a typeless texture untyped", &TextureViewRefusals::typeless_, DXGI_FORMAT_UNKNOWN, 0, 0, 2},
+};
+
+class TextureViewRefusedTargetViews : public TextureViewRefusals, public ::testing::WithParamInterface<RefusedTargetViewCase> {};
+
+TEST_P(TextureViewRefusedTargetViews, LeaveNoObject) {
+  const RefusedTargetViewCase& test = GetParam();
+  D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {test.mip, test.firstSlice, test.slices};
+  auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+  EXPECT_EQ(device_->CreateRenderTargetView(this->*test.texture, &desc, &view), E_INVALIDARG);
+  EXPECT_EQ(view, nullptr);
   EXPECT_EQ(platform::testing::liveObjects("ID3D10RenderTargetView"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewRefusedTargetViews, ::testing::ValuesIn(refusedTargetViews),
+                         tavrin::test::caseName<RefusedTargetViewCase>);
+
+TEST_F(TextureViewRefusals, ADefaultViewOfATypelessTextureIsRefused) {
+  ID3D10ShaderResourceView* untyped = reinterpret_cast<ID3D10ShaderResourceView*>(typeless_);
+  EXPECT_EQ(device_->CreateShaderResourceView(typeless_, nullptr, &untyped), E_INVALIDARG);
+  EXPECT_EQ(untyped, nullptr);
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), 0);
 }
 
 // The views a driver without ARB_texture_view cannot show, and those it can: a level range,
