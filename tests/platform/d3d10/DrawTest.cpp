@@ -520,46 +520,52 @@ class TextureReadbackTest : public GraphicsTest {
   ID3D10Device* device_ = nullptr;
 };
 
-TEST_F(TextureReadbackTest, EachFormatUploadsAsItsTexels) {
-  const std::uint8_t opaqueRed[4] = {0, 0, 255, 0};  // B, G, R, X
-  std::vector<std::uint8_t> bc1(8, 0);
-  bc1[0] = 0x00;  // colour 0 = 0xF800 (red), colour 1 = 0; every index 0
-  bc1[1] = 0xF8;
-  const FormatCase cases[] = {
-      {DXGI_FORMAT_R8G8B8A8_UNORM, {10, 20, 30, 40}, {10, 20, 30, 40}},
-      {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, {10, 20, 30, 40}, {10, 20, 30, 40}},
-      {DXGI_FORMAT_B8G8R8A8_UNORM, {10, 20, 30, 40}, {30, 20, 10, 40}},
-      {DXGI_FORMAT_B8G8R8X8_UNORM, {opaqueRed, opaqueRed + 4}, {255, 0, 0, 255}},
-      {DXGI_FORMAT_R8_UNORM, {200}, {200, 0, 0, 255}},
-      {DXGI_FORMAT_R8G8_UNORM, {200, 100}, {200, 100, 0, 255}},
-      {DXGI_FORMAT_R32_FLOAT, {0x00, 0x00, 0x80, 0x3F}, {255, 0, 0, 255}},
-      {DXGI_FORMAT_BC1_UNORM, bc1, {255, 0, 0, 255}},
-  };
-  for (const FormatCase& format : cases) {
-    SCOPED_TRACE(format.format);
-    const bool blocks = format.format == DXGI_FORMAT_BC1_UNORM;
-    const UINT side = 4;
-    const std::size_t texelBytes = format.texel.size();
-    std::vector<std::uint8_t> level0, level1;
-    const UINT pitch0 = blocks ? 8 : static_cast<UINT>(side * texelBytes);
-    const UINT pitch1 = blocks ? 8 : static_cast<UINT>(2 * texelBytes);
-    for (UINT i = 0; i < (blocks ? 1 : side * side); ++i) level0.insert(level0.end(), format.texel.begin(), format.texel.end());
-    for (UINT i = 0; i < (blocks ? 1 : 4); ++i) level1.insert(level1.end(), format.texel.begin(), format.texel.end());
-    const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), pitch0, 0}, {level1.data(), pitch1, 0}};
-    const D3D10_TEXTURE2D_DESC desc{side, side, 2, 1, format.format, {1, 0}, D3D10_USAGE_IMMUTABLE,
-                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
-    ID3D10Texture2D* texture = nullptr;
-    ASSERT_EQ(device_->CreateTexture2D(&desc, data, &texture), S_OK);
-    for (UINT level = 0; level < 2; ++level) {
-      Frame texels;
-      ASSERT_TRUE(platform::testing::readTexture(texture, level, texels));
-      EXPECT_EQ(texels.width, int(side >> level));
-      EXPECT_EQ(texels.pixel(0, 0), format.expected);
-      EXPECT_EQ(texels.pixel(texels.width - 1, texels.height - 1), format.expected);
-    }
-    texture->Release();
+const std::uint8_t opaqueRed[4] = {0, 0, 255, 0};  // B, G, R, X
+// colour 0 = 0xF800 (red), colour 1 = 0; every index 0
+const std::vector<std::uint8_t> bc1 = {0x00, 0xF8, 0, 0, 0, 0, 0, 0};
+
+const FormatCase uploadedFormats[] = {
+    {DXGI_FORMAT_R8G8B8A8_UNORM, {10, 20, 30, 40}, {10, 20, 30, 40}},
+    {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, {10, 20, 30, 40}, {10, 20, 30, 40}},
+    {DXGI_FORMAT_B8G8R8A8_UNORM, {10, 20, 30, 40}, {30, 20, 10, 40}},
+    {DXGI_FORMAT_B8G8R8X8_UNORM, {opaqueRed, opaqueRed + 4}, {255, 0, 0, 255}},
+    {DXGI_FORMAT_R8_UNORM, {200}, {200, 0, 0, 255}},
+    {DXGI_FORMAT_R8G8_UNORM, {200, 100}, {200, 100, 0, 255}},
+    {DXGI_FORMAT_R32_FLOAT, {0x00, 0x00, 0x80, 0x3F}, {255, 0, 0, 255}},
+    {DXGI_FORMAT_BC1_UNORM, bc1, {255, 0, 0, 255}},
+};
+
+class UploadedFormat : public TextureReadbackTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(UploadedFormat, UploadsAsItsTexels) {
+  const FormatCase& format = GetParam();
+  const bool blocks = format.format == DXGI_FORMAT_BC1_UNORM;
+  const UINT side = 4;
+  const std::size_t texelBytes = format.texel.size();
+  std::vector<std::uint8_t> level0, level1;
+  const UINT pitch0 = blocks ? 8 : static_cast<UINT>(side * texelBytes);
+  const UINT pitch1 = blocks ? 8 : static_cast<UINT>(2 * texelBytes);
+  for (UINT i = 0; i < (blocks ? 1 : side * side); ++i) level0.insert(level0.end(), format.texel.begin(), format.texel.end());
+  for (UINT i = 0; i < (blocks ? 1 : 4); ++i) level1.insert(level1.end(), format.texel.begin(), format.texel.end());
+  const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), pitch0, 0}, {level1.data(), pitch1, 0}};
+  const D3D10_TEXTURE2D_DESC desc{side, side, 2, 1, format.format, {1, 0}, D3D10_USAGE_IMMUTABLE,
+                                  D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  ID3D10Texture2D* texture = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, data, &texture), S_OK);
+  for (UINT level = 0; level < 2; ++level) {
+    Frame texels;
+    ASSERT_TRUE(platform::testing::readTexture(texture, level, texels));
+    EXPECT_EQ(texels.width, int(side >> level));
+    EXPECT_EQ(texels.pixel(0, 0), format.expected);
+    EXPECT_EQ(texels.pixel(texels.width - 1, texels.height - 1), format.expected);
   }
+  texture->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, UploadedFormat, ::testing::ValuesIn(uploadedFormats),
+    [](const ::testing::TestParamInfo<FormatCase>& format) { return "Format" + std::to_string(format.param.format); });
+
 
 TEST_F(TextureReadbackTest, MipLevelsKeepTheirOwnDataAndRowOrder) {
   std::vector<std::uint8_t> top(8 * 8 * 4, 0), second(4 * 4 * 4, 0);
@@ -591,27 +597,34 @@ TEST_F(TextureReadbackTest, MipLevelsKeepTheirOwnDataAndRowOrder) {
   texture->Release();
 }
 
-TEST_F(TextureReadbackTest, SrgbTargetsStoreTheClearColourEncoded) {
-  const struct {
-    DXGI_FORMAT format;
-    std::uint8_t stored;
-  } cases[] = {{DXGI_FORMAT_R8G8B8A8_UNORM, 128}, {DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 188}};
-  for (const auto& target : cases) {
-    SCOPED_TRACE(target.format);
-    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, target.format, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
-    ID3D10Texture2D* texture = nullptr;
-    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
-    ID3D10RenderTargetView* view = nullptr;
-    ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
-    const FLOAT half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
-    device_->ClearRenderTargetView(view, half);
-    Frame texels;
-    ASSERT_TRUE(platform::testing::readTexture(texture, 0, texels));
-    EXPECT_NEAR(texels.pixel(2, 2)[0], target.stored, 1);
-    view->Release();
-    texture->Release();
-  }
+struct ClearedTargetCase {
+  DXGI_FORMAT format;
+  std::uint8_t stored;
+};
+
+class ClearedTarget : public TextureReadbackTest, public ::testing::WithParamInterface<ClearedTargetCase> {};
+
+TEST_P(ClearedTarget, StoresTheClearColourEncodedInAnSrgbFormat) {
+  const ClearedTargetCase& target = GetParam();
+  const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, target.format, {1, 0}, D3D10_USAGE_DEFAULT, D3D10_BIND_RENDER_TARGET, 0, 0};
+  ID3D10Texture2D* texture = nullptr;
+  ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
+  ID3D10RenderTargetView* view = nullptr;
+  ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
+  const FLOAT half[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+  device_->ClearRenderTargetView(view, half);
+  Frame texels;
+  ASSERT_TRUE(platform::testing::readTexture(texture, 0, texels));
+  EXPECT_NEAR(texels.pixel(2, 2)[0], target.stored, 1);
+  view->Release();
+  texture->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ClearedTarget,
+    ::testing::Values(ClearedTargetCase{DXGI_FORMAT_R8G8B8A8_UNORM, 128},
+                      ClearedTargetCase{DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 188}),
+    [](const ::testing::TestParamInfo<ClearedTargetCase>& target) { return "Format" + std::to_string(target.param.format); });
 
 }  // namespace
 }  // namespace graphics_test
