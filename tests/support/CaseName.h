@@ -9,13 +9,17 @@
 
 namespace tavrin::test {
 
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& testCase) {
-  std::string name = testCase.param.name;
-  for (char& c : name) {
+// `text` with every character a test name may not hold turned into '_'.
+inline std::string testName(std::string text) {
+  for (char& c : text) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
-  return name;
+  return text;
+}
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& testCase) {
+  return testName(testCase.param.name);
 }
 
 }  // namespace tavrin::test

@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <tuple>
 
+#include "CaseName.h"
 #include "common/ShaderBytecode.h"
 
 namespace graphics_test {
@@ -88,13 +91,16 @@ enum class Target { Window, Texture };
 
 // Every drawing case runs on the window's back buffer and on a texture of a device without
 // a window: both must show D3D's conventions.
-class DrawTest : public GraphicsTest, public ::testing::WithParamInterface<Target> {
+class DrawFixture : public GraphicsTest {
  protected:
+  virtual Target target() const = 0;
+
   void SetUp() override {
     GraphicsTest::SetUp();
-    if (GetParam() == Target::Window) {
-      window_ = std::make_unique<TestWindow>(size, size);
-      ASSERT_NO_FATAL_FAILURE(createPresentingDevice(window_->handle(), size, size, swapChain_, device_, colour_));
+    if (target() == Target::Window) {
+      if (SuiteWindow::get() == nullptr) window_ = std::make_unique<TestWindow>(size, size);
+      const HWND window = window_ != nullptr ? window_->handle() : SuiteWindow::get()->handle();
+      ASSERT_NO_FATAL_FAILURE(createPresentingDevice(window, size, size, swapChain_, device_, colour_));
     } else {
       ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
       const D3D10_TEXTURE2D_DESC desc{size, size, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
@@ -191,6 +197,31 @@ class DrawTest : public GraphicsTest, public ::testing::WithParamInterface<Targe
   ID3D10Buffer* constants_ = nullptr;
 };
 
+class DrawTest : public DrawFixture, public ::testing::WithParamInterface<Target> {
+ protected:
+  Target target() const override { return GetParam(); }
+};
+
+// A table of drawing cases, each row on both targets; the rows on the window share one.
+template <typename Row>
+class DrawTable : public DrawFixture, public ::testing::WithParamInterface<std::tuple<Target, Row>> {
+ public:
+  static void SetUpTestSuite() { SuiteWindow::open(size, size); }
+  static void TearDownTestSuite() { SuiteWindow::close(); }
+
+ protected:
+  Target target() const override { return std::get<0>(this->GetParam()); }
+  const Row& row() const { return std::get<1>(this->GetParam()); }
+};
+
+const char* nameOf(Target target) { return target == Target::Window ? "Window" : "Texture"; }
+
+// A row named after its target and its own name.
+template <typename Row>
+std::string drawCaseName(const ::testing::TestParamInfo<std::tuple<Target, Row>>& drawn) {
+  return tavrin::test::testName(std::string(nameOf(std::get<0>(drawn.param))) + "_" + std::get<1>(drawn.param).name);
+}
+
 const Pixel black{0, 0, 0, 255};
 const Pixel red{255, 0, 0, 255};
 const Pixel green{0, 255, 0, 255};
@@ -214,80 +245,100 @@ TEST_P(DrawTest, ViewportCountsRowsFromTheTop) {
   EXPECT_EQ(frame.pixel(32, 40), black);
 }
 
-TEST_P(DrawTest, CounterClockwiseTrianglesAreCulledAsBackFaces) {
-  const struct {
-    D3D10_CULL_MODE cull;
-    BOOL counterClockwiseFront;
-    bool reversed;
-    bool drawn;
-  } cases[] = {{D3D10_CULL_BACK, FALSE, false, true},
-               {D3D10_CULL_BACK, FALSE, true, false},
-               {D3D10_CULL_FRONT, FALSE, false, false},
-               {D3D10_CULL_BACK, TRUE, true, true},
-               {D3D10_CULL_NONE, FALSE, true, true}};
-  for (const auto& culling : cases) {
-    SCOPED_TRACE(testing::Message() << culling.cull << " " << culling.counterClockwiseFront << " " << culling.reversed);
-    ID3D10RasterizerState* state = rasterizer(culling.cull, culling.counterClockwiseFront);
-    device_->RSSetState(state);
-    clear();
-    colour(1, 0, 0);
-    draw(rectangle(-1, 1, 1, -1, 0.5f, culling.reversed));
-    EXPECT_EQ(present().pixel(32, 32), culling.drawn ? red : black);
-    device_->RSSetState(nullptr);
-    state->Release();
-  }
+struct CullCase {
+  const char* name;
+  D3D10_CULL_MODE cull;
+  BOOL counterClockwiseFront;
+  bool reversed;
+  bool drawn;
+};
+
+const CullCase cullCases[] = {
+    {"back culled, clockwise", D3D10_CULL_BACK, FALSE, false, true},
+    {"back culled, counter-clockwise", D3D10_CULL_BACK, FALSE, true, false},
+    {"front culled, clockwise", D3D10_CULL_FRONT, FALSE, false, false},
+    {"back culled, counter-clockwise in front", D3D10_CULL_BACK, TRUE, true, true},
+    {"none culled, counter-clockwise", D3D10_CULL_NONE, FALSE, true, true},
+};
+
+using CulledDraw = DrawTable<CullCase>;
+
+TEST_P(CulledDraw, CounterClockwiseTrianglesAreCulledAsBackFaces) {
+  const CullCase& culling = row();
+  ID3D10RasterizerState* state = rasterizer(culling.cull, culling.counterClockwiseFront);
+  device_->RSSetState(state);
+  clear();
+  colour(1, 0, 0);
+  draw(rectangle(-1, 1, 1, -1, 0.5f, culling.reversed));
+  EXPECT_EQ(present().pixel(32, 32), culling.drawn ? red : black);
+  device_->RSSetState(nullptr);
+  state->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, CulledDraw,
+                         ::testing::Combine(::testing::Values(Target::Window, Target::Texture),
+                                            ::testing::ValuesIn(cullCases)),
+                         drawCaseName<CullCase>);
 
 // The vertex at the centre of pixel (x, y), counted from the top left.
 Vertex atPixel(float x, float y) { return {(x + 0.5f) / (size / 2) - 1, 1 - (y + 0.5f) / (size / 2), 0.5f, 0, 0}; }
 
+struct TopologyCase {
+  const char* name;
+  D3D10_PRIMITIVE_TOPOLOGY topology;
+  std::vector<Vertex> vertices;
+  std::vector<std::array<int, 2>> lit;
+  std::vector<std::array<int, 2>> unlit;
+};
+
+const Vertex topLeft{-1, 1, 0.5f, 0, 0}, topRight{1, 1, 0.5f, 0, 0}, bottomLeft{-1, -1, 0.5f, 0, 0};
+const Vertex leftMiddle{-1, 0, 0.5f, 0, 0}, rightMiddle{1, 0, 0.5f, 0, 0};
+const Vertex farCorner = atPixel(60, 60), nearCorner = atPixel(50, 60);
+
+const TopologyCase topologyCases[] = {
+    {"point list", D3D10_PRIMITIVE_TOPOLOGY_POINTLIST, {atPixel(10, 10), atPixel(30, 20), atPixel(50, 40)},
+     {{10, 10}, {30, 20}, {50, 40}}, {{11, 10}, {10, 11}, {20, 15}}},
+    {"line list", D3D10_PRIMITIVE_TOPOLOGY_LINELIST,
+     {atPixel(4, 16), atPixel(60, 16), atPixel(60, 30), atPixel(60, 60)}, {{32, 16}, {60, 45}}, {{32, 17}, {60, 22}}},
+    {"line strip", D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP, {atPixel(4, 16), atPixel(60, 16), atPixel(60, 60)},
+     {{32, 16}, {60, 40}}, {{32, 15}, {32, 40}}},
+    {"triangle list", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST, rectangle(-1, 1, 0, -1, 0.5f), {{16, 32}, {16, 8}},
+     {{48, 32}, {48, 8}}},
+    {"triangle strip", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP, {topLeft, topRight, leftMiddle, rightMiddle},
+     {{8, 8}, {56, 24}}, {{8, 40}, {56, 56}}},
+    {"line list with adjacency", D3D10_PRIMITIVE_TOPOLOGY_LINELIST_ADJ,
+     {farCorner, atPixel(4, 16), atPixel(60, 16), nearCorner}, {{32, 16}}, {{55, 60}, {32, 40}}},
+    {"line strip with adjacency", D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP_ADJ,
+     {farCorner, atPixel(4, 16), atPixel(60, 16), atPixel(60, 40), nearCorner}, {{32, 16}, {60, 30}},
+     {{55, 60}, {55, 50}}},
+    {"triangle list with adjacency", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST_ADJ,
+     {topLeft, farCorner, topRight, farCorner, bottomLeft, nearCorner}, {{8, 8}, {40, 8}}, {{56, 40}, {56, 56}}},
+    {"triangle strip with adjacency", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ,
+     {topLeft, farCorner, topRight, farCorner, bottomLeft, nearCorner}, {{8, 8}, {40, 8}}, {{56, 40}, {56, 56}}},
+};
+
+using TopologyDraw = DrawTable<TopologyCase>;
+
 // Each topology draws its own primitives: the pixels on them take the colour, the pixels that
 // another reading of the same vertices would reach (adjacent vertices drawn, a list read as a
 // strip) stay black.
-TEST_P(DrawTest, EachTopologyDrawsItsPrimitives) {
-  const Vertex topLeft{-1, 1, 0.5f, 0, 0}, topRight{1, 1, 0.5f, 0, 0}, bottomLeft{-1, -1, 0.5f, 0, 0};
-  const Vertex leftMiddle{-1, 0, 0.5f, 0, 0}, rightMiddle{1, 0, 0.5f, 0, 0};
-  const Vertex farCorner = atPixel(60, 60), nearCorner = atPixel(50, 60);
-  const struct {
-    const char* name;
-    D3D10_PRIMITIVE_TOPOLOGY topology;
-    std::vector<Vertex> vertices;
-    std::vector<std::array<int, 2>> lit;
-    std::vector<std::array<int, 2>> unlit;
-  } cases[] = {
-      {"point list", D3D10_PRIMITIVE_TOPOLOGY_POINTLIST, {atPixel(10, 10), atPixel(30, 20), atPixel(50, 40)},
-       {{10, 10}, {30, 20}, {50, 40}}, {{11, 10}, {10, 11}, {20, 15}}},
-      {"line list", D3D10_PRIMITIVE_TOPOLOGY_LINELIST,
-       {atPixel(4, 16), atPixel(60, 16), atPixel(60, 30), atPixel(60, 60)}, {{32, 16}, {60, 45}}, {{32, 17}, {60, 22}}},
-      {"line strip", D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP, {atPixel(4, 16), atPixel(60, 16), atPixel(60, 60)},
-       {{32, 16}, {60, 40}}, {{32, 15}, {32, 40}}},
-      {"triangle list", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST, rectangle(-1, 1, 0, -1, 0.5f), {{16, 32}, {16, 8}},
-       {{48, 32}, {48, 8}}},
-      {"triangle strip", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP, {topLeft, topRight, leftMiddle, rightMiddle},
-       {{8, 8}, {56, 24}}, {{8, 40}, {56, 56}}},
-      {"line list with adjacency", D3D10_PRIMITIVE_TOPOLOGY_LINELIST_ADJ,
-       {farCorner, atPixel(4, 16), atPixel(60, 16), nearCorner}, {{32, 16}}, {{55, 60}, {32, 40}}},
-      {"line strip with adjacency", D3D10_PRIMITIVE_TOPOLOGY_LINESTRIP_ADJ,
-       {farCorner, atPixel(4, 16), atPixel(60, 16), atPixel(60, 40), nearCorner}, {{32, 16}, {60, 30}},
-       {{55, 60}, {55, 50}}},
-      {"triangle list with adjacency", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST_ADJ,
-       {topLeft, farCorner, topRight, farCorner, bottomLeft, nearCorner}, {{8, 8}, {40, 8}}, {{56, 40}, {56, 56}}},
-      {"triangle strip with adjacency", D3D10_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ,
-       {topLeft, farCorner, topRight, farCorner, bottomLeft, nearCorner}, {{8, 8}, {40, 8}}, {{56, 40}, {56, 56}}},
-  };
-  for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    device_->IASetPrimitiveTopology(testCase.topology);
-    clear();
-    colour(1, 0, 0);
-    draw(testCase.vertices);
-    const Frame frame = present();
-    for (const auto& pixel : testCase.lit) EXPECT_EQ(frame.pixel(pixel[0], pixel[1]), red) << pixel[0] << "," << pixel[1];
-    for (const auto& pixel : testCase.unlit) {
-      EXPECT_EQ(frame.pixel(pixel[0], pixel[1]), black) << pixel[0] << "," << pixel[1];
-    }
+TEST_P(TopologyDraw, EachTopologyDrawsItsPrimitives) {
+  const TopologyCase& testCase = row();
+  device_->IASetPrimitiveTopology(testCase.topology);
+  clear();
+  colour(1, 0, 0);
+  draw(testCase.vertices);
+  const Frame frame = present();
+  for (const auto& pixel : testCase.lit) EXPECT_EQ(frame.pixel(pixel[0], pixel[1]), red) << pixel[0] << "," << pixel[1];
+  for (const auto& pixel : testCase.unlit) {
+    EXPECT_EQ(frame.pixel(pixel[0], pixel[1]), black) << pixel[0] << "," << pixel[1];
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Topologies, TopologyDraw,
+                         ::testing::Combine(::testing::Values(Target::Window, Target::Texture),
+                                            ::testing::ValuesIn(topologyCases)),
+                         drawCaseName<TopologyCase>);
 
 TEST_P(DrawTest, NearerDepthWinsAndEachDrawUsesItsOwnConstants) {
   clear();
@@ -497,9 +548,7 @@ TEST_P(DrawTest, DepthOnlyClearKeepsTheStencil) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DrawTest, ::testing::Values(Target::Window, Target::Texture),
-                         [](const ::testing::TestParamInfo<Target>& target) {
-                           return target.param == Target::Window ? "Window" : "Texture";
-                         });
+                         [](const ::testing::TestParamInfo<Target>& target) { return nameOf(target.param); });
 
 struct FormatCase {
   DXGI_FORMAT format;
