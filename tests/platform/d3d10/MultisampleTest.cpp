@@ -458,44 +458,58 @@ TEST_F(MultisampleTest, DepthTestsRunAgainstAMultisampledDepthBuffer) {
   }
 }
 
-TEST_F(MultisampleTest, QualityLevelsAnswerWhatCreationAccepts) {
-  const DXGI_FORMAT formats[] = {DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_R32G32B32A32_FLOAT, DXGI_FORMAT_R32_UINT,
-                                 DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_BC1_UNORM};
-  for (DXGI_FORMAT format : formats) {
-    for (UINT count : {1u, 2u, 4u, 8u, 16u}) {
-      SCOPED_TRACE("format " + std::to_string(format) + ", " + std::to_string(count) + " samples");
-      UINT levels = 99;
-      ASSERT_EQ(device_->CheckMultisampleQualityLevels(format, count, &levels), S_OK);
-      const bool depth = format == DXGI_FORMAT_D24_UNORM_S8_UINT || format == DXGI_FORMAT_D32_FLOAT;
-      const UINT bind = format == DXGI_FORMAT_BC1_UNORM ? D3D10_BIND_SHADER_RESOURCE
-                        : depth                         ? D3D10_BIND_DEPTH_STENCIL
-                                                        : D3D10_BIND_RENDER_TARGET;
-      if (count == 1) {
-        EXPECT_EQ(levels, 1u);
-      }
-      if (format == DXGI_FORMAT_BC1_UNORM && count > 1) {
-        EXPECT_EQ(levels, 0u);
-      }
-      D3D10_TEXTURE2D_DESC desc = describe(count, format, bind);
-      ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
-      EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), levels > 0 ? S_OK : E_INVALIDARG);
-      if (levels == 0) {
-        EXPECT_EQ(made, nullptr);
-      }
-      keep(made);
-      // Quality levels run from 0 to one fewer than the answer.
-      desc.SampleDesc.Quality = levels;
-      made = reinterpret_cast<ID3D10Texture2D*>(&desc);
-      EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), E_INVALIDARG);
+const DXGI_FORMAT multisampleFormats[] = {DXGI_FORMAT_R8G8B8A8_UNORM,     DXGI_FORMAT_R32G32B32A32_FLOAT,
+                                          DXGI_FORMAT_R32_UINT,           DXGI_FORMAT_D24_UNORM_S8_UINT,
+                                          DXGI_FORMAT_D32_FLOAT,          DXGI_FORMAT_BC1_UNORM};
+
+class MultisampleQualityLevels : public MultisampleTest, public ::testing::WithParamInterface<DXGI_FORMAT> {};
+
+TEST_P(MultisampleQualityLevels, AnswerWhatCreationAccepts) {
+  const DXGI_FORMAT format = GetParam();
+  for (UINT count : {1u, 2u, 4u, 8u, 16u}) {
+    SCOPED_TRACE("format " + std::to_string(format) + ", " + std::to_string(count) + " samples");
+    UINT levels = 99;
+    ASSERT_EQ(device_->CheckMultisampleQualityLevels(format, count, &levels), S_OK);
+    const bool depth = format == DXGI_FORMAT_D24_UNORM_S8_UINT || format == DXGI_FORMAT_D32_FLOAT;
+    const UINT bind = format == DXGI_FORMAT_BC1_UNORM ? D3D10_BIND_SHADER_RESOURCE
+                      : depth                         ? D3D10_BIND_DEPTH_STENCIL
+                                                      : D3D10_BIND_RENDER_TARGET;
+    if (count == 1) {
+      EXPECT_EQ(levels, 1u);
+    }
+    if (format == DXGI_FORMAT_BC1_UNORM && count > 1) {
+      EXPECT_EQ(levels, 0u);
+    }
+    D3D10_TEXTURE2D_DESC desc = describe(count, format, bind);
+    ID3D10Texture2D* made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), levels > 0 ? S_OK : E_INVALIDARG);
+    if (levels == 0) {
       EXPECT_EQ(made, nullptr);
     }
+    keep(made);
+    // Quality levels run from 0 to one fewer than the answer.
+    desc.SampleDesc.Quality = levels;
+    made = reinterpret_cast<ID3D10Texture2D*>(&desc);
+    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), E_INVALIDARG);
+    EXPECT_EQ(made, nullptr);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MultisampleQualityLevels, ::testing::ValuesIn(multisampleFormats),
+                         [](const ::testing::TestParamInfo<DXGI_FORMAT>& tested) {
+                           return "Format" + std::to_string(tested.param);
+                         });
+
+TEST_F(MultisampleTest, QualityLevelsAreRememberedAndRefuseBadArguments) {
   UINT levels = 0;
   EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, samples, &levels), S_OK);
   EXPECT_EQ(levels, 1u) << "every other test here draws with 4 samples";
   // The answers are remembered: asking again costs the driver nothing.
+  for (DXGI_FORMAT format : multisampleFormats) device_->CheckMultisampleQualityLevels(format, 4, &levels);
   const unsigned long before = platform::testing::glCalls();
-  for (DXGI_FORMAT format : formats) EXPECT_EQ(device_->CheckMultisampleQualityLevels(format, 4, &levels), S_OK);
+  for (DXGI_FORMAT format : multisampleFormats) {
+    EXPECT_EQ(device_->CheckMultisampleQualityLevels(format, 4, &levels), S_OK);
+  }
   EXPECT_EQ(platform::testing::glCalls(), before);
 
   levels = 7;
@@ -505,25 +519,35 @@ TEST_F(MultisampleTest, QualityLevelsAnswerWhatCreationAccepts) {
   EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8B8A8_UNORM, 4, nullptr), E_INVALIDARG);
   EXPECT_EQ(device_->CheckMultisampleQualityLevels(DXGI_FORMAT_R8G8_SNORM, 1, &levels), S_OK);
   EXPECT_EQ(levels, 0u) << "a format the layer does not hold";
-
-  struct Support {
-    DXGI_FORMAT format;
-    UINT expected;
-  };
-  constexpr UINT all = D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE |
-                       D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD;
-  const Support supports[] = {
-      {DXGI_FORMAT_R8G8B8A8_UNORM, all},
-      {DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD},
-      {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET},
-      {DXGI_FORMAT_BC1_UNORM, 0},
-  };
-  for (const Support& support : supports) {
-    UINT bits = 0;
-    EXPECT_EQ(device_->CheckFormatSupport(support.format, &bits), S_OK);
-    EXPECT_EQ(bits & all, support.expected) << "format " << support.format;
-  }
 }
+
+struct Support {
+  DXGI_FORMAT format;
+  UINT expected;
+};
+
+constexpr UINT allMultisampleSupport = D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET |
+                                       D3D10_FORMAT_SUPPORT_MULTISAMPLE_RESOLVE | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD;
+const Support multisampleSupports[] = {
+    {DXGI_FORMAT_R8G8B8A8_UNORM, allMultisampleSupport},
+    {DXGI_FORMAT_R32_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET | D3D10_FORMAT_SUPPORT_MULTISAMPLE_LOAD},
+    {DXGI_FORMAT_D24_UNORM_S8_UINT, D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET},
+    {DXGI_FORMAT_BC1_UNORM, 0},
+};
+
+class MultisampleFormatSupport : public MultisampleTest, public ::testing::WithParamInterface<Support> {};
+
+TEST_P(MultisampleFormatSupport, IsReportedAsTheFormatAllows) {
+  const Support& support = GetParam();
+  UINT bits = 0;
+  EXPECT_EQ(device_->CheckFormatSupport(support.format, &bits), S_OK);
+  EXPECT_EQ(bits & allMultisampleSupport, support.expected) << "format " << support.format;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MultisampleFormatSupport, ::testing::ValuesIn(multisampleSupports),
+                         [](const ::testing::TestParamInfo<Support>& tested) {
+                           return "Format" + std::to_string(tested.param.format);
+                         });
 
 struct RefusedTextureCase {
   const char* name;
