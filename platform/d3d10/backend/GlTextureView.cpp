@@ -11,8 +11,8 @@ namespace {
 // The GL format `format` lives in within `texture`: block formats the driver cannot hold are
 // kept decoded, and every view of a depth texture reads its depth.
 GLenum glFormatOf(const TextureStorage& texture, const TextureFormat& format) {
-  if (texture.format().depth) return texture.format().internalFormat;
-  if (format.blockBytes == 0 || texture.storesBlocks()) return format.internalFormat;
+  if (texture.format().depth) return glTextureFormat(texture.format()).internalFormat;
+  if (format.blockBytes == 0 || texture.storesBlocks()) return glTextureFormat(format).internalFormat;
   return format.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 }
 
