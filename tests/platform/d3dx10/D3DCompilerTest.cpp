@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "common/ShaderBytecode.h"
 
@@ -50,32 +51,39 @@ void compile(const std::string& source, const char* name, const D3D_SHADER_MACRO
                           &out.errors);
 }
 
-TEST(D3DCompileTest, CompilesEachStageIntoBytecodeOfThatStage) {
-  const std::string pixel = "float4 main(float4 pos : SV_POSITION) : SV_Target { return pos; }";
-  const std::string geometry =
-      "struct V { float4 pos : SV_POSITION; };\n"
-      "[maxvertexcount(3)] void main(triangle V input[3], inout TriangleStream<V> output) {\n"
-      "  for (int i = 0; i < 3; ++i) output.Append(input[i]);\n"
-      "}\n";
-  const struct {
-    const std::string* source;
-    const char* profile;
-    platform::ShaderStage stage;
-  } cases[] = {{nullptr, "vs_4_0", platform::ShaderStage::Vertex},
-               {nullptr, "vs_4_1", platform::ShaderStage::Vertex},
-               {&pixel, "ps_4_0", platform::ShaderStage::Pixel},
-               {&geometry, "gs_4_1", platform::ShaderStage::Geometry}};
+const std::string pixelSource = "float4 main(float4 pos : SV_POSITION) : SV_Target { return pos; }";
+const std::string geometrySource =
+    "struct V { float4 pos : SV_POSITION; };\n"
+    "[maxvertexcount(3)] void main(triangle V input[3], inout TriangleStream<V> output) {\n"
+    "  for (int i = 0; i < 3; ++i) output.Append(input[i]);\n"
+    "}\n";
+
+struct StageCase {
+  const std::string* source;  // null: the vertex shader
+  const char* profile;
+  platform::ShaderStage stage;
+};
+
+class CompiledStage : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(CompiledStage, IsBytecodeOfThatStage) {
+  const StageCase& c = GetParam();
   const std::string vertex = vertexSource;
-  for (const auto& c : cases) {
-    Compiled compiled;
-    compile(c.source != nullptr ? *c.source : vertex, nullptr, scaleOne, nullptr, "main", c.profile, compiled);
-    ASSERT_EQ(compiled.result, S_OK) << c.profile << ": " << text(compiled.errors);
-    platform::ShaderBytecode shader;
-    ASSERT_TRUE(platform::parseShaderBytecode(compiled.code->GetBufferPointer(), compiled.code->GetBufferSize(), shader));
-    EXPECT_EQ(shader.stage, c.stage) << c.profile;
-    EXPECT_EQ(shader.reflection.profile, c.profile);
-  }
+  Compiled compiled;
+  compile(c.source != nullptr ? *c.source : vertex, nullptr, scaleOne, nullptr, "main", c.profile, compiled);
+  ASSERT_EQ(compiled.result, S_OK) << c.profile << ": " << text(compiled.errors);
+  platform::ShaderBytecode shader;
+  ASSERT_TRUE(platform::parseShaderBytecode(compiled.code->GetBufferPointer(), compiled.code->GetBufferSize(), shader));
+  EXPECT_EQ(shader.stage, c.stage) << c.profile;
+  EXPECT_EQ(shader.reflection.profile, c.profile);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CompiledStage,
+                         ::testing::Values(StageCase{nullptr, "vs_4_0", platform::ShaderStage::Vertex},
+                                           StageCase{nullptr, "vs_4_1", platform::ShaderStage::Vertex},
+                                           StageCase{&pixelSource, "ps_4_0", platform::ShaderStage::Pixel},
+                                           StageCase{&geometrySource, "gs_4_1", platform::ShaderStage::Geometry}),
+                         [](const ::testing::TestParamInfo<StageCase>& stage) { return std::string(stage.param.profile); });
 
 TEST(D3DCompileTest, SourceThatDoesNotCompileNamesFileLineAndColumn) {
   const std::string source = "float4 main() : SV_Target\n{\n  return undefinedName;\n}\n";
@@ -144,34 +152,45 @@ TEST(D3DCompileTest, EffectProfilesCompileTheWholeSourceAsAnEffect) {
       << "a compiled effect is no shader";
 }
 
-TEST(D3DCompileTest, RefusesBadArguments) {
-  const std::string pixel = "float4 main() : SV_Target { return 1; }";
-  const struct {
-    const char* name;
-    const void* source;
-    const char* entry;
-    const char* profile;
-    bool codeOut;
-    HRESULT expected;
-  } cases[] = {
-      {"no source", nullptr, "main", "ps_4_0", true, E_INVALIDARG},
-      {"no profile", pixel.data(), "main", nullptr, true, E_INVALIDARG},
-      {"no entry point", pixel.data(), nullptr, "ps_4_0", true, E_INVALIDARG},
-      {"no code pointer", pixel.data(), "main", "ps_4_0", false, E_INVALIDARG},
-      {"a profile the compiler does not build", pixel.data(), "main", "ps_5_0", true, E_FAIL},
-      {"an entry point that does not exist", pixel.data(), "absent", "ps_4_0", true, E_FAIL},
-  };
-  for (const auto& c : cases) {
-    Compiled compiled;
-    compiled.result = D3DCompile(c.source, pixel.size(), nullptr, nullptr, nullptr, c.entry, c.profile, 0, 0,
-                                 c.codeOut ? &compiled.code : nullptr, &compiled.errors);
-    EXPECT_EQ(compiled.result, c.expected) << c.name;
-    EXPECT_EQ(compiled.code, nullptr) << c.name;
-  }
+const std::string refusedSource = "float4 main() : SV_Target { return 1; }";
+
+struct RefusedCompileCase {
+  const char* name;
+  const void* source;
+  const char* entry;
+  const char* profile;
+  bool codeOut;
+  HRESULT expected;
+};
+
+class RefusedCompile : public ::testing::TestWithParam<RefusedCompileCase> {};
+
+TEST_P(RefusedCompile, FailsWithoutCode) {
+  const RefusedCompileCase& c = GetParam();
+  Compiled compiled;
+  compiled.result = D3DCompile(c.source, refusedSource.size(), nullptr, nullptr, nullptr, c.entry, c.profile, 0, 0,
+                               c.codeOut ? &compiled.code : nullptr, &compiled.errors);
+  EXPECT_EQ(compiled.result, c.expected) << c.name;
+  EXPECT_EQ(compiled.code, nullptr) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedCompile,
+    ::testing::Values(RefusedCompileCase{"no source", nullptr, "main", "ps_4_0", true, E_INVALIDARG},
+                      RefusedCompileCase{"no profile", refusedSource.data(), "main", nullptr, true, E_INVALIDARG},
+                      RefusedCompileCase{"no entry point", refusedSource.data(), nullptr, "ps_4_0", true, E_INVALIDARG},
+                      RefusedCompileCase{"no code pointer", refusedSource.data(), "main", "ps_4_0", false, E_INVALIDARG},
+                      RefusedCompileCase{"a profile the compiler does not build", refusedSource.data(), "main",
+                                         "ps_5_0", true, E_FAIL},
+                      RefusedCompileCase{"an entry point that does not exist", refusedSource.data(), "absent",
+                                         "ps_4_0", true, E_FAIL}),
+    tavrin::test::caseName<RefusedCompileCase>);
+
+TEST(D3DCompileTest, Compile2RefusesSecondaryData) {
   ID3DBlob* code = nullptr;
   const char secondary = 0;
-  EXPECT_EQ(D3DCompile2(pixel.data(), pixel.size(), nullptr, nullptr, nullptr, "main", "ps_4_0", 0, 0, 0, &secondary,
-                        1, &code, nullptr),
+  EXPECT_EQ(D3DCompile2(refusedSource.data(), refusedSource.size(), nullptr, nullptr, nullptr, "main", "ps_4_0", 0, 0,
+                        0, &secondary, 1, &code, nullptr),
             E_INVALIDARG);
   EXPECT_EQ(code, nullptr);
 }

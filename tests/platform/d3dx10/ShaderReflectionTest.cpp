@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "CaseName.h"
+
 namespace d3dcompiler::test {
 namespace {
 
@@ -111,29 +113,37 @@ TEST_F(ShaderReflectionTest, ConstantBufferVariablesHaveTheirPackedPlacesAndType
   EXPECT_EQ(binding.BindCount, 1u);
 }
 
-TEST(ShaderReflectionFlagsTest, RowMajorPackingReflectsMatricesByRows) {
+struct PackingCase {
+  const char* name;
+  UINT flags;
+  D3D_SHADER_VARIABLE_CLASS expected;
+};
+
+class MatrixPacking : public ::testing::TestWithParam<PackingCase> {};
+
+TEST_P(MatrixPacking, RowMajorPackingReflectsMatricesByRows) {
   const std::string source = "cbuffer Camera { float4x4 projection; };\n"
                              "float4 main(float4 p : POSITION) : SV_Position { return mul(p, projection); }\n";
-  const struct {
-    UINT flags;
-    D3D_SHADER_VARIABLE_CLASS expected;
-  } cases[] = {{0, D3D_SVC_MATRIX_COLUMNS}, {D3DCOMPILE_PACK_MATRIX_ROW_MAJOR, D3D_SVC_MATRIX_ROWS}};
-  for (const auto& c : cases) {
-    ID3DBlob* code = nullptr;
-    ASSERT_EQ(D3DCompile(source.data(), source.size(), nullptr, nullptr, nullptr, "main", "vs_4_0", c.flags, 0, &code,
-                         nullptr),
-              S_OK);
-    ID3D11ShaderReflection* reflection = nullptr;
-    ASSERT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize(), IID_ID3D11ShaderReflection,
-                         reinterpret_cast<void**>(&reflection)),
-              S_OK);
-    D3D11_SHADER_TYPE_DESC desc{};
-    ASSERT_EQ(reflection->GetVariableByName("projection")->GetType()->GetDesc(&desc), S_OK);
-    EXPECT_EQ(desc.Class, c.expected) << c.flags;
-    reflection->Release();
-    code->Release();
-  }
+  const PackingCase& c = GetParam();
+  ID3DBlob* code = nullptr;
+  ASSERT_EQ(D3DCompile(source.data(), source.size(), nullptr, nullptr, nullptr, "main", "vs_4_0", c.flags, 0, &code,
+                       nullptr),
+            S_OK);
+  ID3D11ShaderReflection* reflection = nullptr;
+  ASSERT_EQ(D3DReflect(code->GetBufferPointer(), code->GetBufferSize(), IID_ID3D11ShaderReflection,
+                       reinterpret_cast<void**>(&reflection)),
+            S_OK);
+  D3D11_SHADER_TYPE_DESC desc{};
+  ASSERT_EQ(reflection->GetVariableByName("projection")->GetType()->GetDesc(&desc), S_OK);
+  EXPECT_EQ(desc.Class, c.expected) << c.flags;
+  reflection->Release();
+  code->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Flags, MatrixPacking,
+                         ::testing::Values(PackingCase{"ColumnMajor", 0, D3D_SVC_MATRIX_COLUMNS},
+                                           PackingCase{"RowMajor", D3DCOMPILE_PACK_MATRIX_ROW_MAJOR, D3D_SVC_MATRIX_ROWS}),
+                         tavrin::test::caseName<PackingCase>);
 
 TEST_F(ShaderReflectionTest, SignaturesListEachParameter) {
   reflect(vertexSource, "vs_4_0");

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "CaseName.h"
 #include "common/BlockDecompression.h"
 
 namespace {
@@ -83,28 +84,34 @@ Block alphaBlock(std::uint8_t alpha0, std::uint8_t alpha1) {
   return block;
 }
 
-TEST(BlockDecompression, Bc3InterpolatedAlphaInBothModes) {
-  struct Case {
-    std::uint8_t alpha0, alpha1;
-    std::array<int, 8> palette;
-  };
-  const Case cases[] = {
-      // Eight alphas, sevenths rounded to nearest.
-      {255, 0, {255, 0, 219, 182, 146, 109, 73, 36}},
-      // Six alphas in fifths, then 0 and 255.
-      {0, 255, {0, 255, 51, 102, 153, 204, 0, 255}},
-      {40, 40, {40, 40, 40, 40, 40, 40, 0, 255}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<Texel> texels =
-        decode(DXGI_FORMAT_BC3_UNORM, joined(alphaBlock(c.alpha0, c.alpha1), colourBlock(blue, red)));
-    for (int i = 0; i < 16; ++i) {
-      const int index = i < 8 ? i : 15 - i;
-      EXPECT_EQ(texels[i][3], c.palette[index]) << int{c.alpha0} << "/" << int{c.alpha1} << " texel " << i;
-    }
-    EXPECT_EQ(texels[2], (Texel{85, 0, 170, c.palette[2]})) << "four colours whatever the endpoint order";
+struct AlphaCase {
+  const char* name;
+  std::uint8_t alpha0, alpha1;
+  std::array<int, 8> palette;
+};
+
+class Bc3Alpha : public ::testing::TestWithParam<AlphaCase> {};
+
+TEST_P(Bc3Alpha, InterpolatedInBothModes) {
+  const AlphaCase& c = GetParam();
+  const std::vector<Texel> texels =
+      decode(DXGI_FORMAT_BC3_UNORM, joined(alphaBlock(c.alpha0, c.alpha1), colourBlock(blue, red)));
+  for (int i = 0; i < 16; ++i) {
+    const int index = i < 8 ? i : 15 - i;
+    EXPECT_EQ(texels[i][3], c.palette[index]) << int{c.alpha0} << "/" << int{c.alpha1} << " texel " << i;
   }
+  EXPECT_EQ(texels[2], (Texel{85, 0, 170, c.palette[2]})) << "four colours whatever the endpoint order";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Bc3Alpha,
+    ::testing::Values(
+        // Eight alphas, sevenths rounded to nearest.
+        AlphaCase{"EightAlphas", 255, 0, {255, 0, 219, 182, 146, 109, 73, 36}},
+        // Six alphas in fifths, then 0 and 255.
+        AlphaCase{"SixAlphas", 0, 255, {0, 255, 51, 102, 153, 204, 0, 255}},
+        AlphaCase{"SixAlphasOfOneEndpoint", 40, 40, {40, 40, 40, 40, 40, 40, 0, 255}}),
+    tavrin::test::caseName<AlphaCase>);
 
 TEST(BlockDecompression, SrgbFormatsDecodeTheSameBytes) {
   const Block bc1 = colourBlock(red, blue);
@@ -140,33 +147,39 @@ TEST(BlockDecompression, PartialBlocksAndPaddedRowsStayInBounds) {
   for (std::size_t i = width * height * 4; i < rgba.size(); ++i) EXPECT_EQ(rgba[i], canary) << "wrote past the image";
 }
 
-TEST(BlockDecompression, RefusesWhatItCannotDecode) {
+struct RefusedBlockCase {
+  const char* name;
+  DXGI_FORMAT format;
+  UINT width, height, rowPitch;
+  bool nullBlocks, nullTarget;
+};
+
+const RefusedBlockCase refusedBlockCases[] = {
+    {"uncompressed format", DXGI_FORMAT_R8G8B8A8_UNORM, 4, 4, 16, false, false},
+    {"typeless BC1", DXGI_FORMAT_BC1_TYPELESS, 4, 4, 8, false, false},
+    {"BC4", DXGI_FORMAT_BC4_UNORM, 4, 4, 8, false, false},
+    {"unknown", DXGI_FORMAT_UNKNOWN, 4, 4, 16, false, false},
+    {"zero width", DXGI_FORMAT_BC3_UNORM, 0, 4, 16, false, false},
+    {"zero height", DXGI_FORMAT_BC3_UNORM, 4, 0, 16, false, false},
+    {"pitch below one block", DXGI_FORMAT_BC3_UNORM, 4, 4, 15, false, false},
+    {"pitch below a row of blocks", DXGI_FORMAT_BC1_UNORM, 8, 4, 8, false, false},
+    {"null blocks", DXGI_FORMAT_BC3_UNORM, 4, 4, 16, true, false},
+    {"null target", DXGI_FORMAT_BC3_UNORM, 4, 4, 16, false, true},
+};
+
+class RefusedBlocks : public ::testing::TestWithParam<RefusedBlockCase> {};
+
+TEST_P(RefusedBlocks, AreNotDecoded) {
   const Block block = joined(alphaBlock(255, 0), colourBlock(red, blue));
-  struct Case {
-    const char* name;
-    DXGI_FORMAT format;
-    UINT width, height, rowPitch;
-    bool nullBlocks, nullTarget;
-  };
-  const Case cases[] = {
-      {"uncompressed format", DXGI_FORMAT_R8G8B8A8_UNORM, 4, 4, 16, false, false},
-      {"typeless BC1", DXGI_FORMAT_BC1_TYPELESS, 4, 4, 8, false, false},
-      {"BC4", DXGI_FORMAT_BC4_UNORM, 4, 4, 8, false, false},
-      {"unknown", DXGI_FORMAT_UNKNOWN, 4, 4, 16, false, false},
-      {"zero width", DXGI_FORMAT_BC3_UNORM, 0, 4, 16, false, false},
-      {"zero height", DXGI_FORMAT_BC3_UNORM, 4, 0, 16, false, false},
-      {"pitch below one block", DXGI_FORMAT_BC3_UNORM, 4, 4, 15, false, false},
-      {"pitch below a row of blocks", DXGI_FORMAT_BC1_UNORM, 8, 4, 8, false, false},
-      {"null blocks", DXGI_FORMAT_BC3_UNORM, 4, 4, 16, true, false},
-      {"null target", DXGI_FORMAT_BC3_UNORM, 4, 4, 16, false, true},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::uint8_t> rgba(8 * 4 * 4, canary);
-    EXPECT_FALSE(platform::decompressBlocks(c.format, c.width, c.height, c.nullBlocks ? nullptr : block.data(),
-                                            c.rowPitch, c.nullTarget ? nullptr : rgba.data()))
-        << c.name;
-    EXPECT_EQ(rgba, std::vector<std::uint8_t>(rgba.size(), canary)) << c.name << " wrote texels";
-  }
+  const RefusedBlockCase& c = GetParam();
+  std::vector<std::uint8_t> rgba(8 * 4 * 4, canary);
+  EXPECT_FALSE(platform::decompressBlocks(c.format, c.width, c.height, c.nullBlocks ? nullptr : block.data(),
+                                          c.rowPitch, c.nullTarget ? nullptr : rgba.data()))
+      << c.name;
+  EXPECT_EQ(rgba, std::vector<std::uint8_t>(rgba.size(), canary)) << c.name << " wrote texels";
 }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, RefusedBlocks, ::testing::ValuesIn(refusedBlockCases),
+                         tavrin::test::caseName<RefusedBlockCase>);
 
 }  // namespace

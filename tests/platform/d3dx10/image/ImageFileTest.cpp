@@ -6,6 +6,7 @@
 #include <d3dx10core.h>
 #include <sys/stat.h>
 
+#include "CaseName.h"
 #include "ImageFiles.h"
 #include "common/Utf8.h"
 #include "d3dx10/image/ImageFile.h"
@@ -15,23 +16,30 @@ namespace {
 using images::test::Bytes;
 using images::test::TemporaryDirectory;
 
-TEST(ImageFile, WidePathsBecomeUtf8) {
-  const struct {
-    const WCHAR* wide;
-    const char* utf8;
-  } cases[] = {
-      {L"../Tavrin/data/seafloor.dds", "../Tavrin/data/seafloor.dds"},
-      {L"", ""},
-      {L"b\u00fcd/\u20ac/\U0001D11E.png", "b\xc3\xbc" "d/\xe2\x82\xac/\xf0\x9d\x84\x9e.png"},
-      {L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
-       "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
-  };
-  for (const auto& c : cases) {
-    std::string path = "stale";
-    ASSERT_TRUE(platform::pathToUtf8(c.wide, path)) << c.utf8;
-    EXPECT_EQ(path, c.utf8);
-  }
+struct WidePathCase {
+  const char* name;
+  const WCHAR* wide;
+  const char* utf8;
+};
+
+class WidePath : public ::testing::TestWithParam<WidePathCase> {};
+
+TEST_P(WidePath, BecomesUtf8) {
+  const WidePathCase& c = GetParam();
+  std::string path = "stale";
+  ASSERT_TRUE(platform::pathToUtf8(c.wide, path)) << c.utf8;
+  EXPECT_EQ(path, c.utf8);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WidePath,
+    ::testing::Values(WidePathCase{"Ascii", L"../Tavrin/data/seafloor.dds", "../Tavrin/data/seafloor.dds"},
+                      WidePathCase{"Empty", L"", ""},
+                      WidePathCase{"TwoThreeAndFourBytes", L"b\u00fcd/\u20ac/\U0001D11E.png",
+                                   "b\xc3\xbc" "d/\xe2\x82\xac/\xf0\x9d\x84\x9e.png"},
+                      WidePathCase{"EachLengthsBoundaries", L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
+                                   "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"}),
+    tavrin::test::caseName<WidePathCase>);
 
 TEST(ImageFile, WidePathsWithoutAUnicodeMeaningAreRefused) {
   const WCHAR surrogate[] = {L'a', static_cast<WCHAR>(0xD800), L'\0'};
