@@ -233,15 +233,18 @@ const BadDds badFiles[] = {
     {"DX10 array size 2", extended, [](Bytes* f) { putWithSpareData(f, dds::extendedArraySize, 2); }},
 };
 
-TEST(DdsDecoding, BadFilesAreRefused) {
-  for (const BadDds& bad : badFiles) {
-    Bytes file = images::test::ddsFile(bad.base);
-    bad.spoil(&file);
-    platform::DecodedImage image;
-    D3DX10_IMAGE_INFO info{};
-    EXPECT_EQ(platform::decodeImage(span(file), &image), D3DX10_ERR_INVALID_DATA) << bad.name;
-    EXPECT_EQ(platform::readImageInfo(span(file), &info), D3DX10_ERR_INVALID_DATA) << bad.name;
-  }
+class BadDdsFile : public testing::TestWithParam<BadDds> {};
+
+TEST_P(BadDdsFile, IsRefused) {
+  const BadDds& bad = GetParam();
+  Bytes file = images::test::ddsFile(bad.base);
+  bad.spoil(&file);
+  platform::DecodedImage image;
+  D3DX10_IMAGE_INFO info{};
+  EXPECT_EQ(platform::decodeImage(span(file), &image), D3DX10_ERR_INVALID_DATA) << bad.name;
+  EXPECT_EQ(platform::readImageInfo(span(file), &info), D3DX10_ERR_INVALID_DATA) << bad.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, BadDdsFile, testing::ValuesIn(badFiles), tavrin::test::caseName<BadDds>);
 
 }  // namespace

@@ -52,31 +52,37 @@ TEST(MipChain, BoxFiltersEachLevelFromTheOneAbove) {
   EXPECT_EQ(image.texels.size(), (8u + 2u + 1u) * 4u);
 }
 
-TEST(MipChain, SidesHalveDownToOneAndTheChainStopsThere) {
-  struct Case {
-    UINT width, height, requested;
-    std::vector<std::pair<UINT, UINT>> sides;
-  };
-  const Case cases[] = {
-      {5, 3, 99, {{5, 3}, {2, 1}, {1, 1}}},
-      {1, 7, 99, {{1, 7}, {1, 3}, {1, 1}}},
-      {16, 2, 3, {{16, 2}, {8, 1}, {4, 1}}},
-      {1, 1, 5, {{1, 1}}},
-  };
-  for (const Case& c : cases) {
-    platform::DecodedImage image = decoded(images::test::ddsFile({c.width, c.height, 1, DdsPixels::Rgba}));
-    ASSERT_EQ(platform::resizeMipChain(&image, c.requested), S_OK);
-    ASSERT_EQ(image.levels.size(), c.sides.size()) << c.width << "x" << c.height;
-    std::size_t offset = 0;
-    for (std::size_t level = 0; level < c.sides.size(); ++level) {
-      EXPECT_EQ(image.levels[level].width, c.sides[level].first) << c.width << "x" << c.height << " level " << level;
-      EXPECT_EQ(image.levels[level].height, c.sides[level].second) << c.width << "x" << c.height << " level " << level;
-      EXPECT_EQ(image.levels[level].offset, offset);
-      offset += image.levels[level].size;
-    }
-    EXPECT_EQ(image.texels.size(), offset);
+struct SidesCase {
+  UINT width, height, requested;
+  std::vector<std::pair<UINT, UINT>> sides;
+};
+
+class MipChainSides : public testing::TestWithParam<SidesCase> {};
+
+TEST_P(MipChainSides, HalveDownToOneAndTheChainStopsThere) {
+  const SidesCase& c = GetParam();
+  platform::DecodedImage image = decoded(images::test::ddsFile({c.width, c.height, 1, DdsPixels::Rgba}));
+  ASSERT_EQ(platform::resizeMipChain(&image, c.requested), S_OK);
+  ASSERT_EQ(image.levels.size(), c.sides.size()) << c.width << "x" << c.height;
+  std::size_t offset = 0;
+  for (std::size_t level = 0; level < c.sides.size(); ++level) {
+    EXPECT_EQ(image.levels[level].width, c.sides[level].first) << c.width << "x" << c.height << " level " << level;
+    EXPECT_EQ(image.levels[level].height, c.sides[level].second) << c.width << "x" << c.height << " level " << level;
+    EXPECT_EQ(image.levels[level].offset, offset);
+    offset += image.levels[level].size;
   }
+  EXPECT_EQ(image.texels.size(), offset);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, MipChainSides,
+                         testing::Values(SidesCase{5, 3, 99, {{5, 3}, {2, 1}, {1, 1}}},
+                                         SidesCase{1, 7, 99, {{1, 7}, {1, 3}, {1, 1}}},
+                                         SidesCase{16, 2, 3, {{16, 2}, {8, 1}, {4, 1}}},
+                                         SidesCase{1, 1, 5, {{1, 1}}}),
+                         [](const testing::TestParamInfo<SidesCase>& image) {
+                           return std::to_string(image.param.width) + "x" + std::to_string(image.param.height) +
+                                  "Asking" + std::to_string(image.param.requested);
+                         });
 
 TEST(MipChain, DropsLevelsBeyondTheCountAndKeepsTheRest) {
   const DdsDescription description{8, 8, 4, DdsPixels::Dxt5};

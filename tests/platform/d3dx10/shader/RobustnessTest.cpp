@@ -42,30 +42,34 @@ std::string randomBytes(std::size_t size, unsigned seed) {
   return text;
 }
 
-TEST(Robustness, HostileSourcesFailWithMessages) {
-  const HostileCase cases[] = {
-      {"NUL bytes", std::string("float a;\0\0\0 float b;", 21)},
-      {"random bytes", randomBytes(64 * 1024, 7)},
-      {"UTF-16", std::string("\xFF\xFE" "f\0l\0o\0a\0t\0", 12)},
-      {"unclosed braces", repeated("{", 100000)},
-      {"unclosed parentheses in #if", "#if " + repeated("(", 100000) + "1\n#endif\n"},
-      {"deep expression", "float a = " + repeated("-(", 50000) + "1" + repeated(")", 50000) + ";"},
-      {"deep initializer", "float a = " + repeated("{", 50000) + "1" + repeated("}", 50000) + ";"},
-      {"deep template", "Texture2D" + repeated("<", 50000) + " t;"},
-      {"stray closers", repeated("} ) ] ", 1000)},
-      {"unterminated string", "string s = \"never ends"},
-      {"lone technique", "technique10"},
-      {"pass without technique", "pass P { }"},
-      {"state block without end", "BlendState b { SrcBlend = "},
-      {"annotation without end", "float a < string n = \"x\"; "},
-      {"huge line", "float a = 1" + repeated(" + 1", 200000) + ";"},
-  };
-  for (const HostileCase& c : cases) {
-    const Compiled compiled = compile(c.source);
-    EXPECT_FALSE(compiled.ok) << c.what;
-    expectWellFormedFailureOrSuccess(compiled, c.what);
-  }
+const HostileCase hostileCases[] = {
+    {"NUL bytes", std::string("float a;\0\0\0 float b;", 21)},
+    {"random bytes", randomBytes(64 * 1024, 7)},
+    {"UTF-16", std::string("\xFF\xFE" "f\0l\0o\0a\0t\0", 12)},
+    {"unclosed braces", repeated("{", 100000)},
+    {"unclosed parentheses in #if", "#if " + repeated("(", 100000) + "1\n#endif\n"},
+    {"deep expression", "float a = " + repeated("-(", 50000) + "1" + repeated(")", 50000) + ";"},
+    {"deep initializer", "float a = " + repeated("{", 50000) + "1" + repeated("}", 50000) + ";"},
+    {"deep template", "Texture2D" + repeated("<", 50000) + " t;"},
+    {"stray closers", repeated("} ) ] ", 1000)},
+    {"unterminated string", "string s = \"never ends"},
+    {"lone technique", "technique10"},
+    {"pass without technique", "pass P { }"},
+    {"state block without end", "BlendState b { SrcBlend = "},
+    {"annotation without end", "float a < string n = \"x\"; "},
+    {"huge line", "float a = 1" + repeated(" + 1", 200000) + ";"},
+};
+
+class HostileSource : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileSource, FailsWithMessages) {
+  const HostileCase& c = GetParam();
+  const Compiled compiled = compile(c.source);
+  EXPECT_FALSE(compiled.ok) << c.what;
+  expectWellFormedFailureOrSuccess(compiled, c.what);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, HostileSource, ::testing::ValuesIn(hostileCases), CaseName());
 
 TEST(Robustness, DamagedCopiesOfTheTextureEffectNeverTakeTheProcessDown) {
   const std::string original = readFile(textureEffectPath());
