@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "CaseName.h"
+
 namespace d3d10_test {
 namespace {
 
@@ -66,28 +68,34 @@ TEST(StateBlockMaskTest, EnableAllSetsEveryEntryAndDisableAllClearsThem) {
   EXPECT_EQ(std::memcmp(&mask, &empty, sizeof mask), 0);
 }
 
-TEST(StateBlockMaskTest, MasksCombineBitByBit) {
+struct CombineCase {
+  const char* name;
+  HRESULT (*combine)(D3D10_STATE_BLOCK_MASK*, D3D10_STATE_BLOCK_MASK*, D3D10_STATE_BLOCK_MASK*);
+  BYTE samplers;
+  BYTE vs;
+};
+
+class MaskCombination : public testing::TestWithParam<CombineCase> {};
+
+TEST_P(MaskCombination, CombinesBitByBit) {
+  const CombineCase& c = GetParam();
   D3D10_STATE_BLOCK_MASK a{}, b{}, result{};
   ASSERT_EQ(D3D10StateBlockMaskEnableCapture(&a, D3D10_DST_PS_SAMPLERS, 0, 4), S_OK);
   ASSERT_EQ(D3D10StateBlockMaskEnableCapture(&b, D3D10_DST_PS_SAMPLERS, 2, 4), S_OK);
   ASSERT_EQ(D3D10StateBlockMaskEnableCapture(&b, D3D10_DST_VS, 0, 1), S_OK);
-  const struct {
-    const char* name;
-    HRESULT (*combine)(D3D10_STATE_BLOCK_MASK*, D3D10_STATE_BLOCK_MASK*, D3D10_STATE_BLOCK_MASK*);
-    BYTE samplers;
-    BYTE vs;
-  } cases[] = {{"union", D3D10StateBlockMaskUnion, 0x3F, 1},
-               {"intersection", D3D10StateBlockMaskIntersect, 0x0C, 0},
-               {"difference", D3D10StateBlockMaskDifference, 0x33, 1}};
-  for (const auto& c : cases) {
-    ASSERT_EQ(c.combine(&a, &b, &result), S_OK) << c.name;
-    EXPECT_EQ(result.PSSamplers[0], c.samplers) << c.name;
-    EXPECT_EQ(result.PSSamplers[1], 0) << c.name;
-    EXPECT_EQ(result.VS, c.vs) << c.name;
-    EXPECT_EQ(c.combine(&a, nullptr, &result), E_INVALIDARG) << c.name;
-    EXPECT_EQ(c.combine(&a, &b, nullptr), E_INVALIDARG) << c.name;
-  }
+  ASSERT_EQ(c.combine(&a, &b, &result), S_OK) << c.name;
+  EXPECT_EQ(result.PSSamplers[0], c.samplers) << c.name;
+  EXPECT_EQ(result.PSSamplers[1], 0) << c.name;
+  EXPECT_EQ(result.VS, c.vs) << c.name;
+  EXPECT_EQ(c.combine(&a, nullptr, &result), E_INVALIDARG) << c.name;
+  EXPECT_EQ(c.combine(&a, &b, nullptr), E_INVALIDARG) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Combinations, MaskCombination,
+                         testing::Values(CombineCase{"union", D3D10StateBlockMaskUnion, 0x3F, 1},
+                                         CombineCase{"intersection", D3D10StateBlockMaskIntersect, 0x0C, 0},
+                                         CombineCase{"difference", D3D10StateBlockMaskDifference, 0x33, 1}),
+                         tavrin::test::caseName<CombineCase>);
 
 TEST(StateBlockMaskTest, RefusesMissingMasksAndUnknownStates) {
   EXPECT_EQ(D3D10StateBlockMaskEnableCapture(nullptr, D3D10_DST_VS, 0, 1), E_INVALIDARG);

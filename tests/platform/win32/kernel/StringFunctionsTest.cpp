@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "CaseName.h"
+
 namespace {
 
 TEST(StringFunctions, LengthCopyAndConcatenationInBothWidths) {
@@ -42,19 +44,27 @@ struct CompareCase {
   int ignoringCase;
 };
 
-TEST(StringFunctions, ComparisonsGiveTheSignAndFoldCaseWhenAsked) {
-  const CompareCase cases[] = {
-      {"abc", "abc", 0, 0}, {"abc", "abd", -1, -1}, {"b", "a", 1, 1},
-      {"ABC", "abc", -1, 0}, {"ab", "abc", -1, -1}, {"Shader.FX", "shader.fx", -1, 0},
-  };
-  for (const CompareCase& each : cases) {
-    EXPECT_EQ(lstrcmpA(each.first, each.second), each.exact) << each.first << " " << each.second;
-    EXPECT_EQ(lstrcmpiA(each.first, each.second), each.ignoringCase) << each.first << " " << each.second;
-    const std::wstring first(each.first, each.first + std::strlen(each.first));
-    const std::wstring second(each.second, each.second + std::strlen(each.second));
-    EXPECT_EQ(lstrcmpW(first.c_str(), second.c_str()), each.exact);
-    EXPECT_EQ(lstrcmpiW(first.c_str(), second.c_str()), each.ignoringCase);
-  }
+class StringComparison : public testing::TestWithParam<CompareCase> {};
+
+TEST_P(StringComparison, GivesTheSignAndFoldsCaseWhenAsked) {
+  const CompareCase& each = GetParam();
+  EXPECT_EQ(lstrcmpA(each.first, each.second), each.exact) << each.first << " " << each.second;
+  EXPECT_EQ(lstrcmpiA(each.first, each.second), each.ignoringCase) << each.first << " " << each.second;
+  const std::wstring first(each.first, each.first + std::strlen(each.first));
+  const std::wstring second(each.second, each.second + std::strlen(each.second));
+  EXPECT_EQ(lstrcmpW(first.c_str(), second.c_str()), each.exact);
+  EXPECT_EQ(lstrcmpiW(first.c_str(), second.c_str()), each.ignoringCase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, StringComparison,
+                         testing::Values(CompareCase{"abc", "abc", 0, 0}, CompareCase{"abc", "abd", -1, -1},
+                                         CompareCase{"b", "a", 1, 1}, CompareCase{"ABC", "abc", -1, 0},
+                                         CompareCase{"ab", "abc", -1, -1}, CompareCase{"Shader.FX", "shader.fx", -1, 0}),
+                         [](const testing::TestParamInfo<CompareCase>& pair) {
+                           return tavrin::test::testName(std::string(pair.param.first) + "_" + pair.param.second);
+                         });
+
+TEST(StringFunctions, WideComparisonsFoldEveryLetterAnsiOnesOnlyAsciiAndNullComesFirst) {
   // Wide strings fold every letter; the ANSI forms only ASCII, their other bytes being UTF-8.
   EXPECT_EQ(lstrcmpiW(L"\u00C9T\u00C9 \u0394", L"\u00E9t\u00E9 \u03B4"), 0);
   EXPECT_NE(lstrcmpiA("\xC3\x89", "\xC3\xA9"), 0);
