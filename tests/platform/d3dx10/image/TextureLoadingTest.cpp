@@ -230,60 +230,67 @@ HRESULT loadWith(ID3D10Device* device, const Bytes& file, D3DX10_IMAGE_LOAD_INFO
   return result;
 }
 
-TEST_F(TextureLoading, LoadOptionsAreHonouredOrRefused) {
-  const Bytes fourLevels = images::test::ddsFile({8, 8, 4, DdsPixels::Rgba});
-  const Bytes oneLevel = png(8, 4, 4);
-  const Bytes bgra = images::test::ddsFile({4, 4, 1, DdsPixels::Bgra});
-  const struct {
-    const char* name;
-    const Bytes& file;
-    std::function<void(D3DX10_IMAGE_LOAD_INFO&)> set;
-    HRESULT result;
-    UINT mipLevels;
-  } cases[] = {
-      {"defaults, own levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO&) {}, S_OK, 4},
-      {"defaults, one level", oneLevel, [](D3DX10_IMAGE_LOAD_INFO&) {}, S_OK, 4},
-      {"0 levels: the full chain", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 0; }, S_OK, 4},
-      {"levels from the file", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = D3DX10_FROM_FILE; }, S_OK, 1},
-      {"one level", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 1; }, S_OK, 1},
-      {"two of four levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 2; }, S_OK, 2},
-      {"more levels than fit", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 9; }, S_OK, 4},
-      {"the file's own sides", fourLevels,
-       [](D3DX10_IMAGE_LOAD_INFO& i) {
-         i.Width = 8;
-         i.Height = D3DX10_FROM_FILE;
-         i.Depth = 1;
-       },
-       S_OK, 4},
-      {"the format it loads as", bgra, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Format = DXGI_FORMAT_R8G8B8A8_UNORM; }, S_OK, 3},
-      {"immutable", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Usage = D3D10_USAGE_IMMUTABLE; }, S_OK, 4},
-      {"filters are accepted", oneLevel,
-       [](D3DX10_IMAGE_LOAD_INFO& i) {
-         i.Filter = D3DX10_FILTER_POINT;
-         i.MipFilter = D3DX10_FILTER_LINEAR;
-       },
-       S_OK, 4},
-      {"scaling", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Width = 16; }, E_NOTIMPL, 0},
-      {"a converted format", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Format = DXGI_FORMAT_BC1_UNORM; }, E_NOTIMPL, 0},
-      {"skipped top levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.FirstMipLevel = 1; }, E_NOTIMPL, 0},
-      {"a depth", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Depth = 2; }, E_NOTIMPL, 0},
-      {"a usage the device refuses with initial data", oneLevel,
-       [](D3DX10_IMAGE_LOAD_INFO& i) {
-         i.Usage = D3D10_USAGE_STAGING;
-         i.BindFlags = D3D10_BIND_SHADER_RESOURCE;
-       },
-       E_INVALIDARG, 0},
-  };
-  for (const auto& c : cases) {
-    D3DX10_IMAGE_LOAD_INFO loadInfo;
-    c.set(loadInfo);
-    D3D10_TEXTURE2D_DESC desc{};
-    EXPECT_EQ(loadWith(device_, c.file, loadInfo, &desc), c.result) << c.name;
-    if (SUCCEEDED(c.result)) {
-      EXPECT_EQ(desc.MipLevels, c.mipLevels) << c.name;
-    }
+const Bytes fourLevels = images::test::ddsFile({8, 8, 4, DdsPixels::Rgba});
+const Bytes oneLevel = png(8, 4, 4);
+const Bytes bgra = images::test::ddsFile({4, 4, 1, DdsPixels::Bgra});
+
+struct LoadOptionCase {
+  const char* name;
+  const Bytes& file;
+  std::function<void(D3DX10_IMAGE_LOAD_INFO&)> set;
+  HRESULT result;
+  UINT mipLevels;
+};
+
+const LoadOptionCase loadOptions[] = {
+    {"defaults, own levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO&) {}, S_OK, 4},
+    {"defaults, one level", oneLevel, [](D3DX10_IMAGE_LOAD_INFO&) {}, S_OK, 4},
+    {"0 levels: the full chain", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 0; }, S_OK, 4},
+    {"levels from the file", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = D3DX10_FROM_FILE; }, S_OK, 1},
+    {"one level", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 1; }, S_OK, 1},
+    {"two of four levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 2; }, S_OK, 2},
+    {"more levels than fit", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.MipLevels = 9; }, S_OK, 4},
+    {"the file's own sides", fourLevels,
+     [](D3DX10_IMAGE_LOAD_INFO& i) {
+       i.Width = 8;
+       i.Height = D3DX10_FROM_FILE;
+       i.Depth = 1;
+     },
+     S_OK, 4},
+    {"the format it loads as", bgra, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Format = DXGI_FORMAT_R8G8B8A8_UNORM; }, S_OK, 3},
+    {"immutable", oneLevel, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Usage = D3D10_USAGE_IMMUTABLE; }, S_OK, 4},
+    {"filters are accepted", oneLevel,
+     [](D3DX10_IMAGE_LOAD_INFO& i) {
+       i.Filter = D3DX10_FILTER_POINT;
+       i.MipFilter = D3DX10_FILTER_LINEAR;
+     },
+     S_OK, 4},
+    {"scaling", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Width = 16; }, E_NOTIMPL, 0},
+    {"a converted format", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Format = DXGI_FORMAT_BC1_UNORM; }, E_NOTIMPL, 0},
+    {"skipped top levels", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.FirstMipLevel = 1; }, E_NOTIMPL, 0},
+    {"a depth", fourLevels, [](D3DX10_IMAGE_LOAD_INFO& i) { i.Depth = 2; }, E_NOTIMPL, 0},
+    {"a usage the device refuses with initial data", oneLevel,
+     [](D3DX10_IMAGE_LOAD_INFO& i) {
+       i.Usage = D3D10_USAGE_STAGING;
+       i.BindFlags = D3D10_BIND_SHADER_RESOURCE;
+     },
+     E_INVALIDARG, 0},
+};
+
+class LoadOption : public TextureLoading, public testing::WithParamInterface<LoadOptionCase> {};
+
+TEST_P(LoadOption, IsHonouredOrRefused) {
+  const LoadOptionCase& c = GetParam();
+  D3DX10_IMAGE_LOAD_INFO loadInfo;
+  c.set(loadInfo);
+  D3D10_TEXTURE2D_DESC desc{};
+  EXPECT_EQ(loadWith(device_, c.file, loadInfo, &desc), c.result) << c.name;
+  if (SUCCEEDED(c.result)) {
+    EXPECT_EQ(desc.MipLevels, c.mipLevels) << c.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, LoadOption, testing::ValuesIn(loadOptions), tavrin::test::caseName<LoadOptionCase>);
 
 TEST_F(TextureLoading, TheSourceDescriptionComesBackThroughTheLoadInfo) {
   const Bytes file = images::test::ddsFile({4, 2, 3, DdsPixels::Bgrx});
@@ -321,44 +328,52 @@ Bytes withUint32(Bytes file, std::size_t offset, std::uint32_t value) {
   return file;
 }
 
-TEST_F(TextureLoading, BadFilesLeaveNothingBehind) {
-  namespace dds = images::test::dds;
-  const Bytes good = images::test::ddsFile({8, 8, 4, DdsPixels::Dxt1});
-  const Bytes goodPng = png(8, 8, 4);
-  const struct {
-    const char* name;
-    Bytes file;
-  } cases[] = {
-      {"empty", {}},
-      {"DDS header only", truncated(good, dds::dataWithoutExtendedHeader)},
-      {"DDS last level short", truncated(good, good.size() - 1)},
-      {"DDS 8193 wide", withUint32(good, dds::width, 8193)},
-      {"DDS 0 high", withUint32(good, dds::height, 0)},
-      {"DDS with too many levels", withUint32(good, dds::mipCount, 5)},
-      {"DDS cube map", withUint32(good, dds::caps2, 0xFE00)},
-      {"DDS header size 0", withUint32(good, dds::headerSize, 0)},
-      {"DDS unsupported format", withUint32(good, dds::fourCc, images::test::fourCc("ATI2"))},
-      {"PNG cut short", truncated(goodPng, goodPng.size() / 2)},
-      {"PNG 8193 wide", images::test::withPngSides(goodPng, 8193, 8)},
-      {"not an image", Bytes(100, 0x11)},
-  };
-  for (const auto& c : cases) {
-    const std::wstring path = widePath("bad", c.file);
-    ID3D10ShaderResourceView* view = notAnObject<ID3D10ShaderResourceView>();
-    HRESULT reported = S_OK;
-    EXPECT_EQ(D3DX10CreateShaderResourceViewFromFileW(device_, path.c_str(), nullptr, nullptr, &view, &reported),
-              D3DX10_ERR_INVALID_DATA)
-        << c.name;
-    EXPECT_EQ(reported, D3DX10_ERR_INVALID_DATA) << c.name;
-    EXPECT_EQ(view, nullptr) << c.name;
-    ID3D10Resource* resource = notAnObject<ID3D10Resource>();
-    EXPECT_EQ(D3DX10CreateTextureFromFileW(device_, path.c_str(), nullptr, nullptr, &resource, nullptr),
-              D3DX10_ERR_INVALID_DATA)
-        << c.name;
-    EXPECT_EQ(resource, nullptr) << c.name;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.name;
-  }
+const Bytes goodDxt1 = images::test::ddsFile({8, 8, 4, DdsPixels::Dxt1});
+const Bytes goodPng = png(8, 8, 4);
+
+struct BadFileCase {
+  const char* name;
+  Bytes file;
+};
+
+namespace dds = images::test::dds;
+
+const BadFileCase badFiles[] = {
+    {"empty", {}},
+    {"DDS header only", truncated(goodDxt1, dds::dataWithoutExtendedHeader)},
+    {"DDS last level short", truncated(goodDxt1, goodDxt1.size() - 1)},
+    {"DDS 8193 wide", withUint32(goodDxt1, dds::width, 8193)},
+    {"DDS 0 high", withUint32(goodDxt1, dds::height, 0)},
+    {"DDS with too many levels", withUint32(goodDxt1, dds::mipCount, 5)},
+    {"DDS cube map", withUint32(goodDxt1, dds::caps2, 0xFE00)},
+    {"DDS header size 0", withUint32(goodDxt1, dds::headerSize, 0)},
+    {"DDS unsupported format", withUint32(goodDxt1, dds::fourCc, images::test::fourCc("ATI2"))},
+    {"PNG cut short", truncated(goodPng, goodPng.size() / 2)},
+    {"PNG 8193 wide", images::test::withPngSides(goodPng, 8193, 8)},
+    {"not an image", Bytes(100, 0x11)},
+};
+
+class BadTextureFile : public TextureLoading, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadTextureFile, LeavesNothingBehind) {
+  const BadFileCase& c = GetParam();
+  const std::wstring path = widePath("bad", c.file);
+  ID3D10ShaderResourceView* view = notAnObject<ID3D10ShaderResourceView>();
+  HRESULT reported = S_OK;
+  EXPECT_EQ(D3DX10CreateShaderResourceViewFromFileW(device_, path.c_str(), nullptr, nullptr, &view, &reported),
+            D3DX10_ERR_INVALID_DATA)
+      << c.name;
+  EXPECT_EQ(reported, D3DX10_ERR_INVALID_DATA) << c.name;
+  EXPECT_EQ(view, nullptr) << c.name;
+  ID3D10Resource* resource = notAnObject<ID3D10Resource>();
+  EXPECT_EQ(D3DX10CreateTextureFromFileW(device_, path.c_str(), nullptr, nullptr, &resource, nullptr),
+            D3DX10_ERR_INVALID_DATA)
+      << c.name;
+  EXPECT_EQ(resource, nullptr) << c.name;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTextureFile, testing::ValuesIn(badFiles), tavrin::test::caseName<BadFileCase>);
 
 TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
   const Bytes file = images::test::ddsFile({4, 4, 1, DdsPixels::Rgba});
@@ -407,27 +422,34 @@ TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
   }
 }
 
-TEST_F(TextureLoading, DeviceFailuresLeaveNothingBehind) {
+struct DeviceFailureCase {
+  const char* operation;
+  HRESULT failure;
+};
+
+const DeviceFailureCase deviceFailureCases[] = {
+    {"ID3D10Device::CreateTexture2D", E_OUTOFMEMORY},
+    {"ID3D10Device::CreateShaderResourceView", E_OUTOFMEMORY},
+    {"D3DX10CreateShaderResourceViewFromFileW", E_FAIL},
+};
+
+class DeviceFailure : public TextureLoading, public ::testing::WithParamInterface<DeviceFailureCase> {};
+
+TEST_P(DeviceFailure, LeavesNothingBehind) {
   const std::wstring path = widePath("good.dds", images::test::ddsFile({8, 8, 1, DdsPixels::Dxt3}));
-  const struct {
-    const char* operation;
-    HRESULT failure;
-  } cases[] = {
-      {"ID3D10Device::CreateTexture2D", E_OUTOFMEMORY},
-      {"ID3D10Device::CreateShaderResourceView", E_OUTOFMEMORY},
-      {"D3DX10CreateShaderResourceViewFromFileW", E_FAIL},
-  };
-  for (const auto& c : cases) {
-    platform::testing::failCall(c.operation, 1, c.failure);
-    ID3D10ShaderResourceView* view = nullptr;
-    HRESULT reported = S_OK;
-    EXPECT_EQ(D3DX10CreateShaderResourceViewFromFileW(device_, path.c_str(), nullptr, nullptr, &view, &reported), c.failure)
-        << c.operation;
-    EXPECT_EQ(reported, c.failure) << c.operation;
-    EXPECT_EQ(view, nullptr) << c.operation;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.operation;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << c.operation;
-  }
+  const DeviceFailureCase& c = GetParam();
+  platform::testing::failCall(c.operation, 1, c.failure);
+  ID3D10ShaderResourceView* view = nullptr;
+  HRESULT reported = S_OK;
+  EXPECT_EQ(D3DX10CreateShaderResourceViewFromFileW(device_, path.c_str(), nullptr, nullptr, &view, &reported), c.failure)
+      << c.operation;
+  EXPECT_EQ(reported, c.failure) << c.operation;
+  EXPECT_EQ(view, nullptr) << c.operation;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Texture2D"), texturesBefore_) << c.operation;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << c.operation;
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, DeviceFailure, ::testing::ValuesIn(deviceFailureCases),
+                         [](const ::testing::TestParamInfo<DeviceFailureCase>& tested) { return tavrin::test::testName(tested.param.operation); });
 
 }  // namespace
