@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "CaseName.h"
 #include "FrameRecorder.h"
 
 namespace {
@@ -78,21 +79,33 @@ TEST(FrameRecorder, AFrameCountBelowTwoStillRecordsASteadyFrame) {
   EXPECT_EQ(printed(recorder).at("gl_calls_per_frame"), "3");
 }
 
-TEST(FrameRecorder, RequestedFrames) {
-  const struct {
-    const char* value;  // nullptr: unset
-    int frames;
-  } cases[] = {{nullptr, tavrin::bench::defaultFrames}, {"120", 120}, {"2", 2}, {"1", tavrin::bench::defaultFrames},
-               {"-5", tavrin::bench::defaultFrames}, {"many", tavrin::bench::defaultFrames}};
-  for (const auto& testCase : cases) {
-    if (testCase.value == nullptr) {
-      unsetenv(tavrin::bench::frameCountVariable);
-    } else {
-      setenv(tavrin::bench::frameCountVariable, testCase.value, 1);
-    }
-    EXPECT_EQ(tavrin::bench::requestedFrames(), testCase.frames) << (testCase.value ? testCase.value : "unset");
+struct FramesCase {
+  const char* name;
+  const char* value;  // nullptr: unset
+  int frames;
+};
+
+class RequestedFrames : public testing::TestWithParam<FramesCase> {
+ protected:
+  void TearDown() override { unsetenv(tavrin::bench::frameCountVariable); }
+};
+
+TEST_P(RequestedFrames, ComeFromTheVariableWhenItNamesTwoOrMore) {
+  const FramesCase& testCase = GetParam();
+  if (testCase.value == nullptr) {
+    unsetenv(tavrin::bench::frameCountVariable);
+  } else {
+    setenv(tavrin::bench::frameCountVariable, testCase.value, 1);
   }
-  unsetenv(tavrin::bench::frameCountVariable);
+  EXPECT_EQ(tavrin::bench::requestedFrames(), testCase.frames) << (testCase.value ? testCase.value : "unset");
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, RequestedFrames,
+                         testing::Values(FramesCase{"Unset", nullptr, tavrin::bench::defaultFrames},
+                                         FramesCase{"OneHundredAndTwenty", "120", 120}, FramesCase{"Two", "2", 2},
+                                         FramesCase{"One", "1", tavrin::bench::defaultFrames},
+                                         FramesCase{"Negative", "-5", tavrin::bench::defaultFrames},
+                                         FramesCase{"NotANumber", "many", tavrin::bench::defaultFrames}),
+                         tavrin::test::caseName<FramesCase>);
 
 }  // namespace
