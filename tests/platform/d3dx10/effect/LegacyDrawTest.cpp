@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EffectDevice.h"
+#include "EffectSources.h"
 
 namespace effects::test {
 namespace {
@@ -74,58 +75,62 @@ struct SamplerCase {
   const char* sample;  // of `uv`
 };
 
-TEST_F(LegacyDraw, Direct3D9SamplersSampleTheTextureTheirStatesName) {
-  const SamplerCase cases[] = {
-      {"sampler2D and tex2D under backwards compatibility",
-       D3D10_SHADER_ENABLE_STRICTNESS | D3D10_SHADER_ENABLE_BACKWARDS_COMPATIBILITY,
-       "texture picture;\nsampler2D nearest = sampler_state { Texture = <picture>; MinFilter = POINT; "
-       "MagFilter = POINT; MipFilter = NONE; AddressU = WRAP; AddressV = WRAP; };",
-       "tex2D(nearest, uv * 2)"},
-      {"sampler and the texture's own Sample", D3D10_SHADER_ENABLE_STRICTNESS,
-       "Texture2D picture;\nsampler nearest = sampler_state { Texture = picture; minfilter = point; magfilter = point; "
-       "MipFilter = NONE; AddressU = Wrap; AddressV = wrap; };",
-       "picture.Sample(nearest, uv * 2)"},
-  };
+const SamplerCase samplerCases[] = {
+    {"sampler2D and tex2D under backwards compatibility",
+     D3D10_SHADER_ENABLE_STRICTNESS | D3D10_SHADER_ENABLE_BACKWARDS_COMPATIBILITY,
+     "texture picture;\nsampler2D nearest = sampler_state { Texture = <picture>; MinFilter = POINT; "
+     "MagFilter = POINT; MipFilter = NONE; AddressU = WRAP; AddressV = WRAP; };",
+     "tex2D(nearest, uv * 2)"},
+    {"sampler and the texture's own Sample", D3D10_SHADER_ENABLE_STRICTNESS,
+     "Texture2D picture;\nsampler nearest = sampler_state { Texture = picture; minfilter = point; magfilter = point; "
+     "MipFilter = NONE; AddressU = Wrap; AddressV = wrap; };",
+     "picture.Sample(nearest, uv * 2)"},
+};
+
+class LegacySampler : public LegacyDraw, public ::testing::WithParamInterface<SamplerCase> {};
+
+TEST_P(LegacySampler, SamplesTheTextureItsStatesName) {
   ID3D10ShaderResourceView* view = texture(texels, texels, texelData());
   ASSERT_NE(view, nullptr);
-  for (const SamplerCase& c : cases) {
-    const std::string source = c.declarations + vertexAndPixel + "float4 Paint(Vertex input) : SV_Target { float2 uv = input.uv; return " +
-                               c.sample + R"(; }
+  const SamplerCase& c = GetParam();
+  const std::string source = c.declarations + vertexAndPixel + "float4 Paint(Vertex input) : SV_Target { float2 uv = input.uv; return " +
+                             c.sample + R"(; }
 technique10 Draw { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); SetPixelShader(CompileShader(ps_4_0, Paint())); } }
 technique Old { pass P { VertexShader = compile vs_2_0 Place(); PixelShader = compile ps_2_0 Paint(); } }
 )";
-    std::string messages;
-    ID3D10Effect* effect = create(source, c.flags, messages);
-    ASSERT_NE(effect, nullptr) << c.what;
-    D3D10_EFFECT_DESC desc{};
-    ASSERT_EQ(effect->GetDesc(&desc), S_OK);
-    EXPECT_EQ(desc.Techniques, 1u) << c.what << ": the Direct3D 9 technique is left out";
-    EXPECT_EQ(effect->GetTechniqueByName("Old"), nullptr) << c.what;
-    EXPECT_NE(messages.find("legacy.fx(13,1): warning X3000: technique 'Old'"), std::string::npos) << messages;
+  std::string messages;
+  ID3D10Effect* effect = create(source, c.flags, messages);
+  ASSERT_NE(effect, nullptr) << c.what;
+  D3D10_EFFECT_DESC desc{};
+  ASSERT_EQ(effect->GetDesc(&desc), S_OK);
+  EXPECT_EQ(desc.Techniques, 1u) << c.what << ": the Direct3D 9 technique is left out";
+  EXPECT_EQ(effect->GetTechniqueByName("Old"), nullptr) << c.what;
+  EXPECT_NE(messages.find("legacy.fx(13,1): warning X3000: technique 'Old'"), std::string::npos) << messages;
 
-    D3D10_SAMPLER_DESC sampler{};
-    ASSERT_EQ(effect->GetVariableByName("nearest")->AsSampler()->GetBackingStore(0, &sampler), S_OK);
-    EXPECT_EQ(sampler.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT) << c.what;
-    EXPECT_EQ(sampler.AddressU, D3D10_TEXTURE_ADDRESS_WRAP) << c.what;
-    EXPECT_EQ(sampler.MaxLOD, 0.0f) << c.what;
+  D3D10_SAMPLER_DESC sampler{};
+  ASSERT_EQ(effect->GetVariableByName("nearest")->AsSampler()->GetBackingStore(0, &sampler), S_OK);
+  EXPECT_EQ(sampler.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT) << c.what;
+  EXPECT_EQ(sampler.AddressU, D3D10_TEXTURE_ADDRESS_WRAP) << c.what;
+  EXPECT_EQ(sampler.MaxLOD, 0.0f) << c.what;
 
-    ASSERT_EQ(effect->GetVariableByName("picture")->AsShaderResource()->SetResource(view), S_OK);
-    clearTarget();
-    draw(effect->GetTechniqueByName("Draw")->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
-    int wrong = 0;
-    for (int y = 0; y < targetSize; ++y) {
-      for (int x = 0; x < targetSize; ++x) {
-        const Pixel expected = wrappedTwice(x, y);
-        const Pixel actual = pixel(x, y);
-        for (int channel = 0; channel < 4; ++channel) wrong += std::abs(actual[channel] - expected[channel]) > 1;
-      }
+  ASSERT_EQ(effect->GetVariableByName("picture")->AsShaderResource()->SetResource(view), S_OK);
+  clearTarget();
+  draw(effect->GetTechniqueByName("Draw")->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
+  int wrong = 0;
+  for (int y = 0; y < targetSize; ++y) {
+    for (int x = 0; x < targetSize; ++x) {
+      const Pixel expected = wrappedTwice(x, y);
+      const Pixel actual = pixel(x, y);
+      for (int channel = 0; channel < 4; ++channel) wrong += std::abs(actual[channel] - expected[channel]) > 1;
     }
-    EXPECT_EQ(wrong, 0) << c.what << ": pixel (7, 0) is " << int(pixel(7, 0)[0]) << " red, pixel (39, 0) "
-                        << int(pixel(39, 0)[0]);
-    effect->Release();
   }
+  EXPECT_EQ(wrong, 0) << c.what << ": pixel (7, 0) is " << int(pixel(7, 0)[0]) << " red, pixel (39, 0) "
+                      << int(pixel(39, 0)[0]);
+  effect->Release();
   view->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Samplers, LegacySampler, ::testing::ValuesIn(samplerCases), CaseName());
 
 TEST_F(LegacyDraw, LinearDirect3D9FiltersBlendNeighbouringTexels) {
   std::string messages;
