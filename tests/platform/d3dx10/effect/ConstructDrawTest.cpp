@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectDevice.h"
 
 namespace effects::test {
@@ -154,54 +155,61 @@ struct ArrayCase {
   int limit;  // the constant buffer's `limit`, which the shader may read
 };
 
-TEST_F(ConstructDraw, ArraysOfTexturesIndexedByALoopCounterSampleEachElement) {
-  const ArrayCase cases[] = {
-      {"a counted loop (unrolled)", R"(
+const ArrayCase arrayCases[] = {
+    {"a counted loop (unrolled)", R"(
 Texture2D layers[6];
 int limit;
 float4 Paint(Vertex input) : SV_Target
 {
-    float4 c = 0;
-    for (int i = 0; i < 6; ++i) c += layers[i].Sample(Point, input.uv) * (i + 1);
-    return c / 21;
+  float4 c = 0;
+  for (int i = 0; i < 6; ++i) c += layers[i].Sample(Point, input.uv) * (i + 1);
+  return c / 21;
 }
 )", 6},
-      {"a loop bounded by a constant buffer (dynamically uniform)", R"(
+    {"a loop bounded by a constant buffer (dynamically uniform)", R"(
 Texture2D layers[6];
 int limit;
 float4 Paint(Vertex input) : SV_Target
 {
-    float4 c = 0;
-    for (int i = 0; i < limit; ++i) c += layers[i].Sample(Point, input.uv) * (i + 1);
-    return c / 21;
+  float4 c = 0;
+  for (int i = 0; i < limit; ++i) c += layers[i].Sample(Point, input.uv) * (i + 1);
+  return c / 21;
 }
 )", 4},
-  };
+};
+
+class LoopIndexedTextures : public ConstructDraw, public ::testing::WithParamInterface<ArrayCase> {};
+
+TEST_P(LoopIndexedTextures, IndexedByALoopCounterSamplesEachElement) {
   std::vector<ID3D10ShaderResourceView*> views;
   for (int k = 0; k < Layers::count; ++k) {
     const Pixel colour = Layers::colour(k);
     views.push_back(texture(1, 1, {colour.begin(), colour.end()}));
     ASSERT_NE(views.back(), nullptr);
   }
-  for (const ArrayCase& c : cases) {
-    ID3D10Effect* effect = fromText(effectWith(c.paint));
-    EXPECT_NE(effect, nullptr) << c.name;
-    if (effect == nullptr) continue;
-    ASSERT_EQ(effect->GetVariableByName("layers")->AsShaderResource()->SetResourceArray(views.data(), 0,
-                                                                                         Layers::count),
-              S_OK);
-    ASSERT_EQ(effect->GetVariableByName("limit")->AsScalar()->SetInt(c.limit), S_OK);
-    clearTarget();
-    draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
-    std::array<double, 3> expected{};
-    for (int k = 0; k < c.limit; ++k) {
-      for (int channel = 0; channel < 3; ++channel) expected[channel] += Layers::colour(k)[channel] * (k + 1) / 21.0;
-    }
-    expectNear(pixel(32, 32), expected, c.name);
-    effect->Release();
+  const ArrayCase& c = GetParam();
+  ID3D10Effect* effect = fromText(effectWith(c.paint));
+  EXPECT_NE(effect, nullptr) << c.name;
+  if (effect == nullptr) {
+    for (ID3D10ShaderResourceView* view : views) view->Release();
+    return;
   }
+  ASSERT_EQ(effect->GetVariableByName("layers")->AsShaderResource()->SetResourceArray(views.data(), 0,
+                                                                                       Layers::count),
+            S_OK);
+  ASSERT_EQ(effect->GetVariableByName("limit")->AsScalar()->SetInt(c.limit), S_OK);
+  clearTarget();
+  draw(effect->GetTechniqueByIndex(0)->GetPassByIndex(0), rectangle(-1, 1, 1, -1, 0.5f));
+  std::array<double, 3> expected{};
+  for (int k = 0; k < c.limit; ++k) {
+    for (int channel = 0; channel < 3; ++channel) expected[channel] += Layers::colour(k)[channel] * (k + 1) / 21.0;
+  }
+  expectNear(pixel(32, 32), expected, c.name);
+  effect->Release();
   for (ID3D10ShaderResourceView* view : views) view->Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, LoopIndexedTextures, ::testing::ValuesIn(arrayCases), tavrin::test::caseName<ArrayCase>);
 
 }  // namespace
 }  // namespace effects::test
