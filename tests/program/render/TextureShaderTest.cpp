@@ -161,35 +161,40 @@ struct QuietFailure {
   int effectsHeld;  // before shutdown
 };
 
-TEST_F(TextureShaderTest, FailuresAfterTheEffectLoadedShowNothingAndShutdownReleasesIt) {
-  const QuietFailure failures[] = {
-      {"no TextureTechnique",
-       "float4 Pixel() : SV_Target { return 1; }\n"
-       "technique10 Other { pass P { SetPixelShader(CompileShader(ps_4_0, Pixel())); } }",
-       1},
-      {"input layout that does not match pass 0",
-       "float4 Place(float3 p : POSITION, float3 n : NORMAL) : SV_Position { return float4(p + n, 1); }\n"
-       "technique10 TextureTechnique { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); } }",
-       1},
-      {"texture coordinate of another type",
-       "float4 Place(float3 p : POSITION, int2 uv : TEXCOORD0) : SV_Position { return float4(p, uv.x); }\n"
-       "technique10 TextureTechnique { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); } }",
-       1},
-      {"technique without passes", "technique10 TextureTechnique { }", 1},
-  };
-  for (const QuietFailure& failure : failures) {
-    writeEffect(failure.effect);
-    TextureShader shader;
-    EXPECT_FALSE(shader.initialize(device_, nullptr)) << failure.what;
-    EXPECT_TRUE(capturedMessageBoxes().empty()) << failure.what;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), failure.effectsHeld) << failure.what;
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10InputLayout"), 0) << failure.what;
-    EXPECT_FALSE(exists("shader-error.txt")) << failure.what;
-    shader.shutdown();
-    EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), 0) << failure.what;
-    shader.shutdown();
-  }
+const QuietFailure quietFailures[] = {
+    {"no TextureTechnique",
+     "float4 Pixel() : SV_Target { return 1; }\n"
+     "technique10 Other { pass P { SetPixelShader(CompileShader(ps_4_0, Pixel())); } }",
+     1},
+    {"input layout that does not match pass 0",
+     "float4 Place(float3 p : POSITION, float3 n : NORMAL) : SV_Position { return float4(p + n, 1); }\n"
+     "technique10 TextureTechnique { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); } }",
+     1},
+    {"texture coordinate of another type",
+     "float4 Place(float3 p : POSITION, int2 uv : TEXCOORD0) : SV_Position { return float4(p, uv.x); }\n"
+     "technique10 TextureTechnique { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); } }",
+     1},
+    {"technique without passes", "technique10 TextureTechnique { }", 1},
+};
+
+class QuietTextureShaderFailure : public TextureShaderTest, public ::testing::WithParamInterface<QuietFailure> {};
+
+TEST_P(QuietTextureShaderFailure, ShowsNothingAndShutdownReleasesTheEffect) {
+  const QuietFailure& failure = GetParam();
+  writeEffect(failure.effect);
+  TextureShader shader;
+  EXPECT_FALSE(shader.initialize(device_, nullptr)) << failure.what;
+  EXPECT_TRUE(capturedMessageBoxes().empty()) << failure.what;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), failure.effectsHeld) << failure.what;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10InputLayout"), 0) << failure.what;
+  EXPECT_FALSE(exists("shader-error.txt")) << failure.what;
+  shader.shutdown();
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), 0) << failure.what;
+  shader.shutdown();
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, QuietTextureShaderFailure, ::testing::ValuesIn(quietFailures),
+                         CaseName());
 
 class TextureShaderDraw : public TextureShaderTest {
  protected:
