@@ -8,6 +8,7 @@
 
 #include "d3d10/BlendState.h"
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/CompiledShader.h"
 #include "d3d10/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/GeometryShader.h"
@@ -63,7 +64,7 @@ bool glCounts(std::initializer_list<UINT> values) {
 // A geometry shader takes primitives of one kind: GL refuses a draw of another, as Direct3D
 // does, so such a draw draws nothing.
 bool geometryTakes(const GeometryShader* shader, GLenum mode) {
-  if (shader == nullptr || !shader->inputPrimitive()) return true;
+  if (shader == nullptr || !shader->compiled().inputPrimitive()) return true;
   switch (mode) {
     case GL_LINE_STRIP: mode = GL_LINES; break;
     case GL_LINE_STRIP_ADJACENCY: mode = GL_LINES_ADJACENCY; break;
@@ -71,7 +72,7 @@ bool geometryTakes(const GeometryShader* shader, GLenum mode) {
     case GL_TRIANGLE_STRIP_ADJACENCY: mode = GL_TRIANGLES_ADJACENCY; break;
     default: break;
   }
-  return *shader->inputPrimitive() == mode;
+  return *shader->compiled().inputPrimitive() == mode;
 }
 
 }  // namespace
@@ -199,7 +200,7 @@ void Pipeline::applyClipSpace(Program& program) {
   // The last stage before the rasterizer moves to GL's clip space: the geometry shader when GL
   // runs one (a vertex shader streaming its own outputs stands in for the geometry stage).
   if (program.vertexClip >= 0) {
-    const bool vertexLast = program.geometryShader == nullptr || program.geometryShader->streamOutput().vertexStage;
+    const bool vertexLast = program.geometryShader == nullptr || program.geometryShader->compiled().streamOutput().vertexStage;
     if (vertexLast) {
       gl(glUniform3f, program.vertexClip, flip, 2.0f, -1.0f);
     } else {
@@ -320,7 +321,7 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   // only a draw that streams out still has work, done on the window's framebuffer with
   // rasterization discarded.
   const bool targets = bindsTarget(state_);
-  const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->streamOutput().streams;
+  const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->compiled().streamOutput().streams;
   if (!program_->linked || (!targets && !streamsOut)) return false;
   if (targets) resolveFramebuffer();
   // Targets GL cannot draw into together draw nothing, where GL would refuse the draw.

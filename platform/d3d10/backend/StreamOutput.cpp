@@ -1,6 +1,7 @@
 #include "d3d10/backend/StreamOutput.h"
 
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/CompiledShader.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/backend/Pipeline.h"
 #include "gl/GlCall.h"
@@ -48,8 +49,8 @@ StreamOutput::~StreamOutput() {
 }
 
 bool StreamOutput::begin(const PipelineState& state, GLenum mode) {
-  if (state.geometryShader == nullptr || !state.geometryShader->streamOutput().streams) return false;
-  const StreamOutputLayout& layout = state.geometryShader->streamOutput();
+  if (state.geometryShader == nullptr || !state.geometryShader->compiled().streamOutput().streams) return false;
+  const StreamOutputLayout& layout = state.geometryShader->compiled().streamOutput();
   primitive_ = layout.primitive;
   if (layout.vertexStage && !capturedPrimitive(mode, primitive_)) return false;
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
@@ -89,7 +90,7 @@ void StreamOutput::end(const PipelineState& state) {
   gl(glGetQueryObjectui64v, needed_, GL_QUERY_RESULT, &needed);
   streamOutCounts().written += written;
   streamOutCounts().needed += needed;
-  const StreamOutputLayout& layout = state.geometryShader->streamOutput();
+  const StreamOutputLayout& layout = state.geometryShader->compiled().streamOutput();
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer& target = *state.streamOutTargets[slot];
