@@ -14,6 +14,7 @@ declare -A uses=(
   [win32/modules]="common win32/kernel win32/files"
   [win32/winmm]="common win32/kernel win32/files"
   [win32/shell]="common win32/kernel"
+  [win32/crt]="common"
   [win32]="common gl win32/kernel win32/files win32/modules"
   [win32/xinput]="common win32"
   [win32/dwm]="common win32"

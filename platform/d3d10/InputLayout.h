@@ -1,18 +1,16 @@
 // ID3D10InputLayout: the element descriptions matched against a vertex shader's input
-// signature, kept as the GL vertex attributes they become.
+// signature, kept as the vertex attributes they become.
 #pragma once
 
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "d3d10/DeviceChild.h"
-#include "gl/Formats.h"
+#include "d3d10/Formats.h"
 
 namespace platform {
 
 struct VertexAttribute {
-  GLuint location;
+  UINT location;
   const VertexFormat* format;
   UINT slot;
   UINT offset;

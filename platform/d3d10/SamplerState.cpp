@@ -1,4 +1,5 @@
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/SamplerState.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ SamplerState::SamplerState(Device& device, const D3D10_SAMPLER_DESC& desc) : Dev
 
 SamplerState* SamplerState::create(Device& device, const D3D10_SAMPLER_DESC& desc) {
   SamplerState* state = new SamplerState(device, desc);
-  device.pipeline().makeSampler(*state);
+  device.backend().pipeline().makeSampler(*state);
   return state;
 }
 

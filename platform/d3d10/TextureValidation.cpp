@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "d3d10/backend/FormatSupport.h"
+#include "d3d10/FormatSupport.h"
 
 namespace platform {
 namespace {

@@ -6,6 +6,7 @@
 #include "common/GlslEdit.h"
 #include "d3d10/Device.h"
 #include "d3d10/backend/ConstantBufferBindings.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/backend/DeviceShaderDiagnostics.h"
 #include "d3d10/backend/GlClipSpace.h"
 #include "gl/GlCall.h"
@@ -82,7 +83,7 @@ std::optional<GLenum> geometryInputPrimitive(const std::string& glsl) {
 
 HRESULT CompiledShader::compile(Device& device, const ShaderBytecode& bytecode, const std::string& glsl,
                                 StreamOutputLayout layout, std::unique_ptr<CompiledShader>& compiled) {
-  GlContext& context = device.context();
+  GlContext& context = device.backend().context();
   if (!context.makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
   std::string log = constantBufferRefusal(bytecode, context.uniformBufferLimits());
   const GLuint shader = log.empty() ? compileStage(context, bytecode.stage, glsl, log) : 0;

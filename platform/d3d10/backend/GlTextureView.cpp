@@ -1,6 +1,7 @@
 #include "d3d10/backend/GlTextureView.h"
 
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
@@ -11,8 +12,8 @@ namespace {
 // The GL format `format` lives in within `texture`: block formats the driver cannot hold are
 // kept decoded, and every view of a depth texture reads its depth.
 GLenum glFormatOf(const TextureStorage& texture, const TextureFormat& format) {
-  if (texture.format().depth) return texture.format().internalFormat;
-  if (format.blockBytes == 0 || texture.storesBlocks()) return format.internalFormat;
+  if (texture.format().depth) return glTextureFormat(texture.format()).internalFormat;
+  if (format.blockBytes == 0 || texture.storesBlocks()) return glTextureFormat(format).internalFormat;
   return format.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 }
 
@@ -44,11 +45,11 @@ bool GlTextureView::keepsFormat(const TextureStorage& texture, const TextureForm
 
 HRESULT GlTextureView::available(const TextureStorage& texture) {
   const bool immutable = texture.shape().sampleCount == 1;
-  return immutable && texture.device().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
+  return immutable && texture.device().backend().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
 }
 
 GlTextureView::GlTextureView(TextureStorage& texture, const ViewRange& range, bool ownObject)
-    : texture_(texture), context_(texture.device().context()), range_(range) {
+    : texture_(texture), context_(texture.device().backend().context()), range_(range) {
   if (!ownObject || !context_.makeCurrent()) return;
   const GLuint original = texture.glTexture();
   if (original == 0) return;

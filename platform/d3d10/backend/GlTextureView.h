@@ -8,7 +8,7 @@
 
 #include <d3d10.h>
 
-#include "gl/Formats.h"
+#include "d3d10/backend/GlFormats.h"
 #include "gl/GlState.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gl/Formats.h"
+#include "d3d10/backend/GlFormats.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
 
@@ -45,11 +45,11 @@ std::uint32_t MultisampleSupport::askDriver(const TextureFormat& format) const {
     return counts;
   }
   GLint listed = 0;
-  gl(glGetInternalformativ, GLenum{GL_TEXTURE_2D_MULTISAMPLE}, format.internalFormat, GLenum{GL_NUM_SAMPLE_COUNTS},
+  gl(glGetInternalformativ, GLenum{GL_TEXTURE_2D_MULTISAMPLE}, glTextureFormat(format).internalFormat, GLenum{GL_NUM_SAMPLE_COUNTS},
      GLsizei{1}, &listed);
   if (listed <= 0) return counts;
   std::vector<GLint> samples(static_cast<std::size_t>(listed));
-  gl(glGetInternalformativ, GLenum{GL_TEXTURE_2D_MULTISAMPLE}, format.internalFormat, GLenum{GL_SAMPLES}, listed,
+  gl(glGetInternalformativ, GLenum{GL_TEXTURE_2D_MULTISAMPLE}, glTextureFormat(format).internalFormat, GLenum{GL_SAMPLES}, listed,
      samples.data());
   for (GLint count : samples) add(count);
   return counts;

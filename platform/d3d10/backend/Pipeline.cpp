@@ -20,6 +20,7 @@
 #include "d3d10/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/SamplerState.h"
+#include "d3d10/backend/GlFormats.h"
 #include "d3d10/backend/StateApplication.h"
 #include "d3d10/ShaderResourceView.h"
 
@@ -287,12 +288,12 @@ void Pipeline::applyVertexInput(UINT startInstance) {
       const GLsizei stride = static_cast<GLsizei>(state_.strides[attribute.slot]);
       const std::size_t instanceOffset = attribute.divisor != 0 ? std::size_t{pointerStart} * stride : 0;
       const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset + instanceOffset);
-      const VertexFormat& format = *attribute.format;
-      if (format.integer) {
-        platform::gl(glVertexAttribIPointer, attribute.location, format.components, format.type, stride, pointer);
+      const GlVertexFormat& format = glVertexFormat(*attribute.format);
+      if (attribute.format->integer) {
+        platform::gl(glVertexAttribIPointer, attribute.location, format.size, format.type, stride, pointer);
       } else {
-        platform::gl(glVertexAttribPointer, attribute.location, format.components, format.type, format.normalized,
-                     stride, pointer);
+        platform::gl(glVertexAttribPointer, attribute.location, format.size, format.type, format.normalized, stride,
+                     pointer);
       }
       if (divisors_[attribute.location] != attribute.divisor) {
         platform::gl(glVertexAttribDivisor, attribute.location, attribute.divisor);

@@ -5,6 +5,7 @@
 
 #include "common/BlockDecompression.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ const void* packRows(const void* source, UINT rowPitch, UINT depthPitch, UINT ti
 // Direct3D keeps a D24S8 texel's depth in its low 24 bits and its stencil in the top 8; GL's
 // UNSIGNED_INT_24_8 has them the other way round. A turn of 8 bits one way or the other moves
 // a texel between the two.
-bool swapsDepthAndStencil(const TextureFormat& format) { return format.uploadType == GL_UNSIGNED_INT_24_8; }
+bool swapsDepthAndStencil(const GlTextureFormat& format) { return format.uploadType == GL_UNSIGNED_INT_24_8; }
 
 void turnTexels(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, unsigned rightBits) {
   for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
@@ -95,7 +96,7 @@ void swizzle(const TextureFormat& format, GLenum target) {
 }  // namespace
 
 TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool backBuffer)
-    : device_(&device), shape_(shape), format_(storageFormat(shape)), backBuffer_(backBuffer) {
+    : device_(&device), shape_(shape), format_(storageFormat(shape)), glFormat_(&glTextureFormat(*format_)), backBuffer_(backBuffer) {
   maxLevel_ = shape_.mipLevels - 1;
   mapShadows_.resize(subresourceCount());
   mapTypes_.assign(subresourceCount(), D3D10_MAP_READ);
@@ -103,8 +104,8 @@ TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool b
 }
 
 TextureStorage::~TextureStorage() {
-  if (texture_ != 0 && device().context().makeCurrent()) {
-    device().context().state().forgetTexture(texture_);
+  if (texture_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().forgetTexture(texture_);
     gl(glDeleteTextures, 1, &texture_);
   }
 }
@@ -129,7 +130,7 @@ D3D10_BOX TextureStorage::levelBox(UINT subresource) const {
 }
 
 void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
-  GlContext& context = device().context();
+  GlContext& context = device().backend().context();
   if (!context.makeCurrent()) return;
   if (shape_.sampleCount > 1) {
     allocateSamples();
@@ -160,14 +161,14 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
 void TextureStorage::allocateSamples() {
   gl(glGenTextures, 1, &texture_);
   const GLenum target = shape_.target;
-  device().context().state().bindTexture(GlState::scratchUnit, target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target, texture_);
   swizzle(*format_, target);
   const GLsizei samples = GLsizei(shape_.sampleCount);
   const GLsizei width = GLsizei(shape_.width), height = GLsizei(shape_.height);
   if (target == GL_TEXTURE_2D_MULTISAMPLE) {
-    gl(glTexImage2DMultisample, target, samples, format_->internalFormat, width, height, GLboolean{GL_TRUE});
+    gl(glTexImage2DMultisample, target, samples, glFormat_->internalFormat, width, height, GLboolean{GL_TRUE});
   } else {
-    gl(glTexImage3DMultisample, target, samples, format_->internalFormat, width, height, GLsizei(shape_.arraySize),
+    gl(glTexImage3DMultisample, target, samples, glFormat_->internalFormat, width, height, GLsizei(shape_.arraySize),
        GLboolean{GL_TRUE});
   }
 }
@@ -189,9 +190,9 @@ void TextureStorage::reserveLevel(UINT level) {
     if (nativeBlocks_) {
       const GLsizei bytes = GLsizei(sliceBytes(level, 0) * (array ? shape_.arraySize : 1));
       if (imageDimensions(target) == 3) {
-        gl(glCompressedTexImage3D, image, glLevel, format_->internalFormat, width, height, depth, 0, bytes, none);
+        gl(glCompressedTexImage3D, image, glLevel, glFormat_->internalFormat, width, height, depth, 0, bytes, none);
       } else {
-        gl(glCompressedTexImage2D, image, glLevel, format_->internalFormat, width, height, 0, bytes, none);
+        gl(glCompressedTexImage2D, image, glLevel, glFormat_->internalFormat, width, height, 0, bytes, none);
       }
       continue;
     }
@@ -230,7 +231,7 @@ void TextureStorage::reserveStorage() {
 }
 
 GLenum TextureStorage::storedInternalFormat() const {
-  if (format_->blockBytes == 0 || nativeBlocks_) return format_->internalFormat;
+  if (format_->blockBytes == 0 || nativeBlocks_) return glFormat_->internalFormat;
   // No S3TC in the driver: blocks are decoded on the CPU and kept as RGBA8.
   return format_->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 }
@@ -270,7 +271,7 @@ std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
 }
 
 void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
-  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
   const UINT level = levelOf(subresource);
   const GLenum image = imageTarget(subresource);
   const std::size_t bytes = sliceBytes(level, texelBytes);
@@ -297,7 +298,7 @@ void TextureStorage::upload(UINT subresource, const D3D10_BOX& box, const void* 
   std::vector<std::uint8_t> packed;
   data = packRows(data, rowPitch, depthPitch, tightPitch, rows, images, packed);
   std::vector<std::uint8_t> swapped;
-  if (swapsDepthAndStencil(*format_)) data = toGlDepthStencil(data, std::size_t(tightPitch) * rows * images, swapped);
+  if (swapsDepthAndStencil(*glFormat_)) data = toGlDepthStencil(data, std::size_t(tightPitch) * rows * images, swapped);
   if (nativeBlocks_) {
     writeBlocks(subresource, box, static_cast<GLsizei>(tightPitch * rows), data);
     return;
@@ -335,9 +336,9 @@ void TextureStorage::writeBlocks(UINT subresource, const D3D10_BOX& box, GLsizei
   const ImageBox at = imageBox(shape_.target, sliceOf(subresource), box);
   if (imageDimensions(shape_.target) == 3) {
     gl(glCompressedTexSubImage3D, image, level, at.x, at.y, at.z, at.width, at.height, at.depth,
-       format_->internalFormat, bytes, data);
+       glFormat_->internalFormat, bytes, data);
   } else {
-    gl(glCompressedTexSubImage2D, image, level, at.x, at.y, at.width, at.height, format_->internalFormat, bytes,
+    gl(glCompressedTexSubImage2D, image, level, at.x, at.y, at.width, at.height, glFormat_->internalFormat, bytes,
        data);
   }
 }
@@ -354,9 +355,9 @@ void TextureStorage::useLevels(GlState& state, int unit, UINT mostDetailed, UINT
 
 void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch,
                             UINT depthPitch) {
-  if (backBuffer_ || glTexture() == 0 || !device().context().makeCurrent()) return;
+  if (backBuffer_ || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
   contents_.bump();
-  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
   upload(subresource, box != nullptr ? *box : levelBox(subresource), data, rowPitch, depthPitch);
 }
 
@@ -366,12 +367,12 @@ bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
     return false;
   }
   device().submit();
-  if (!device().context().makeCurrent()) return false;
+  if (!device().backend().context().makeCurrent()) return false;
   const UINT width = levelWidth(level), height = levelHeight(level);
   rgba.resize(sliceBytes(level, 4));
   if (backBuffer_) {
-    GlState& state = device().context().state();
-    device().context().windowSamples().resolve(state);
+    GlState& state = device().backend().context().state();
+    device().backend().context().windowSamples().resolve(state);
     const GLuint previous = state.framebuffer();
     state.bindFramebuffer(0);
     gl(glReadBuffer, GL_BACK);
@@ -446,10 +447,10 @@ HRESULT TextureStorage::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, 
   shadow.resize(static_cast<std::size_t>(depthPitch) * levelDepth(level));
   const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
   const bool readable = format_->blockBytes == 0 || nativeBlocks_;
-  if (reads && readable && glTexture() != 0 && device().context().makeCurrent()) {
-    readSubresource(subresource, format_->uploadFormat, format_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
+  if (reads && readable && glTexture() != 0 && device().backend().context().makeCurrent()) {
+    readSubresource(subresource, glFormat_->uploadFormat, glFormat_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
                     shadow.data());
-    if (swapsDepthAndStencil(*format_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
+    if (swapsDepthAndStencil(*glFormat_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
   }
   mapped_[subresource] = true;
   mapTypes_[subresource] = mapType;

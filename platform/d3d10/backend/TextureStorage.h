@@ -15,7 +15,7 @@
 #include <d3d10.h>
 
 #include "d3d10/ResourceVersion.h"
-#include "gl/Formats.h"
+#include "d3d10/backend/GlFormats.h"
 #include "gl/GlState.h"
 
 namespace platform {
@@ -117,8 +117,8 @@ class TextureStorage {
   // How a level's texels travel between GL and memory unconverted: the format's own layout, or
   // RGBA8 for block-compressed formats the driver cannot hold as blocks.
   bool storesBlocks() const { return nativeBlocks_; }
-  GLenum transferFormat() const { return format_->blockBytes != 0 ? GL_RGBA : format_->uploadFormat; }
-  GLenum transferType() const { return format_->blockBytes != 0 ? GL_UNSIGNED_BYTE : format_->uploadType; }
+  GLenum transferFormat() const { return format_->blockBytes != 0 ? GL_RGBA : glFormat_->uploadFormat; }
+  GLenum transferType() const { return format_->blockBytes != 0 ? GL_UNSIGNED_BYTE : glFormat_->uploadType; }
   UINT transferTexelBytes() const { return format_->blockBytes != 0 ? 4 : format_->texelBytes; }
   bool mapped(UINT subresource) const { return subresource < mapped_.size() && mapped_[subresource]; }
   // The level's texels as RGBA8, top row first, every depth slice one after the other. False
@@ -146,6 +146,7 @@ class TextureStorage {
   Device* device_;
   TextureShape shape_;
   const TextureFormat* format_;
+  const GlTextureFormat* glFormat_;
   bool backBuffer_;
   GLuint texture_ = 0;
   bool nativeBlocks_ = false;

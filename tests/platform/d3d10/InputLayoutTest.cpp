@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gl/Formats.h"
+#include "d3d10/Formats.h"
 #include "d3d10/InputLayout.h"
 #include "common/ShaderBytecode.h"
 

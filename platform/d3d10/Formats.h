@@ -1,8 +1,7 @@
-// What the layer knows about each DXGI format: how a texture of it lives in GL, how a vertex
-// attribute of it is read, and which formats a display can show.
+// What the layer knows about each DXGI format it takes: how a texel of it is laid out and what a
+// texture of it can do, and how a vertex attribute of it is read. How the backend holds each one
+// is its own table (backend/GlFormats.h).
 #pragma once
-
-#include <epoxy/gl.h>
 
 #include <dxgiformat.h>
 #include <windows.h>
@@ -13,9 +12,6 @@ namespace platform {
 
 struct TextureFormat {
   DXGI_FORMAT format;
-  GLenum internalFormat;
-  GLenum uploadFormat;
-  GLenum uploadType;
   UINT texelBytes;  // 0 for block-compressed formats
   UINT blockBytes;  // bytes per 4x4 block, 0 for uncompressed formats
   bool depth;
@@ -51,11 +47,9 @@ UINT rowCount(const TextureFormat& format, UINT height);
 
 struct VertexFormat {
   DXGI_FORMAT format;
-  GLint components;  // 1 to 4, or GL_BGRA
-  GLenum type;
-  GLboolean normalized;
-  bool integer;
+  UINT components;  // 1 to 4
   UINT bytes;
+  bool integer;  // read as integers, not converted to floats
   ShaderComponentType componentType;
 };
 

@@ -1,4 +1,4 @@
-#include "d3d10/backend/PipelineState.h"
+#include "d3d10/PipelineState.h"
 
 #include <algorithm>
 

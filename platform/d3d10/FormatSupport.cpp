@@ -1,6 +1,6 @@
-#include "d3d10/backend/FormatSupport.h"
+#include "d3d10/FormatSupport.h"
 
-#include "gl/Formats.h"
+#include "d3d10/Formats.h"
 #include "dxgi/DisplayFormats.h"
 
 namespace platform {
@@ -33,8 +33,7 @@ UINT textureSupport(const TextureFormat& format) {
 
 // Stream output writes each declared component as the 32-bit value the shader holds.
 bool streamsOut(const VertexFormat& format) {
-  const bool words = format.type == GL_FLOAT || format.type == GL_INT || format.type == GL_UNSIGNED_INT;
-  return words && format.bytes == 4 * static_cast<UINT>(format.components);
+  return format.bytes == 4 * format.components;
 }
 
 }  // namespace
