@@ -29,6 +29,7 @@ class ShaderObject final : public DeviceChild<Interface> {
                                  ShaderObject*& shader);
 
   const ShaderBytecode& bytecode() const { return bytecode_; }
+  // The stage as the driver runs it.
   const CompiledShader& compiled() const { return *compiled_; }
 
  private:
