@@ -20,8 +20,9 @@ declare -A uses=(
   [win32/dwm]="common win32"
   [win32/messagebox]="common gl win32"
   [dxgi]="common win32"
-  [d3d10]="common gl win32 dxgi d3d10/backend"
-  [d3d10/backend]="common gl win32 dxgi d3d10"
+  [d3d10]="common gl win32 dxgi d3d10/states d3d10/backend"
+  [d3d10/states]="common d3d10 d3d10/backend"
+  [d3d10/backend]="common gl win32 dxgi d3d10 d3d10/states"
   [d3dx10/hlsl]="common"
   [d3dx10/fx]="common d3dx10/hlsl"
   [d3dx10/shader]="common d3dx10/hlsl d3dx10/fx"
@@ -34,7 +35,7 @@ declare -A uses=(
   [d3dx10/async]="common d3dx10/image"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
   [modules]="common gl win32 win32/kernel win32/modules dxgi d3d10 d3dx10"
-  [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
+  [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/states d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"
