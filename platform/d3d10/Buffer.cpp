@@ -1,4 +1,5 @@
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Buffer.h"
 
 #include <cstring>
@@ -62,7 +63,7 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
   const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
                          : initialData != nullptr   ? initialData->pSysMem
                                                     : nullptr;
-  buffer->storage_ = std::make_unique<BufferStorage>(device.context(), desc, contents);
+  buffer->storage_ = std::make_unique<BufferStorage>(device.backend().context(), desc, contents);
   return buffer;
 }
 

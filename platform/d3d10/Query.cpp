@@ -5,6 +5,7 @@
 
 #include "d3d10/CommandRecording.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Predicate.h"
 #include "d3d10/backend/GlQuery.h"
 
@@ -27,7 +28,8 @@ template <typename Interface>
 AsyncQuery<Interface>::AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc)
     : DeviceChild<Interface>(device),
       desc_(desc),
-      query_(std::make_unique<GlQuery>(device.context(), device.querySegments(desc.Query), desc.Query)) {}
+      query_(std::make_unique<GlQuery>(device.backend().context(), device.backend().querySegments(desc.Query),
+                                       desc.Query)) {}
 
 template <typename Interface>
 AsyncQuery<Interface>::~AsyncQuery() = default;

@@ -1,6 +1,7 @@
 #include "d3d10/backend/GlTextureView.h"
 
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
@@ -44,11 +45,11 @@ bool GlTextureView::keepsFormat(const TextureStorage& texture, const TextureForm
 
 HRESULT GlTextureView::available(const TextureStorage& texture) {
   const bool immutable = texture.shape().sampleCount == 1;
-  return immutable && texture.device().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
+  return immutable && texture.device().backend().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
 }
 
 GlTextureView::GlTextureView(TextureStorage& texture, const ViewRange& range, bool ownObject)
-    : texture_(texture), context_(texture.device().context()), range_(range) {
+    : texture_(texture), context_(texture.device().backend().context()), range_(range) {
   if (!ownObject || !context_.makeCurrent()) return;
   const GLuint original = texture.glTexture();
   if (original == 0) return;

@@ -5,6 +5,7 @@
 
 #include "common/BlockDecompression.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -103,8 +104,8 @@ TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool b
 }
 
 TextureStorage::~TextureStorage() {
-  if (texture_ != 0 && device().context().makeCurrent()) {
-    device().context().state().forgetTexture(texture_);
+  if (texture_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().forgetTexture(texture_);
     gl(glDeleteTextures, 1, &texture_);
   }
 }
@@ -129,7 +130,7 @@ D3D10_BOX TextureStorage::levelBox(UINT subresource) const {
 }
 
 void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
-  GlContext& context = device().context();
+  GlContext& context = device().backend().context();
   if (!context.makeCurrent()) return;
   if (shape_.sampleCount > 1) {
     allocateSamples();
@@ -160,7 +161,7 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
 void TextureStorage::allocateSamples() {
   gl(glGenTextures, 1, &texture_);
   const GLenum target = shape_.target;
-  device().context().state().bindTexture(GlState::scratchUnit, target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target, texture_);
   swizzle(*format_, target);
   const GLsizei samples = GLsizei(shape_.sampleCount);
   const GLsizei width = GLsizei(shape_.width), height = GLsizei(shape_.height);
@@ -270,7 +271,7 @@ std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
 }
 
 void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
-  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
   const UINT level = levelOf(subresource);
   const GLenum image = imageTarget(subresource);
   const std::size_t bytes = sliceBytes(level, texelBytes);
@@ -354,9 +355,9 @@ void TextureStorage::useLevels(GlState& state, int unit, UINT mostDetailed, UINT
 
 void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch,
                             UINT depthPitch) {
-  if (backBuffer_ || glTexture() == 0 || !device().context().makeCurrent()) return;
+  if (backBuffer_ || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
   contents_.bump();
-  device().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
   upload(subresource, box != nullptr ? *box : levelBox(subresource), data, rowPitch, depthPitch);
 }
 
@@ -366,12 +367,12 @@ bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
     return false;
   }
   device().submit();
-  if (!device().context().makeCurrent()) return false;
+  if (!device().backend().context().makeCurrent()) return false;
   const UINT width = levelWidth(level), height = levelHeight(level);
   rgba.resize(sliceBytes(level, 4));
   if (backBuffer_) {
-    GlState& state = device().context().state();
-    device().context().windowSamples().resolve(state);
+    GlState& state = device().backend().context().state();
+    device().backend().context().windowSamples().resolve(state);
     const GLuint previous = state.framebuffer();
     state.bindFramebuffer(0);
     gl(glReadBuffer, GL_BACK);
@@ -446,7 +447,7 @@ HRESULT TextureStorage::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, 
   shadow.resize(static_cast<std::size_t>(depthPitch) * levelDepth(level));
   const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
   const bool readable = format_->blockBytes == 0 || nativeBlocks_;
-  if (reads && readable && glTexture() != 0 && device().context().makeCurrent()) {
+  if (reads && readable && glTexture() != 0 && device().backend().context().makeCurrent()) {
     readSubresource(subresource, glFormat_->uploadFormat, glFormat_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
                     shadow.data());
     if (swapsDepthAndStencil(*glFormat_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
