@@ -8,6 +8,7 @@
 
 #include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/BufferStorage.h"
 #include "d3d10/backend/CompiledShader.h"
 #include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
@@ -239,8 +240,9 @@ void Pipeline::bindConstantBuffers(const Program& program) {
       gl.bindUniformBuffer(static_cast<int>(block.binding), gl.zeroUniformBuffer());
       continue;
     }
-    buffer->backUniformBlock(block.bytes);
-    gl.bindUniformBuffer(static_cast<int>(block.binding), buffer->glBuffer());
+    BufferStorage& storage = buffer->storage();
+    storage.backUniformBlock(block.bytes, buffer->constants());
+    gl.bindUniformBuffer(static_cast<int>(block.binding), storage.name());
   }
 }
 
@@ -271,7 +273,7 @@ UINT Pipeline::baseInstance(UINT startInstance) const {
 void Pipeline::applyVertexInput(UINT startInstance) {
   GlState& gl = context_.state();
   const Buffer* indexBuffer = state_.indexBuffer;
-  gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->glBuffer() : 0);
+  gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->storage().name() : 0);
   const UINT pointerStart = startInstance - baseInstance(startInstance);
   if (pointerStart != pointerStartInstance_ && state_.inputLayout != nullptr && state_.inputLayout->perInstance()) {
     vertexInputDirty_ = true;
@@ -284,7 +286,7 @@ void Pipeline::applyVertexInput(UINT startInstance) {
     for (const VertexAttribute& attribute : state_.inputLayout->attributes()) {
       const Buffer* buffer = state_.vertexBuffers[attribute.slot];
       if (buffer == nullptr || attribute.location >= divisors_.size()) continue;
-      gl.bindArrayBuffer(buffer->glBuffer());
+      gl.bindArrayBuffer(buffer->storage().name());
       const GLsizei stride = static_cast<GLsizei>(state_.strides[attribute.slot]);
       const std::size_t instanceOffset = attribute.divisor != 0 ? std::size_t{pointerStart} * stride : 0;
       const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset + instanceOffset);

@@ -1,6 +1,7 @@
 #include "d3d10/backend/StreamOutput.h"
 
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/BufferStorage.h"
 #include "d3d10/backend/CompiledShader.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/backend/Pipeline.h"
@@ -66,7 +67,7 @@ bool StreamOutput::begin(const PipelineState& state, GLenum mode) {
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer& target = *state.streamOutTargets[slot];
-    gl(glBindBufferRange, GL_TRANSFORM_FEEDBACK_BUFFER, slot, target.glBuffer(),
+    gl(glBindBufferRange, GL_TRANSFORM_FEEDBACK_BUFFER, slot, target.storage().name(),
        static_cast<GLintptr>(target.streamOutEnd()),
        static_cast<GLsizeiptr>((target.desc().ByteWidth - target.streamOutEnd()) & ~3u));
   }
