@@ -490,67 +490,95 @@ TEST_F(TextureViewRefusals, ADefaultViewOfATypelessTextureIsRefused) {
 
 // The views a driver without ARB_texture_view cannot show, and those it can: a level range,
 // every slice layered, a typeless texture in the GL format it is kept in.
-TEST_F(TextureViewTest, OnlyViewsNeedingTextureViewsDependOnTheDriver) {
-  ID3D10Texture2D* array = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
-  ID3D10Texture2D* typeless =
-      make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
-  ASSERT_NE(array, nullptr);
-  ASSERT_NE(typeless, nullptr);
-  const HRESULT needingViews = driverHasTextureViews() ? S_OK : E_NOTIMPL;
-  struct Case {
-    const char* name;
-    ID3D10Texture2D* texture;
-    DXGI_FORMAT format;
-    D3D10_SRV_DIMENSION dimension;
-    UINT mostDetailed, firstSlice, slices;
-    HRESULT expected;
-  };
-  const Case cases[] = {
-      {"part of an array", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 2, needingViews},
-      {"array seen as one texture", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, needingViews},
-      {"typeless as sRGB", typeless, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0,
-       needingViews},
-      {"lower level of every slice", array, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 0, 4, S_OK},
-      {"typeless as unorm", typeless, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, S_OK},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
-    desc.Texture2DArray = {test.mostDetailed, 1, test.firstSlice, test.slices};
-    auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
-    EXPECT_EQ(device_->CreateShaderResourceView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    keep(view);
+class TextureViewDriverTextures : public TextureViewTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TextureViewTest::SetUp());
+    array_ = make(4, 2, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+    typeless_ =
+        make(1, 1, 0, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_TYPELESS);
+    ASSERT_NE(array_, nullptr);
+    ASSERT_NE(typeless_, nullptr);
   }
-  struct TargetCase {
-    const char* name;
-    ID3D10Texture2D* texture;
-    DXGI_FORMAT format;
-    UINT firstSlice, slices;
-    HRESULT expected;
-  };
-  const TargetCase targets[] = {
-      {"several slices", array, DXGI_FORMAT_UNKNOWN, 0, 2, needingViews},
-      {"typeless as sRGB", typeless, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 1, needingViews},
-      {"every slice", array, DXGI_FORMAT_UNKNOWN, 0, 4, S_OK},
-      {"one slice", array, DXGI_FORMAT_UNKNOWN, 2, 1, S_OK},
-  };
-  for (const TargetCase& test : targets) {
-    SCOPED_TRACE(test.name);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
-    desc.Texture2DArray = {0, test.firstSlice, test.slices};
-    auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
-    EXPECT_EQ(device_->CreateRenderTargetView(test.texture, &desc, &view), test.expected);
-    if (FAILED(test.expected)) {
-      EXPECT_EQ(view, nullptr);
-    }
-    keep(view);
+
+ public:
+  ID3D10Texture2D* array_ = nullptr;
+  ID3D10Texture2D* typeless_ = nullptr;
+};
+
+struct DriverResourceViewCase {
+  const char* name;
+  ID3D10Texture2D* TextureViewDriverTextures::*texture;
+  DXGI_FORMAT format;
+  D3D10_SRV_DIMENSION dimension;
+  UINT mostDetailed, firstSlice, slices;
+  bool needsTextureViews;
+};
+
+const DriverResourceViewCase driverResourceViews[] = {
+    {"part of an array", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 0, 1, 2, true},
+    {"array seen as one texture", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, true},
+    {"typeless as sRGB", &TextureViewDriverTextures::typeless_, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0,
+     true},
+    {"lower level of every slice", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, D3D10_SRV_DIMENSION_TEXTURE2DARRAY, 1, 0, 4, false},
+    {"typeless as unorm", &TextureViewDriverTextures::typeless_, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_SRV_DIMENSION_TEXTURE2D, 0, 0, 0, false},
+};
+
+class TextureViewDriverResourceViews : public TextureViewDriverTextures, public ::testing::WithParamInterface<DriverResourceViewCase> {};
+
+TEST_P(TextureViewDriverResourceViews, DependOnTheDriverOnlyWhereTheyNeedTextureViews) {
+  const DriverResourceViewCase& test = GetParam();
+  const HRESULT expected = test.needsTextureViews && !driverHasTextureViews() ? E_NOTIMPL : S_OK;
+  D3D10_SHADER_RESOURCE_VIEW_DESC desc{test.format, test.dimension, {}};
+  desc.Texture2DArray = {test.mostDetailed, 1, test.firstSlice, test.slices};
+  auto* view = reinterpret_cast<ID3D10ShaderResourceView*>(&desc);
+  EXPECT_EQ(device_->CreateShaderResourceView(this->*test.texture, &desc, &view), expected);
+  if (FAILED(expected)) {
+    EXPECT_EQ(view, nullptr);
   }
-  // No description views an array whole, layered.
+  keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewDriverResourceViews, ::testing::ValuesIn(driverResourceViews),
+                         tavrin::test::caseName<DriverResourceViewCase>);
+
+struct DriverTargetViewCase {
+  const char* name;
+  ID3D10Texture2D* TextureViewDriverTextures::*texture;
+  DXGI_FORMAT format;
+  UINT firstSlice, slices;
+  bool needsTextureViews;
+};
+
+const DriverTargetViewCase driverTargetViews[] = {
+    {"several slices", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, 0, 2, true},
+    {"typeless as sRGB", &TextureViewDriverTextures::typeless_, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, 0, 1, true},
+    {"every slice", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, 0, 4, false},
+    {"one slice", &TextureViewDriverTextures::array_, DXGI_FORMAT_UNKNOWN, 2, 1, false},
+};
+
+class TextureViewDriverTargetViews : public TextureViewDriverTextures, public ::testing::WithParamInterface<DriverTargetViewCase> {};
+
+TEST_P(TextureViewDriverTargetViews, DependOnTheDriverOnlyWhereTheyNeedTextureViews) {
+  const DriverTargetViewCase& test = GetParam();
+  const HRESULT expected = test.needsTextureViews && !driverHasTextureViews() ? E_NOTIMPL : S_OK;
+  D3D10_RENDER_TARGET_VIEW_DESC desc{test.format, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, test.firstSlice, test.slices};
+  auto* view = reinterpret_cast<ID3D10RenderTargetView*>(&desc);
+  EXPECT_EQ(device_->CreateRenderTargetView(this->*test.texture, &desc, &view), expected);
+  if (FAILED(expected)) {
+    EXPECT_EQ(view, nullptr);
+  }
+  keep(view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextureViewDriverTargetViews, ::testing::ValuesIn(driverTargetViews),
+                         tavrin::test::caseName<DriverTargetViewCase>);
+
+TEST_F(TextureViewDriverTextures, NoDescriptionViewsAnArrayWholeAndLayered) {
+  // No description views an array_ whole, layered.
   ID3D10RenderTargetView* whole = nullptr;
-  ASSERT_EQ(device_->CreateRenderTargetView(array, nullptr, &whole), S_OK);
+  ASSERT_EQ(device_->CreateRenderTargetView(array_, nullptr, &whole), S_OK);
   keep(whole);
   D3D10_RENDER_TARGET_VIEW_DESC described{};
   whole->GetDesc(&described);
