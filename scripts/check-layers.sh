@@ -15,13 +15,15 @@ declare -A uses=(
   [win32/modules]="common win32/kernel win32/files"
   [win32/winmm]="common win32/kernel win32/files"
   [win32/shell]="common win32/kernel"
+  [win32/crt]="common"
   [win32]="common gl win32/kernel win32/files win32/modules"
   [win32/xinput]="common win32"
   [win32/dwm]="common win32"
   [win32/messagebox]="common gl win32"
   [dxgi]="common win32"
-  [d3d10]="common win32 dxgi d3d10/backend"
-  [d3d10/backend]="common gl win32 dxgi d3d10"
+  [d3d10]="common win32 dxgi d3d10/states d3d10/backend"
+  [d3d10/states]="common d3d10 d3d10/backend"
+  [d3d10/backend]="common gl win32 dxgi d3d10 d3d10/states"
   [d3dx10/hlsl]="common"
   [d3dx10/fx]="common d3dx10/hlsl"
   [d3dx10/shader]="common d3dx10/hlsl d3dx10/fx"
@@ -34,7 +36,7 @@ declare -A uses=(
   [d3dx10/async]="common d3dx10/image"
   [d3dx10]="common d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
   [modules]="common gl win32 win32/kernel win32/modules dxgi d3d10 d3dx10"
-  [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
+  [entry]="common gl win32 win32/kernel win32/messagebox dxgi d3d10 d3d10/states d3d10/backend d3dx10 d3dx10/hlsl d3dx10/fx d3dx10/shader d3dx10/effect d3dx10/image d3dx10/math d3dx10/sprite d3dx10/font d3dx10/mesh d3dx10/async"
 )
 # The test interface reaches every layer; its own public headers live under testing/include/platform.
 uses[testing]="${uses[entry]} platform"
@@ -82,13 +84,13 @@ while IFS= read -r file; do
 done < <(find "$root/platform" -path "$root/platform/include" -prune -o \
               -path "$root/platform/testing/include" -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 
-# The d3d10 front validates and records; GL is the backend's alone. A front file names no GL
+# The d3d10 front (d3d10/ and its states/) validates and records; GL is the backend's alone. A front file names no GL
 # type, constant or call, and a front header reaches no GL or window-system header through the
 # headers it includes, so nothing that includes the front sees GL.
 gl_identifier='\bGL[a-z]+\b|\bGL_[A-Z0-9_]+|\bgl[A-Z][A-Za-z0-9]*[[:space:]]*\(|\bgl\('
 while IFS=: read -r file number line; do
   breach "${file#"$root"/}:$number" "the d3d10 front names GL: ${line#"${line%%[![:space:]]*}"}"
-done < <(grep -nE "$gl_identifier" "$root"/platform/d3d10/*.h "$root"/platform/d3d10/*.cpp 2>/dev/null || true)
+done < <(grep -nE "$gl_identifier" "$root"/platform/d3d10/*.{h,cpp} "$root"/platform/d3d10/states/*.{h,cpp} 2>/dev/null || true)
 
 # Why `header` reaches GL: the chain of includes down to a GL or window-system header, or
 # nothing when it reaches none. Remembered per header.
@@ -122,7 +124,7 @@ gl_reach() {
   reaches[$header]="$found"
   echo "$found"
 }
-for file in "$root"/platform/d3d10/*.h; do
+for file in "$root"/platform/d3d10/*.h "$root"/platform/d3d10/states/*.h; do
   [[ -f "$file" ]] || continue
   header="${file#"$root"/platform/}"
   chain="$(gl_reach "$header")"

@@ -1,10 +1,10 @@
 #include "d3d10/Device.h"
 #include "d3d10/backend/DeviceBackend.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 
 #include <cmath>
 
-#include "d3d10/StateValidation.h"
+#include "d3d10/states/StateValidation.h"
 
 namespace platform {
 
