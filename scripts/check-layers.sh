@@ -84,9 +84,10 @@ while IFS= read -r file; do
 done < <(find "$root/platform" -path "$root/platform/include" -prune -o \
               -path "$root/platform/testing/include" -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 
-# The d3d10 front (d3d10/ and its states/) validates and records; GL is the backend's alone. A front file names no GL
-# type, constant or call, and a front header reaches no GL or window-system header through the
-# headers it includes, so nothing that includes the front sees GL.
+# The d3d10 front (d3d10/ and its states/) validates and records; GL is the backend's alone. A
+# front file names no GL type, constant or call, and a front header reaches no GL or
+# window-system header through the headers it includes, so nothing that includes the front
+# sees GL.
 gl_identifier='\bGL[a-z]+\b|\bGL_[A-Z0-9_]+|\bgl[A-Z][A-Za-z0-9]*[[:space:]]*\(|\bgl\('
 while IFS=: read -r file number line; do
   breach "${file#"$root"/}:$number" "the d3d10 front names GL: ${line#"${line%%[![:space:]]*}"}"
