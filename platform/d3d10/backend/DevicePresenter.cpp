@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "d3d10/Device.h"
 #include "d3d10/Texture2D.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "win32/Window.h"
 
@@ -43,7 +44,7 @@ class DevicePresenter final : public DeviceAttachment<Presenter> {
     return true;
   }
   bool readBackBuffer(ID3D10Texture2D* backBuffer, std::vector<std::uint8_t>& rgba) override {
-    return static_cast<Texture2D*>(backBuffer)->readLevel(0, rgba);
+    return static_cast<Texture2D*>(backBuffer)->storage().readLevel(0, rgba);
   }
   void swap(bool synchronised) override { context_.swap(synchronised); }
   unsigned long driverCalls() const override { return glCallCount; }
