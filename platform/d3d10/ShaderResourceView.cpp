@@ -117,14 +117,16 @@ HRESULT rangeOf(const TextureResource& texture, const D3D10_SHADER_RESOURCE_VIEW
 // The texture's own image shows any of its level ranges, but only all its slices, as its own
 // dimension, in a format its own image reads alike.
 bool needsObject(const TextureResource& texture, const ViewRange& range) {
-  return range.dimension != texture.shape().dimension || range.firstSlice != 0 || range.slices != texture.shape().arraySize ||
+  const TextureShape& shape = texture.shape();
+  return range.dimension != shape.dimension || range.firstSlice != 0 || range.slices != shape.arraySize ||
          !GlTextureView::keepsFormat(texture, *range.format);
 }
 
 }  // namespace
 
-ShaderResourceView::ShaderResourceView(Device& device, TextureResource& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc,
-                                       const ViewRange& range, bool ownObject)
+ShaderResourceView::ShaderResourceView(Device& device, TextureResource& texture,
+                                       const D3D10_SHADER_RESOURCE_VIEW_DESC& desc, const ViewRange& range,
+                                       bool ownObject)
     : View(device, texture, desc, range, std::make_unique<GlTextureView>(texture, range, ownObject)) {}
 
 ShaderResourceView::~ShaderResourceView() = default;

@@ -9,6 +9,7 @@ namespace {
 constexpr UINT everySlice = ~0u;
 
 bool volume(const TargetRange& range) { return range.kind == D3D10_RESOURCE_DIMENSION_TEXTURE3D; }
+bool volume(const ViewRange& view) { return view.dimension == D3D10_SRV_DIMENSION_TEXTURE3D; }
 
 UINT slicesAt(const TextureResource& texture, const TargetRange& range) {
   return volume(range) ? texture.levelDepth(range.level) : texture.shape().arraySize;
@@ -26,7 +27,7 @@ D3D10_SRV_DIMENSION dimensionOf(const TargetRange& range, UINT count) {
 }
 
 UINT slicesOf(const TextureResource& texture, const ViewRange& view) {
-  return view.dimension == D3D10_SRV_DIMENSION_TEXTURE3D ? texture.levelDepth(view.firstLevel) : texture.shape().arraySize;
+  return volume(view) ? texture.levelDepth(view.firstLevel) : texture.shape().arraySize;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ bool targetNeedsObject(const TextureResource& texture, const ViewRange& view) {
 
 HRESULT targetShowable(const TextureResource& texture, const ViewRange& view) {
   // A texture view shows every depth slice of a 3D level, so no GL object shows a run of them.
-  const bool volumeRun = view.dimension == D3D10_SRV_DIMENSION_TEXTURE3D && view.slices > 1 && view.slices != slicesOf(texture, view);
+  const bool volumeRun = volume(view) && view.slices > 1 && view.slices != slicesOf(texture, view);
   if (volumeRun) return E_NOTIMPL;
   return targetNeedsObject(texture, view) ? GlTextureView::available(texture) : S_OK;
 }

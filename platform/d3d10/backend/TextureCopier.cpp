@@ -58,8 +58,9 @@ void TextureCopier::blitFromWindow(const CopyTextureCommand& copy) {
   gl(glBindFramebuffer, GL_READ_FRAMEBUFFER, 0u);
   gl(glBindFramebuffer, GL_DRAW_FRAMEBUFFER, framebuffer);
   TextureResource& destination = *copy.destination;
-  destination.storage().attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, destination.levelOf(copy.destinationSubresource),
-                               destination.sliceOf(copy.destinationSubresource));
+  const UINT subresource = copy.destinationSubresource;
+  destination.storage().attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, destination.levelOf(subresource),
+                               destination.sliceOf(subresource));
   // The window's rows run bottom-up; a texture's keep D3D's order, top row first.
   const GLint height = static_cast<GLint>(copy.source->levelHeight(0));
   const D3D10_BOX& box = copy.box;

@@ -141,11 +141,10 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
   }
   nativeBlocks_ = format_->blockBytes != 0 && (format_->srgb ? context.supportsSrgbS3tc() : context.supportsS3tc());
   gl(glGenTextures, 1, &object_);
-  const GLenum target = target_;
-  context.state().bindTexture(GlState::scratchUnit, target, object_);
-  gl(glTexParameteri, target, GL_TEXTURE_BASE_LEVEL, 0);
-  gl(glTexParameteri, target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
-  swizzle(*format_, target);
+  context.state().bindTexture(GlState::scratchUnit, target_, object_);
+  gl(glTexParameteri, target_, GL_TEXTURE_BASE_LEVEL, 0);
+  gl(glTexParameteri, target_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
+  swizzle(*format_, target_);
   // Texture views need immutable storage; GL 3.3 has only images of one level at a time.
   if (context.supportsTextureStorage()) {
     reserveStorage();
@@ -163,15 +162,14 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
 // multisampled textures take no level parameters.
 void TextureStorage::allocateSamples() {
   gl(glGenTextures, 1, &object_);
-  const GLenum target = target_;
-  device().context().state().bindTexture(GlState::scratchUnit, target, object_);
-  swizzle(*format_, target);
+  device().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  swizzle(*format_, target_);
   const GLsizei samples = GLsizei(shape().sampleCount);
   const GLsizei width = GLsizei(shape().width), height = GLsizei(shape().height);
-  if (target == GL_TEXTURE_2D_MULTISAMPLE) {
-    gl(glTexImage2DMultisample, target, samples, glFormat_->internalFormat, width, height, GLboolean{GL_TRUE});
+  if (target_ == GL_TEXTURE_2D_MULTISAMPLE) {
+    gl(glTexImage2DMultisample, target_, samples, glFormat_->internalFormat, width, height, GLboolean{GL_TRUE});
   } else {
-    gl(glTexImage3DMultisample, target, samples, glFormat_->internalFormat, width, height, GLsizei(shape().arraySize),
+    gl(glTexImage3DMultisample, target_, samples, glFormat_->internalFormat, width, height, GLsizei(shape().arraySize),
        GLboolean{GL_TRUE});
   }
 }
@@ -179,27 +177,28 @@ void TextureStorage::allocateSamples() {
 // Every image of the level at once, with no texels yet: each face of a cube, every slice of an
 // array.
 void TextureStorage::reserveLevel(UINT level) {
-  const GLenum target = target_;
   const GLint glLevel = static_cast<GLint>(level);
   const bool array = readsSlicesTogether();
   const GLsizei width = GLsizei(texture_.levelWidth(level));
-  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelHeight(level));
-  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelDepth(level));
-  const UINT images = target == GL_TEXTURE_CUBE_MAP ? shape().arraySize : 1;
+  const GLsizei height =
+      target_ == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelHeight(level));
+  const GLsizei depth =
+      target_ == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelDepth(level));
+  const UINT images = target_ == GL_TEXTURE_CUBE_MAP ? shape().arraySize : 1;
   const GLint internalFormat = static_cast<GLint>(storedInternalFormat());
   const void* none = nullptr;
   for (UINT face = 0; face < images; ++face) {
-    const GLenum image = target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target;
+    const GLenum image = target_ == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target_;
     if (nativeBlocks_) {
       const GLsizei bytes = GLsizei(sliceBytes(level, 0) * (array ? shape().arraySize : 1));
-      if (imageDimensions(target) == 3) {
+      if (imageDimensions(target_) == 3) {
         gl(glCompressedTexImage3D, image, glLevel, glFormat_->internalFormat, width, height, depth, 0, bytes, none);
       } else {
         gl(glCompressedTexImage2D, image, glLevel, glFormat_->internalFormat, width, height, 0, bytes, none);
       }
       continue;
     }
-    switch (imageDimensions(target)) {
+    switch (imageDimensions(target_)) {
       case 1:
         gl(glTexImage1D, image, glLevel, internalFormat, width, 0, transferFormat(), transferType(), none);
         break;
@@ -215,21 +214,20 @@ void TextureStorage::reserveLevel(UINT level) {
 
 // Every level and image at once, of a size and format fixed for the texture's life.
 void TextureStorage::reserveStorage() {
-  const GLenum target = target_;
   const GLsizei levels = GLsizei(shape().mipLevels);
   const GLenum internalFormat = storedInternalFormat();
   const GLsizei width = GLsizei(shape().width);
-  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().height);
-  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().depth);
-  switch (imageDimensions(target)) {
+  const GLsizei height = target_ == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().height);
+  const GLsizei depth = target_ == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().depth);
+  switch (imageDimensions(target_)) {
     case 1:
-      gl(glTexStorage1D, target, levels, internalFormat, width);
+      gl(glTexStorage1D, target_, levels, internalFormat, width);
       break;
     case 2:
-      gl(glTexStorage2D, target, levels, internalFormat, width, height);
+      gl(glTexStorage2D, target_, levels, internalFormat, width, height);
       break;
     default:
-      gl(glTexStorage3D, target, levels, internalFormat, width, height, depth);
+      gl(glTexStorage3D, target_, levels, internalFormat, width, height, depth);
   }
 }
 
@@ -267,9 +265,9 @@ bool TextureStorage::readsSlicesTogether() const {
 }
 
 std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
-  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, texture_.levelHeight(level)) : texture_.levelHeight(level);
-  const std::size_t rowBytes =
-      texelBytes == 0 ? tightRowPitch(*format_, texture_.levelWidth(level)) : std::size_t(texture_.levelWidth(level)) * texelBytes;
+  const UINT width = texture_.levelWidth(level), height = texture_.levelHeight(level);
+  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, height) : height;
+  const std::size_t rowBytes = texelBytes == 0 ? tightRowPitch(*format_, width) : std::size_t(width) * texelBytes;
   return rowBytes * rows * texture_.levelDepth(level);
 }
 
@@ -374,7 +372,8 @@ void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* 
 
 bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
   // The window's samples are resolved into its pixels; a texture's are beyond a read-back.
-  if (level >= shape().mipLevels || format_->depth || format_->integer || (shape().sampleCount > 1 && !texture_.isBackBuffer())) {
+  const bool samples = shape().sampleCount > 1 && !texture_.isBackBuffer();
+  if (level >= shape().mipLevels || format_->depth || format_->integer || samples) {
     return false;
   }
   device().submit();

@@ -27,7 +27,7 @@ GLenum glTargetOf(D3D10_SRV_DIMENSION dimension);
 
 class TextureStorage {
  public:
-  // Made with its texture, which it outlives not; GL storage comes with allocate().
+  // Made by its texture and ended with it; its GL texture comes with allocate().
   explicit TextureStorage(TextureResource& texture);
   ~TextureStorage();
   TextureStorage(const TextureStorage&) = delete;
