@@ -1,4 +1,5 @@
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Buffer.h"
 
 #include <cstring>
@@ -66,7 +67,7 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
     buffer->shadow_.assign(desc.ByteWidth, 0);
     if (initialData != nullptr) std::memcpy(buffer->shadow_.data(), initialData->pSysMem, desc.ByteWidth);
   }
-  if (device.context().makeCurrent()) {
+  if (device.backend().context().makeCurrent()) {
     gl(glGenBuffers, 1, &buffer->buffer_);
     // A constant buffer starts as zeros where no data is given, as its CPU copy does.
     const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
@@ -79,8 +80,8 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
 }
 
 Buffer::~Buffer() {
-  if (buffer_ != 0 && device().context().makeCurrent()) {
-    device().context().state().forgetBuffer(buffer_);
+  if (buffer_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().forgetBuffer(buffer_);
     gl(glDeleteBuffers, 1, &buffer_);
   }
 }
@@ -116,8 +117,8 @@ HRESULT Buffer::Map(D3D10_MAP mapType, UINT mapFlags, void** data) {
   if (FAILED(allowed)) return allowed;
   device().submit();
   const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
-  if (reads && buffer_ != 0 && device().context().makeCurrent()) {
-    device().context().state().bindCopyBuffer(buffer_);
+  if (reads && buffer_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().bindCopyBuffer(buffer_);
     gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
        static_cast<void*>(shadow_.data()));
   }
@@ -136,7 +137,7 @@ void Buffer::Unmap() {
 }
 
 GLenum Buffer::bindForWriting() {
-  GlState& state = device().context().state();
+  GlState& state = device().backend().context().state();
   // Constant buffers are written through a target of their own, so that updating them and
   // updating vertices in one frame do not rebind each other's target every time.
   if (isConstantBuffer()) {
@@ -148,7 +149,7 @@ GLenum Buffer::bindForWriting() {
 }
 
 void Buffer::upload(bool discard) {
-  if (buffer_ == 0 || !device().context().makeCurrent()) return;
+  if (buffer_ == 0 || !device().backend().context().makeCurrent()) return;
   const GLenum target = bindForWriting();
   if (discard && storageBytes_ == static_cast<GLsizeiptr>(desc_.ByteWidth)) {
     // Orphans the old storage so the driver need not wait for draws still reading it. Storage
@@ -168,7 +169,7 @@ void Buffer::update(UINT offset, UINT size, const void* data) {
     std::memcpy(shadow_.data() + offset, data, size);
   }
   contents_.bump();
-  if (buffer_ == 0 || !device().context().makeCurrent()) return;
+  if (buffer_ == 0 || !device().backend().context().makeCurrent()) return;
   gl(glBufferSubData, bindForWriting(), static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
 }
 
@@ -178,7 +179,7 @@ void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size)
     update(offset, size, source.shadow_.data() + sourceOffset);
     return;
   }
-  if (buffer_ == 0 || source.buffer_ == 0 || !device().context().makeCurrent()) return;
+  if (buffer_ == 0 || source.buffer_ == 0 || !device().backend().context().makeCurrent()) return;
   const GLenum target = bindForWriting();
   gl(glBindBuffer, GL_COPY_READ_BUFFER, source.buffer_);
   gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, static_cast<GLintptr>(sourceOffset),
@@ -197,7 +198,7 @@ void Buffer::backUniformBlock(GLsizeiptr bytes) {
   const GLenum target = bindForWriting();
   gl(glBufferData, target, bytes, static_cast<const void*>(nullptr), usageHint(desc_.Usage));
   gl(glBufferSubData, target, GLintptr(0), width, static_cast<const void*>(shadow_.data()));
-  gl(glBindBuffer, GL_COPY_READ_BUFFER, device().context().state().zeroUniformBuffer());
+  gl(glBindBuffer, GL_COPY_READ_BUFFER, device().backend().context().state().zeroUniformBuffer());
   gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, GLintptr(0), static_cast<GLintptr>(width), bytes - width);
   gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
   storageBytes_ = bytes;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "d3d10/Command.h"
-#include "d3d10/backend/PipelineState.h"
+#include "d3d10/PipelineState.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "d3d10/Buffer.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"

@@ -4,30 +4,28 @@
 
 #include "common/ComPtr.h"
 #include "common/OutPointer.h"
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/FormatSupport.h"
 #include "d3d10/Formats.h"
 #include "d3d10/GeometryShader.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/backend/DeviceShaderDiagnostics.h"
-#include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/Predicate.h"
 #include "d3d10/VertexShader.h"
 #include "d3d10/InputLayout.h"
-#include "d3d10/RasterizerState.h"
+#include "d3d10/states/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/Resources.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 #include "d3d10/ShaderResourceView.h"
 #include "d3d10/Texture1D.h"
 #include "d3d10/Texture2D.h"
 #include "d3d10/Texture3D.h"
 #include "d3d10/backend/DevicePresenter.h"
-#include "win32/Video.h"
-#include "win32/Window.h"
 
 namespace platform {
 namespace {
@@ -42,7 +40,7 @@ constexpr UINT knownCreationFlags = D3D10_CREATE_DEVICE_SINGLETHREADED | D3D10_C
 template <typename Interface, typename Make>
 HRESULT deliver(Interface** out, Device& device, Make make) {
   if (out == nullptr) return S_FALSE;
-  if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  if (!device.backend().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
   *out = make();
   return S_OK;
 }
@@ -53,32 +51,17 @@ HRESULT Device::create(HWND outputWindow, UINT flags, D3D10_FEATURE_LEVEL1 level
   device = nullptr;
   if ((flags & ~knownCreationFlags) != 0) return E_INVALIDARG;
   if (level != D3D10_FEATURE_LEVEL_10_0 && level != D3D10_FEATURE_LEVEL_10_1) return E_INVALIDARG;
-  if (!initializeVideo()) return DXGI_ERROR_UNSUPPORTED;
-  SDL_Window* window = sdlWindowOf(outputWindow);
-  if (outputWindow != nullptr && window == nullptr) return E_INVALIDARG;
-  std::unique_ptr<GlContext> context;
-  const HRESULT result = GlContext::create(window, context);
+  std::unique_ptr<DeviceBackend> backend;
+  const HRESULT result = DeviceBackend::create(outputWindow, level, backend);
   if (FAILED(result)) return result;
-  if (level == D3D10_FEATURE_LEVEL_10_1 && !context->supportsIndexedBlend()) return DXGI_ERROR_UNSUPPORTED;
-  device = new Device(std::move(context), flags, level);
+  device = new Device(std::move(backend), flags, level);
   attachShaderDiagnostics(*device);
   attachPresenter(*device);
   return S_OK;
 }
 
-Device::Device(std::unique_ptr<GlContext> context, UINT flags, D3D10_FEATURE_LEVEL1 level)
-    : context_(std::move(context)),
-      sampleSegments_(sampleSegments(*context_)),
-      statisticsSegments_(statisticsSegments(*context_)),
-      pipeline_(std::make_unique<Pipeline>(*context_)),
-      queue_(std::make_unique<CommandQueue>(*context_, *pipeline_)),
-      multisample_(*context_),
-      flags_(flags),
-      featureLevel_(level) {
-  int width = 0, height = 0;
-  context_->drawableSize(width, height);
-  pipeline_->defaultFramebufferResized(height);
-}
+Device::Device(std::unique_ptr<DeviceBackend> backend, UINT flags, D3D10_FEATURE_LEVEL1 level)
+    : backend_(std::move(backend)), flags_(flags), featureLevel_(level) {}
 
 HRESULT Device::QueryInterface(REFIID riid, void** object) {
   if (object != nullptr && IsEqualGUID(riid, IID_IDXGIDevice)) {
@@ -90,22 +73,22 @@ HRESULT Device::QueryInterface(REFIID riid, void** object) {
 }
 
 Device::~Device() {
-  // What only the device holds goes first, while the context and the command list it may
+  // What only the device holds goes first, while the backend and the command list it may
   // still have records for are there.
   ClearState();
-  queue_.reset();
-  statisticsSegments_.reset();
-  sampleSegments_.reset();
-  pipeline_.reset();
-  context_.reset();
+  backend_.reset();
 }
+
+CommandList& Device::recording() { return backend_->queue().recording(); }
+
+void Device::submit() { backend_->queue().submit(); }
 
 void Device::forget(const ID3D10DeviceChild* child) {
   unbindChild(bound_, child);
   if (predicate_ != nullptr && static_cast<ID3D10DeviceChild*>(predicate_) == child) predicate_ = nullptr;
-  pipeline_->forget(child);
+  backend_->pipeline().forget(child);
   // A new object may come to live at the same address.
-  queue_->forgetShownFrame();
+  backend_->queue().forgetShownFrame();
 }
 
 void retainDevice(Device& device) { device.AddRef(); }
@@ -146,7 +129,7 @@ HRESULT Device::CreateTexture2D(const D3D10_TEXTURE2D_DESC* pDesc, const D3D10_S
   const HRESULT valid = Texture2D::validate(pDesc, pInitialData);
   if (FAILED(valid)) return valid;
   const DXGI_SAMPLE_DESC& samples = pDesc->SampleDesc;
-  if (samples.Count > 1 && samples.Quality >= qualityLevels(pDesc->Format, samples.Count)) return E_INVALIDARG;
+  if (samples.Count > 1 && samples.Quality >= backend_->qualityLevels(pDesc->Format, samples.Count)) return E_INVALIDARG;
   return deliver(ppTexture2D, *this, [&] { return Texture2D::create(*this, *pDesc, pInitialData); });
 }
 
@@ -322,7 +305,7 @@ UINT Device::multisampleSupport(const TextureFormat& format) {
   if (format.typeless) return 0;
   bool multisampled = false;
   for (UINT count = 2; count <= D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT && !multisampled; ++count) {
-    multisampled = qualityLevels(format.format, count) > 0;
+    multisampled = backend_->qualityLevels(format.format, count) > 0;
   }
   if (!multisampled) return 0;
   UINT support = D3D10_FORMAT_SUPPORT_MULTISAMPLE_RENDERTARGET;
@@ -344,13 +327,9 @@ HRESULT Device::CheckMultisampleQualityLevels(DXGI_FORMAT Format, UINT SampleCou
   if (pNumQualityLevels == nullptr) return E_INVALIDARG;
   *pNumQualityLevels = 0;
   if (SampleCount == 0 || SampleCount > D3D10_MAX_MULTISAMPLE_SAMPLE_COUNT) return E_INVALIDARG;
-  if (!context_->makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
-  *pNumQualityLevels = qualityLevels(Format, SampleCount);
+  if (!backend_->makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  *pNumQualityLevels = backend_->qualityLevels(Format, SampleCount);
   return S_OK;
-}
-
-UINT Device::qualityLevels(DXGI_FORMAT format, UINT count) {
-  return context_->makeCurrent() ? multisample_.qualityLevels(format, count) : 0;
 }
 
 UINT Device::GetCreationFlags() { return flags_; }
@@ -371,7 +350,7 @@ void Device::GetTextFilterSize(UINT* pWidth, UINT* pHeight) {
   if (pHeight != nullptr) *pHeight = textFilterHeight_;
 }
 
-HRESULT Device::GetDeviceRemovedReason() { return context_->windowAlive() ? S_OK : DXGI_ERROR_DEVICE_REMOVED; }
+HRESULT Device::GetDeviceRemovedReason() { return backend_->windowAlive() ? S_OK : DXGI_ERROR_DEVICE_REMOVED; }
 
 HRESULT Device::SetExceptionMode(UINT RaiseFlags) {
   PLATFORM_FAULT_POINT("ID3D10Device::SetExceptionMode");
@@ -384,7 +363,7 @@ UINT Device::GetExceptionMode() { return exceptionMode_; }
 
 void Device::Flush() {
   submit();
-  if (context_->makeCurrent()) gl(glFlush);
+  backend_->flush();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
-// ID3D10Device over one OpenGL 3.3 core context. Creation calls validate their descriptions
-// like the real runtime and run at once; binding calls change the device's bound state, and
-// clears, draws, updates and copies go into a command list that runs when its results are
-// needed: at a present, a flush, a map or a read-back.
+// ID3D10Device over its backend (DeviceBackend: one OpenGL 3.3 core context). Creation calls
+// validate their descriptions like the real runtime and run at once; binding calls change the
+// device's bound state, and clears, draws, updates and copies go into a command list that the
+// backend runs when its results are needed: at a present, a flush, a map or a read-back.
 #pragma once
 
 #include <memory>
@@ -11,16 +11,15 @@
 #include "common/ComObject.h"
 #include "common/FaultPoint.h"
 #include "common/PrivateDataHolder.h"
-#include "gl/GlContext.h"
-#include "d3d10/backend/CommandQueue.h"
+#include "d3d10/Command.h"
 #include "d3d10/DxgiDevice.h"
 #include "d3d10/Interfaces.h"
-#include "d3d10/backend/MultisampleSupport.h"
-#include "d3d10/backend/Pipeline.h"
-#include "d3d10/backend/QuerySegments.h"
+#include "d3d10/PipelineState.h"
 
 namespace platform {
 
+class CommandList;
+class DeviceBackend;
 class Predicate;
 struct TextureFormat;
 
@@ -30,22 +29,16 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device1>> {
   // feature level 10.0 or, where the driver blends each target on its own, 10.1.
   static HRESULT create(HWND outputWindow, UINT flags, D3D10_FEATURE_LEVEL1 level, Device*& device);
 
-  GlContext& context() { return *context_; }
-  Pipeline& pipeline() { return *pipeline_; }
+  // What the device runs on; only the backend looks inside.
+  DeviceBackend& backend() { return *backend_; }
   // The device's interfaces, and IDXGIDevice, its face to DXGI.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
   // Called by every child as it dies.
   void forget(const ID3D10DeviceChild* child);
   // Where calls are recorded.
-  CommandList& recording() { return queue_->recording(); }
+  CommandList& recording();
   // Runs the recorded commands now.
-  void submit() { queue_->submit(); }
-  // At a present: true when the frame ran, false when it equals the frame on screen.
-  bool submitFrame() { return queue_->submitFrame(); }
-  // The screen may not show the last frame any more: the next frame runs.
-  void forgetShownFrame() { queue_->forgetShownFrame(); }
-  // The GL queries every query of `kind` measures with, or null for a kind that needs none.
-  QuerySegments* querySegments(D3D10_QUERY kind) const;
+  void submit();
   // The bound predicate's GL side (or null) and value, for the commands recorded next.
   Predication predication() const;
 
@@ -179,7 +172,7 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device1>> {
   D3D10_FEATURE_LEVEL1 STDMETHODCALLTYPE GetFeatureLevel() override { return featureLevel_; }
 
  private:
-  Device(std::unique_ptr<GlContext> context, UINT flags, D3D10_FEATURE_LEVEL1 level);
+  Device(std::unique_ptr<DeviceBackend> backend, UINT flags, D3D10_FEATURE_LEVEL1 level);
   ~Device() override;
 
   // The layer's object behind `object` if this device made it; null otherwise.
@@ -190,18 +183,10 @@ class Device final : public PrivateDataHolder<ComObject<ID3D10Device1>> {
     return &implementation->device() == this ? implementation : nullptr;
   }
 
-  // CheckMultisampleQualityLevels' answer for a count of 1 to 32; 0 without a context.
-  UINT qualityLevels(DXGI_FORMAT format, UINT count);
   // CheckFormatSupport's multisample bits for `format`.
   UINT multisampleSupport(const TextureFormat& format);
 
-  std::unique_ptr<GlContext> context_;
-  // Shared by the device's occlusion queries and predicates, and by its pipeline statistics.
-  std::unique_ptr<QuerySegments> sampleSegments_;
-  std::unique_ptr<QuerySegments> statisticsSegments_;
-  std::unique_ptr<Pipeline> pipeline_;
-  std::unique_ptr<CommandQueue> queue_;
-  MultisampleSupport multisample_;
+  std::unique_ptr<DeviceBackend> backend_;
   // What the program has bound, each object held by the device (DeviceChild::hold) while it is
   // bound there; each recorded clear and draw takes a snapshot of it.
   PipelineState bound_;

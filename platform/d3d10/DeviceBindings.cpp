@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "common/OutPointer.h"
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
 #include "d3d10/CommandRecording.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/Device.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/VertexShader.h"
 #include "d3d10/InputLayout.h"
-#include "d3d10/RasterizerState.h"
+#include "d3d10/states/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/Resources.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 #include "d3d10/ShaderResourceView.h"
 #include "d3d10/TextureCopyRules.h"
 
@@ -208,14 +208,14 @@ void Device::DrawIndexed(UINT IndexCount, UINT StartIndexLocation, INT BaseVerte
 void Device::DrawInstanced(UINT VertexCountPerInstance, UINT InstanceCount, UINT StartVertexLocation,
                            UINT StartInstanceLocation) {
   if (VertexCountPerInstance == 0 || InstanceCount == 0) return;
-  recordDraw(queue_->recording(), predication(), bound_, CommandType::Draw,
+  recordDraw(recording(), predication(), bound_, CommandType::Draw,
              DrawCommand{VertexCountPerInstance, StartVertexLocation, 0, InstanceCount, StartInstanceLocation});
 }
 
 void Device::DrawIndexedInstanced(UINT IndexCountPerInstance, UINT InstanceCount, UINT StartIndexLocation,
                                   INT BaseVertexLocation, UINT StartInstanceLocation) {
   if (IndexCountPerInstance == 0 || InstanceCount == 0 || bound_.indexBuffer == nullptr) return;
-  recordDraw(queue_->recording(), predication(), bound_, CommandType::DrawIndexed,
+  recordDraw(recording(), predication(), bound_, CommandType::DrawIndexed,
              DrawCommand{IndexCountPerInstance, StartIndexLocation, BaseVertexLocation, InstanceCount,
                          StartInstanceLocation});
 }
@@ -268,14 +268,14 @@ void Device::RSSetScissorRects(UINT NumRects, const D3D10_RECT* pRects) {
 void Device::ClearRenderTargetView(ID3D10RenderTargetView* pRenderTargetView, const FLOAT ColorRGBA[4]) {
   RenderTargetView* view = own<RenderTargetView>(pRenderTargetView);
   if (view == nullptr || ColorRGBA == nullptr) return;
-  recordClearColour(queue_->recording(), predication(), *view, ColorRGBA);
+  recordClearColour(recording(), predication(), *view, ColorRGBA);
 }
 
 void Device::ClearDepthStencilView(ID3D10DepthStencilView* pDepthStencilView, UINT ClearFlags, FLOAT Depth,
                                    UINT8 Stencil) {
   DepthStencilView* view = own<DepthStencilView>(pDepthStencilView);
   if (view == nullptr) return;
-  recordClearDepthStencil(queue_->recording(), predication(), bound_, *view, ClearFlags, Depth, Stencil);
+  recordClearDepthStencil(recording(), predication(), bound_, *view, ClearFlags, Depth, Stencil);
 }
 
 void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource, const D3D10_BOX* pDstBox,
@@ -285,24 +285,24 @@ void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource
     const D3D10_BUFFER_DESC& desc = buffer->desc();
     if (DstSubresource != 0 || desc.Usage != D3D10_USAGE_DEFAULT) return;
     if (pDstBox == nullptr) {
-      recordBufferUpdate(queue_->recording(), predication(), *buffer, 0, desc.ByteWidth, pSrcData);
+      recordBufferUpdate(recording(), predication(), *buffer, 0, desc.ByteWidth, pSrcData);
       return;
     }
     // Constant buffers are only ever replaced whole.
     if (buffer->isConstantBuffer() || pDstBox->right > desc.ByteWidth || pDstBox->left >= pDstBox->right) return;
-    recordBufferUpdate(queue_->recording(), predication(), *buffer, pDstBox->left, pDstBox->right - pDstBox->left, pSrcData);
+    recordBufferUpdate(recording(), predication(), *buffer, pDstBox->left, pDstBox->right - pDstBox->left, pSrcData);
     return;
   }
   TextureResource* texture = own<TextureResource>(asTexture(pDstResource));
   if (texture == nullptr || !updatesRegion(*texture, DstSubresource, pDstBox)) return;
-  recordTextureUpdate(queue_->recording(), predication(), *texture, DstSubresource, pDstBox, pSrcData, SrcRowPitch,
+  recordTextureUpdate(recording(), predication(), *texture, DstSubresource, pDstBox, pSrcData, SrcRowPitch,
                       SrcDepthPitch);
 }
 
 void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
   ShaderResourceView* view = own<ShaderResourceView>(pShaderResourceView);
   if (view == nullptr || (view->texture().shape().miscFlags & D3D10_RESOURCE_MISC_GENERATE_MIPS) == 0) return;
-  recordGenerateMips(queue_->recording(), predication(), *view);
+  recordGenerateMips(recording(), predication(), *view);
 }
 
 // Copies the runtime refuses leave the destination as it was.
@@ -315,7 +315,7 @@ void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubreso
     CopyTextureCommand copy{};
     if (copiesRegion(*destinationTexture, DstSubresource, DstX, DstY, DstZ, *sourceTexture, SrcSubresource, pSrcBox,
                      copy)) {
-      recordTextureCopy(queue_->recording(), predication(), copy);
+      recordTextureCopy(recording(), predication(), copy);
     }
     return;
   }
@@ -329,7 +329,7 @@ void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubreso
   const UINT end = pSrcBox != nullptr ? pSrcBox->right : sourceWidth;
   if (begin >= end || end > sourceWidth) return;
   if (DstX > destination->desc().ByteWidth || end - begin > destination->desc().ByteWidth - DstX) return;
-  recordBufferCopy(queue_->recording(), predication(), *destination, *source, begin, DstX, end - begin);
+  recordBufferCopy(recording(), predication(), *destination, *source, begin, DstX, end - begin);
 }
 
 void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) {
@@ -338,7 +338,7 @@ void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcReso
   if (destinationTexture != nullptr && sourceTexture != nullptr) {
     if (!copiesWhole(*destinationTexture, *sourceTexture)) return;
     for (UINT subresource = 0; subresource < sourceTexture->subresourceCount(); ++subresource) {
-      recordTextureCopy(queue_->recording(), predication(), wholeSubresource(*destinationTexture, *sourceTexture, subresource));
+      recordTextureCopy(recording(), predication(), wholeSubresource(*destinationTexture, *sourceTexture, subresource));
     }
     return;
   }
@@ -347,7 +347,7 @@ void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcReso
   if (destination == nullptr || source == nullptr || destination == source) return;
   if (destination->desc().ByteWidth != source->desc().ByteWidth) return;
   if (destination->desc().Usage == D3D10_USAGE_IMMUTABLE) return;
-  recordBufferCopy(queue_->recording(), predication(), *destination, *source, 0, 0, source->desc().ByteWidth);
+  recordBufferCopy(recording(), predication(), *destination, *source, 0, 0, source->desc().ByteWidth);
 }
 
 // Resolves the runtime refuses leave the destination as it was.
@@ -360,7 +360,7 @@ void Device::ResolveSubresource(ID3D10Resource* pDstResource, UINT DstSubresourc
       !resolves(*destination, DstSubresource, *source, SrcSubresource, Format, resolve)) {
     return;
   }
-  recordTextureResolve(queue_->recording(), predication(), resolve);
+  recordTextureResolve(recording(), predication(), resolve);
 }
 
 void Device::ClearState() {

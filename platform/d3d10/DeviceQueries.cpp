@@ -3,6 +3,7 @@
 #include "common/ComPtr.h"
 #include "common/OutPointer.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Predicate.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ HRESULT unsupportedCounter(const D3D10_COUNTER_DESC* desc) {
 template <typename Object, typename Interface>
 HRESULT deliverQuery(Device& device, const D3D10_QUERY_DESC& desc, Interface** out) {
   if (out == nullptr) return S_FALSE;
-  if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+  if (!device.backend().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
   *out = Object::create(device, desc);
   return S_OK;
 }
@@ -61,18 +62,6 @@ void Device::GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue
     if (predicate_ != nullptr) predicate_->AddRef();
   }
   if (pPredicateValue != nullptr) *pPredicateValue = predicateValue_;
-}
-
-QuerySegments* Device::querySegments(D3D10_QUERY kind) const {
-  switch (kind) {
-    case D3D10_QUERY_OCCLUSION:
-    case D3D10_QUERY_OCCLUSION_PREDICATE:
-      return sampleSegments_.get();
-    case D3D10_QUERY_PIPELINE_STATISTICS:
-      return statisticsSegments_.get();
-    default:
-      return nullptr;
-  }
 }
 
 Predication Device::predication() const {

@@ -20,7 +20,7 @@ void Device::SOSetTargets(UINT NumBuffers, ID3D10Buffer* const* ppSOTargets, con
     bound_.streamOutTargets[slot] = targets.buffers[slot];
     streamOutOffsets_[slot] = targets.buffers[slot] != nullptr ? targets.offsets[slot] : 0;
   }
-  recordStreamOutTargets(queue_->recording(), targets);
+  recordStreamOutTargets(recording(), targets);
 }
 
 void Device::SOGetTargets(UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOffsets) {
@@ -36,7 +36,7 @@ void Device::SOGetTargets(UINT NumBuffers, ID3D10Buffer** ppSOTargets, UINT* pOf
 
 void Device::DrawAuto() {
   if (bound_.vertexBuffers[0] == nullptr) return;
-  recordDraw(queue_->recording(), predication(), bound_, CommandType::DrawAuto, DrawCommand{0, 0, 0, 1, 0});
+  recordDraw(recording(), predication(), bound_, CommandType::DrawAuto, DrawCommand{0, 0, 0, 1, 0});
 }
 
 }  // namespace platform

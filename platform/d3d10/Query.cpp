@@ -5,6 +5,7 @@
 
 #include "d3d10/CommandRecording.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Predicate.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ template <typename Interface>
 AsyncQuery<Interface>::AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc)
     : DeviceChild<Interface>(device),
       desc_(desc),
-      query_(device.context(), device.querySegments(desc.Query), desc.Query) {}
+      query_(device.backend().context(), device.backend().querySegments(desc.Query), desc.Query) {}
 
 template <typename Interface>
 bool AsyncQuery<Interface>::predicating() {

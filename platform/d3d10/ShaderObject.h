@@ -8,6 +8,7 @@
 
 #include "d3d10/backend/ConstantBufferBindings.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/DeviceChild.h"
 #include "d3d10/backend/DeviceShaderDiagnostics.h"
 #include "d3d10/ShaderTypes.h"
@@ -103,8 +104,8 @@ class ShaderObject final : public DeviceChild<Interface> {
  private:
   static HRESULT build(Device& device, ShaderBytecode parsed, GLenum glStage, const std::string& glsl,
                        StreamOutputLayout layout, ShaderObject*& shader) {
-    if (!device.context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
-    std::string log = constantBufferRefusal(parsed, device.context().uniformBufferLimits());
+    if (!device.backend().context().makeCurrent()) return DXGI_ERROR_DEVICE_REMOVED;
+    std::string log = constantBufferRefusal(parsed, device.backend().context().uniformBufferLimits());
     const GLuint compiled = log.empty() ? compileStage(device, glStage, parsed.stage, glsl, log) : 0;
     const GLuint afterGeometry = compiled != 0 && !parsed.glslAfterGeometry.empty()
                                      ? compileStage(device, glStage, parsed.stage, parsed.glslAfterGeometry, log)
@@ -122,7 +123,7 @@ class ShaderObject final : public DeviceChild<Interface> {
 
   static GLuint compileStage(Device& device, GLenum glStage, ShaderStage stage, const std::string& glsl,
                              std::string& log) {
-    return compileShader(glStage, withGlClipSpace(stage, glsl), device.context().glslVersion(), log);
+    return compileShader(glStage, withGlClipSpace(stage, glsl), device.backend().context().glslVersion(), log);
   }
 
   ShaderObject(Device& device, ShaderBytecode bytecode, GLuint shader, GLuint afterGeometry, StreamOutputLayout layout)
@@ -133,7 +134,7 @@ class ShaderObject final : public DeviceChild<Interface> {
         streamOutput_(std::move(layout)),
         inputPrimitive_(streamOutput_.vertexStage ? std::nullopt : geometryInputPrimitive(bytecode_.glsl)) {}
   ~ShaderObject() override {
-    if (!this->device().context().makeCurrent()) return;
+    if (!this->device().backend().context().makeCurrent()) return;
     deleteShader(shader_);
     if (afterGeometry_ != 0) deleteShader(afterGeometry_);
   }

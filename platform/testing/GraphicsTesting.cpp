@@ -4,6 +4,7 @@
 
 #include "gl/GlCall.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Resources.h"
 #include "d3d10/TextureResource.h"
 #include "d3d10/backend/TextureStorage.h"
@@ -54,7 +55,7 @@ unsigned long glCalls() { return glCallCount; }
 unsigned long glCallsLastFrame() { return presentRecord().glCallsLastFrame; }
 
 unsigned int takeGlError(ID3D10Device* device) {
-  if (device == nullptr || !static_cast<Device*>(device)->context().makeCurrent()) return GL_NO_ERROR;
+  if (device == nullptr || !static_cast<Device*>(device)->backend().context().makeCurrent()) return GL_NO_ERROR;
   const GLenum first = glGetError();
   for (GLenum error = first; error != GL_NO_ERROR;) error = glGetError();
   return first;
@@ -69,7 +70,7 @@ bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels) {
 }
 
 void limitUniformBuffers(ID3D10Device* device, int bindings, int blocksPerStage, int blockBytes) {
-  UniformBufferLimits& limits = static_cast<Device*>(device)->context().uniformBufferLimits();
+  UniformBufferLimits& limits = static_cast<Device*>(device)->backend().context().uniformBufferLimits();
   limits.bindings = std::min(limits.bindings, bindings);
   limits.vertexBlocks = std::min(limits.vertexBlocks, blocksPerStage);
   limits.geometryBlocks = std::min(limits.geometryBlocks, blocksPerStage);

@@ -1,7 +1,7 @@
 #include "d3d10/backend/CommandExecutor.h"
 
 #include "d3d10/Buffer.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/backend/GlQuery.h"
 #include "d3d10/backend/Pipeline.h"

@@ -3,6 +3,7 @@
 #include "common/DeviceAttachment.h"
 #include "common/Presenter.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Texture2D.h"
 #include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
@@ -14,7 +15,7 @@ namespace {
 // Holds the device without a reference: the device holds this object and outlives it.
 class DevicePresenter final : public DeviceAttachment<Presenter> {
  public:
-  explicit DevicePresenter(Device& device) : device_(device), context_(device.context()) {}
+  explicit DevicePresenter(Device& device) : device_(device), context_(device.backend().context()) {}
 
   bool attachWindow(HWND window) override {
     SDL_Window* sdlWindow = sdlWindowOf(window);
@@ -34,12 +35,12 @@ class DevicePresenter final : public DeviceAttachment<Presenter> {
   void resize(int width, int height) override {
     device_.submit();
     if (context_.makeCurrent()) context_.windowSamples().resize(context_.state(), width, height);
-    device_.pipeline().defaultFramebufferResized(height);
+    device_.backend().pipeline().defaultFramebufferResized(height);
   }
-  void forgetShownFrame() override { device_.forgetShownFrame(); }
+  void forgetShownFrame() override { device_.backend().queue().forgetShownFrame(); }
   bool makeCurrent() override { return context_.makeCurrent(); }
   bool runFrame() override {
-    if (!device_.submitFrame()) return false;
+    if (!device_.backend().queue().submitFrame()) return false;
     context_.windowSamples().resolve(context_.state());
     return true;
   }

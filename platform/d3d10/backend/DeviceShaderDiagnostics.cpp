@@ -2,6 +2,7 @@
 
 #include "common/ShaderDiagnostics.h"
 #include "d3d10/Device.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/VertexShader.h"
@@ -15,14 +16,14 @@ class DeviceShaderDiagnostics final : public DeviceAttachment<ShaderDiagnostics>
   explicit DeviceShaderDiagnostics(Device& device) : device_(device) {}
 
   std::string lastCompileLog() const override { return log_; }
-  std::string driver() const override { return device_.context().driver(); }
+  std::string driver() const override { return device_.backend().context().driver(); }
 
   bool link(ID3D10VertexShader* vertex, ID3D10GeometryShader* geometry, ID3D10PixelShader* pixel,
             std::string& log) override {
-    if (vertex == nullptr || !device_.context().makeCurrent()) return true;
-    const Program& program = device_.pipeline().programs().find(
+    if (vertex == nullptr || !device_.backend().context().makeCurrent()) return true;
+    const Program& program = device_.backend().pipeline().programs().find(
         static_cast<VertexShader*>(vertex), static_cast<GeometryShader*>(geometry), static_cast<PixelShader*>(pixel),
-        device_.context().state());
+        device_.backend().context().state());
     log = program.log;
     return program.linked;
   }

@@ -2,6 +2,7 @@
 
 #include "d3d10/Device.h"
 #include "d3d10/TextureResource.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "gl/GlContext.h"
@@ -45,11 +46,14 @@ bool GlTextureView::keepsFormat(const TextureResource& texture, const TextureFor
 
 HRESULT GlTextureView::available(const TextureResource& texture) {
   const bool immutable = texture.shape().sampleCount == 1;
-  return immutable && texture.device().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
+  return immutable && texture.device().backend().context().supportsTextureViews() ? S_OK : E_NOTIMPL;
 }
 
 GlTextureView::GlTextureView(TextureResource& texture, const ViewRange& range, bool ownObject)
-    : texture_(texture), context_(texture.device().context()), range_(range), target_(glTargetOf(range.dimension)) {
+    : texture_(texture),
+      context_(texture.device().backend().context()),
+      range_(range),
+      target_(glTargetOf(range.dimension)) {
   if (!ownObject || !context_.makeCurrent()) return;
   const GLuint original = texture.storage().glTexture();
   if (original == 0) return;

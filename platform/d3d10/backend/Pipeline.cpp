@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/GeometryShader.h"
 #include "gl/GlCall.h"
@@ -16,9 +16,9 @@
 #include "d3d10/VertexShader.h"
 #include "gl/GlContext.h"
 #include "d3d10/InputLayout.h"
-#include "d3d10/RasterizerState.h"
+#include "d3d10/states/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 #include "d3d10/backend/GlFormats.h"
 #include "d3d10/backend/GlTextureView.h"
 #include "d3d10/backend/StateApplication.h"

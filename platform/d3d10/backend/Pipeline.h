@@ -10,7 +10,7 @@
 
 #include <d3d10.h>
 
-#include "d3d10/backend/PipelineState.h"
+#include "d3d10/PipelineState.h"
 #include "d3d10/backend/ProgramCache.h"
 #include "d3d10/backend/SamplerObjects.h"
 #include "d3d10/backend/StreamOutput.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 #include "d3d10/backend/StateConversions.h"
 #include "gl/GlCall.h"
 

@@ -1,6 +1,6 @@
 #include "d3d10/backend/StateApplication.h"
 
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 #include "d3d10/backend/StateConversions.h"
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include "common/BlockDecompression.h"
 #include "d3d10/Device.h"
 #include "d3d10/TextureResource.h"
+#include "d3d10/backend/DeviceBackend.h"
 #include "gl/GlCall.h"
 
 namespace platform {
@@ -117,8 +118,8 @@ TextureStorage::TextureStorage(TextureResource& texture)
       maxLevel_(texture.shape().mipLevels - 1) {}
 
 TextureStorage::~TextureStorage() {
-  if (object_ != 0 && device().context().makeCurrent()) {
-    device().context().state().forgetTexture(object_);
+  if (object_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().forgetTexture(object_);
     gl(glDeleteTextures, 1, &object_);
   }
 }
@@ -133,7 +134,7 @@ GLuint TextureStorage::glTexture() {
 }
 
 void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
-  GlContext& context = device().context();
+  GlContext& context = device().backend().context();
   if (!context.makeCurrent()) return;
   if (shape().sampleCount > 1) {
     allocateSamples();
@@ -162,7 +163,7 @@ void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
 // multisampled textures take no level parameters.
 void TextureStorage::allocateSamples() {
   gl(glGenTextures, 1, &object_);
-  device().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
   swizzle(*format_, target_);
   const GLsizei samples = GLsizei(shape().sampleCount);
   const GLsizei width = GLsizei(shape().width), height = GLsizei(shape().height);
@@ -272,7 +273,7 @@ std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
 }
 
 void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
-  device().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
   const UINT level = texture_.levelOf(subresource);
   const GLenum image = imageTarget(subresource);
   const std::size_t bytes = sliceBytes(level, texelBytes);
@@ -346,7 +347,7 @@ void TextureStorage::writeBlocks(UINT subresource, const D3D10_BOX& box, GLsizei
 
 void TextureStorage::readTexels(UINT subresource, std::uint8_t* out, std::size_t bytes) {
   const bool readable = format_->blockBytes == 0 || nativeBlocks_;
-  if (!readable || glTexture() == 0 || !device().context().makeCurrent()) return;
+  if (!readable || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
   readSubresource(subresource, glFormat_->uploadFormat, glFormat_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
                   out);
   if (swapsDepthAndStencil(*glFormat_)) toDirect3DDepthStencil(out, bytes);
@@ -364,9 +365,9 @@ void TextureStorage::useLevels(GlState& state, int unit, UINT mostDetailed, UINT
 
 void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch,
                             UINT depthPitch) {
-  if (texture_.isBackBuffer() || glTexture() == 0 || !device().context().makeCurrent()) return;
+  if (texture_.isBackBuffer() || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
   texture_.contents().bump();
-  device().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
   upload(subresource, box != nullptr ? *box : texture_.levelBox(subresource), data, rowPitch, depthPitch);
 }
 
@@ -377,12 +378,12 @@ bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
     return false;
   }
   device().submit();
-  if (!device().context().makeCurrent()) return false;
+  if (!device().backend().context().makeCurrent()) return false;
   const UINT width = texture_.levelWidth(level), height = texture_.levelHeight(level);
   rgba.resize(sliceBytes(level, 4));
   if (texture_.isBackBuffer()) {
-    GlState& state = device().context().state();
-    device().context().windowSamples().resolve(state);
+    GlState& state = device().backend().context().state();
+    device().backend().context().windowSamples().resolve(state);
     const GLuint previous = state.framebuffer();
     state.bindFramebuffer(0);
     gl(glReadBuffer, GL_BACK);

@@ -1,4 +1,4 @@
-#include "d3d10/StateValidation.h"
+#include "d3d10/states/StateValidation.h"
 
 namespace platform {
 

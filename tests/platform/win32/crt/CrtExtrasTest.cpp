@@ -12,7 +12,7 @@
 #include <string>
 
 #include "CaseName.h"
-#include "win32/CrtFormat.h"
+#include "win32/crt/CrtFormat.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cwchar>
 #include <string>
 
-#include "win32/CrtFormat.h"
-#include "win32/CrtPrintf.h"
+#include "win32/crt/CrtFormat.h"
+#include "win32/crt/CrtPrintf.h"
 
 namespace platform {
 

@@ -1,17 +1,17 @@
-#include "d3d10/backend/PipelineState.h"
+#include "d3d10/PipelineState.h"
 
 #include <algorithm>
 
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/InputLayout.h"
 #include "d3d10/PixelShader.h"
-#include "d3d10/RasterizerState.h"
+#include "d3d10/states/RasterizerState.h"
 #include "d3d10/RenderTargetView.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/states/SamplerState.h"
 #include "d3d10/ShaderResourceView.h"
 #include "d3d10/VertexShader.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "win32/CrtPrintf.h"
+#include "win32/crt/CrtPrintf.h"
 
 namespace {
 

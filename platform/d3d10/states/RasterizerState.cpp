@@ -1,5 +1,5 @@
 #include "d3d10/Device.h"
-#include "d3d10/RasterizerState.h"
+#include "d3d10/states/RasterizerState.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "win32/CrtFormat.h"
+#include "win32/crt/CrtFormat.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
-#include "d3d10/DepthStencilState.h"
+#include "d3d10/states/DepthStencilState.h"
 
-#include "d3d10/StateValidation.h"
+#include "d3d10/states/StateValidation.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The state-block mask calls: masks combined bit by bit, and ranges of a state's entries
 // turned on or off.
-#include "d3d10/StateBlockMask.h"
+#include "d3d10/states/StateBlockMask.h"
 
 #include <cstddef>
 

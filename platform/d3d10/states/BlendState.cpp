@@ -1,7 +1,7 @@
 #include "d3d10/Device.h"
-#include "d3d10/BlendState.h"
+#include "d3d10/states/BlendState.h"
 
-#include "d3d10/StateValidation.h"
+#include "d3d10/states/StateValidation.h"
 
 namespace platform {
 namespace {

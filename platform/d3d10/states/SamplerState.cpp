@@ -1,9 +1,10 @@
 #include "d3d10/Device.h"
-#include "d3d10/SamplerState.h"
+#include "d3d10/backend/DeviceBackend.h"
+#include "d3d10/states/SamplerState.h"
 
 #include <cmath>
 
-#include "d3d10/StateValidation.h"
+#include "d3d10/states/StateValidation.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ SamplerState::SamplerState(Device& device, const D3D10_SAMPLER_DESC& desc) : Dev
 
 SamplerState* SamplerState::create(Device& device, const D3D10_SAMPLER_DESC& desc) {
   SamplerState* state = new SamplerState(device, desc);
-  device.pipeline().makeSampler(*state);
+  device.backend().pipeline().makeSampler(*state);
   return state;
 }
 

@@ -1,10 +1,10 @@
-#include "d3d10/StateBlock.h"
+#include "d3d10/states/StateBlock.h"
 
 #include <new>
 
 #include "common/FaultPoint.h"
 #include "common/OutPointer.h"
-#include "d3d10/StateBlockMask.h"
+#include "d3d10/states/StateBlockMask.h"
 
 namespace platform {
 namespace {
