@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/OutPointer.h"
-#include "gl/GlCall.h"
+#include "d3d10/backend/BufferStorage.h"
 
 namespace platform {
 namespace {
@@ -15,14 +15,6 @@ constexpr UINT knownBindFlags = D3D10_BIND_VERTEX_BUFFER | D3D10_BIND_INDEX_BUFF
 constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
 constexpr UINT maxConstantBufferBytes = D3D10_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
 constexpr UINT maxResourceBytes = D3D10_REQ_RESOURCE_SIZE_IN_MEGABYTES * 1024u * 1024u;
-
-GLenum usageHint(D3D10_USAGE usage) {
-  switch (usage) {
-    case D3D10_USAGE_DYNAMIC: return GL_DYNAMIC_DRAW;
-    case D3D10_USAGE_STAGING: return GL_STREAM_READ;
-    default: return GL_STATIC_DRAW;
-  }
-}
 
 }  // namespace
 
@@ -67,24 +59,15 @@ Buffer* Buffer::create(Device& device, const D3D10_BUFFER_DESC& desc, const D3D1
     buffer->shadow_.assign(desc.ByteWidth, 0);
     if (initialData != nullptr) std::memcpy(buffer->shadow_.data(), initialData->pSysMem, desc.ByteWidth);
   }
-  if (device.backend().context().makeCurrent()) {
-    gl(glGenBuffers, 1, &buffer->buffer_);
-    // A constant buffer starts as zeros where no data is given, as its CPU copy does.
-    const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
-                           : initialData != nullptr   ? initialData->pSysMem
-                                                      : nullptr;
-    buffer->storageBytes_ = static_cast<GLsizeiptr>(desc.ByteWidth);
-    gl(glBufferData, buffer->bindForWriting(), buffer->storageBytes_, contents, usageHint(desc.Usage));
-  }
+  // A constant buffer starts as zeros where no data is given, as its CPU copy does.
+  const void* contents = buffer->isConstantBuffer() ? buffer->shadow_.data()
+                         : initialData != nullptr   ? initialData->pSysMem
+                                                    : nullptr;
+  buffer->storage_ = std::make_unique<BufferStorage>(device.backend().context(), desc, contents);
   return buffer;
 }
 
-Buffer::~Buffer() {
-  if (buffer_ != 0 && device().backend().context().makeCurrent()) {
-    device().backend().context().state().forgetBuffer(buffer_);
-    gl(glDeleteBuffers, 1, &buffer_);
-  }
-}
+Buffer::~Buffer() = default;
 
 void Buffer::GetType(D3D10_RESOURCE_DIMENSION* type) {
   if (type != nullptr) *type = D3D10_RESOURCE_DIMENSION_BUFFER;
@@ -117,11 +100,7 @@ HRESULT Buffer::Map(D3D10_MAP mapType, UINT mapFlags, void** data) {
   if (FAILED(allowed)) return allowed;
   device().submit();
   const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
-  if (reads && buffer_ != 0 && device().backend().context().makeCurrent()) {
-    device().backend().context().state().bindCopyBuffer(buffer_);
-    gl(glGetBufferSubData, GL_COPY_WRITE_BUFFER, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
-       static_cast<void*>(shadow_.data()));
-  }
+  if (reads) storage_->read(0, desc_.ByteWidth, shadow_.data());
   mapped_ = true;
   mapType_ = mapType;
   *data = shadow_.data();
@@ -133,33 +112,7 @@ void Buffer::Unmap() {
   mapped_ = false;
   if (mapType_ == D3D10_MAP_READ) return;
   contents_.bump();
-  upload(mapType_ == D3D10_MAP_WRITE_DISCARD);
-}
-
-GLenum Buffer::bindForWriting() {
-  GlState& state = device().backend().context().state();
-  // Constant buffers are written through a target of their own, so that updating them and
-  // updating vertices in one frame do not rebind each other's target every time.
-  if (isConstantBuffer()) {
-    state.bindUniformTarget(buffer_);
-    return GL_UNIFORM_BUFFER;
-  }
-  state.bindCopyBuffer(buffer_);
-  return GL_COPY_WRITE_BUFFER;
-}
-
-void Buffer::upload(bool discard) {
-  if (buffer_ == 0 || !device().backend().context().makeCurrent()) return;
-  const GLenum target = bindForWriting();
-  if (discard && storageBytes_ == static_cast<GLsizeiptr>(desc_.ByteWidth)) {
-    // Orphans the old storage so the driver need not wait for draws still reading it. Storage
-    // grown for a larger block keeps its zeros instead.
-    gl(glBufferData, target, static_cast<GLsizeiptr>(desc_.ByteWidth), static_cast<const void*>(shadow_.data()),
-       usageHint(desc_.Usage));
-  } else {
-    gl(glBufferSubData, target, GLintptr(0), static_cast<GLsizeiptr>(desc_.ByteWidth),
-       static_cast<const void*>(shadow_.data()));
-  }
+  storage_->upload(shadow_.data(), mapType_ == D3D10_MAP_WRITE_DISCARD);
 }
 
 void Buffer::update(UINT offset, UINT size, const void* data) {
@@ -169,39 +122,17 @@ void Buffer::update(UINT offset, UINT size, const void* data) {
     std::memcpy(shadow_.data() + offset, data, size);
   }
   contents_.bump();
-  if (buffer_ == 0 || !device().backend().context().makeCurrent()) return;
-  gl(glBufferSubData, bindForWriting(), static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
+  storage_->write(offset, size, data);
 }
 
 void Buffer::copyFrom(Buffer& source, UINT sourceOffset, UINT offset, UINT size) {
   if (source.isConstantBuffer()) {
-    // Its CPU copy holds what its GL buffer does: no read back needed.
+    // Its CPU copy holds what its storage does: no read back needed.
     update(offset, size, source.shadow_.data() + sourceOffset);
     return;
   }
-  if (buffer_ == 0 || source.buffer_ == 0 || !device().backend().context().makeCurrent()) return;
-  const GLenum target = bindForWriting();
-  gl(glBindBuffer, GL_COPY_READ_BUFFER, source.buffer_);
-  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, static_cast<GLintptr>(sourceOffset),
-     static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size));
-  gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
-  if (!shadow_.empty()) {
-    gl(glGetBufferSubData, target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
-       static_cast<void*>(shadow_.data() + offset));
-  }
-  contents_.bump();
-}
-
-void Buffer::backUniformBlock(GLsizeiptr bytes) {
-  if (bytes <= storageBytes_ || buffer_ == 0) return;
-  const auto width = static_cast<GLsizeiptr>(desc_.ByteWidth);
-  const GLenum target = bindForWriting();
-  gl(glBufferData, target, bytes, static_cast<const void*>(nullptr), usageHint(desc_.Usage));
-  gl(glBufferSubData, target, GLintptr(0), width, static_cast<const void*>(shadow_.data()));
-  gl(glBindBuffer, GL_COPY_READ_BUFFER, device().backend().context().state().zeroUniformBuffer());
-  gl(glCopyBufferSubData, GL_COPY_READ_BUFFER, target, GLintptr(0), static_cast<GLintptr>(width), bytes - width);
-  gl(glBindBuffer, GL_COPY_READ_BUFFER, 0u);
-  storageBytes_ = bytes;
+  void* readBack = shadow_.empty() ? nullptr : shadow_.data() + offset;
+  if (storage_->copyFrom(*source.storage_, sourceOffset, offset, size, readBack)) contents_.bump();
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ void Device::GetPredication(ID3D10Predicate** ppPredicate, BOOL* pPredicateValue
 }
 
 Predication Device::predication() const {
-  return Predication{predicate_ != nullptr ? &predicate_->glQuery() : nullptr, predicateValue_};
+  return Predication{predicate_ != nullptr ? &predicate_->backend() : nullptr, predicateValue_};
 }
 
 HRESULT Device::CreateCounter(const D3D10_COUNTER_DESC* pCounterDesc, ID3D10Counter** ppCounter) {

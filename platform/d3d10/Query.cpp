@@ -7,6 +7,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Predicate.h"
+#include "d3d10/backend/GlQuery.h"
 
 namespace platform {
 
@@ -27,11 +28,15 @@ template <typename Interface>
 AsyncQuery<Interface>::AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc)
     : DeviceChild<Interface>(device),
       desc_(desc),
-      query_(device.backend().context(), device.backend().querySegments(desc.Query), desc.Query) {}
+      query_(std::make_unique<GlQuery>(device.backend().context(), device.backend().querySegments(desc.Query),
+                                       desc.Query)) {}
+
+template <typename Interface>
+AsyncQuery<Interface>::~AsyncQuery() = default;
 
 template <typename Interface>
 bool AsyncQuery<Interface>::predicating() {
-  return this->device().predication().predicate == &query_;
+  return this->device().predication().predicate == query_.get();
 }
 
 template <typename Interface>
@@ -39,7 +44,7 @@ void AsyncQuery<Interface>::Begin() {
   // Events and timestamps have no span to begin, and a predicate in use can be neither begun nor
   // ended. A query already begun starts again.
   if (GlQuery::endOnly(desc_.Query) || predicating()) return;
-  recordQuery(this->device().recording(), CommandType::BeginQuery, query_);
+  recordQuery(this->device().recording(), CommandType::BeginQuery, *query_);
   phase_ = Phase::Begun;
 }
 
@@ -48,10 +53,10 @@ void AsyncQuery<Interface>::End() {
   if (predicating()) return;
   // An End with no Begin since the last End measures an empty span.
   if (!GlQuery::endOnly(desc_.Query) && phase_ != Phase::Begun) {
-    recordQuery(this->device().recording(), CommandType::BeginQuery, query_);
+    recordQuery(this->device().recording(), CommandType::BeginQuery, *query_);
   }
-  recordQuery(this->device().recording(), CommandType::EndQuery, query_);
-  query_.endRecorded();
+  recordQuery(this->device().recording(), CommandType::EndQuery, *query_);
+  query_->endRecorded();
   phase_ = Phase::Ended;
 }
 
@@ -63,9 +68,9 @@ HRESULT AsyncQuery<Interface>::GetData(void* pData, UINT DataSize, UINT GetDataF
   const bool hint = (desc_.MiscFlags & D3D10_QUERY_MISC_PREDICATEHINT) != 0;
   if (phase_ != Phase::Ended || hint) return DXGI_ERROR_INVALID_CALL;
   if ((GetDataFlags & D3D10_ASYNC_GETDATA_DONOTFLUSH) == 0) this->device().Flush();
-  if (query_.endPending()) return S_FALSE;
+  if (query_->endPending()) return S_FALSE;
   std::array<std::uint8_t, sizeof(D3D10_QUERY_DATA_PIPELINE_STATISTICS)> result{};
-  if (!query_.result(result.data(), false)) return S_FALSE;
+  if (!query_->result(result.data(), false)) return S_FALSE;
   if (DataSize != 0) std::memcpy(pData, result.data(), DataSize);
   return S_OK;
 }

@@ -1,11 +1,14 @@
 // ID3D10Query and ID3D10Predicate: Begin and End are recorded on the device's command list and
-// run with it; GetData runs the list first (unless told not to) and reads the GL result.
+// run with it; GetData runs the list first (unless told not to) and reads the result.
 #pragma once
 
+#include <memory>
+
 #include "d3d10/DeviceChild.h"
-#include "d3d10/backend/GlQuery.h"
 
 namespace platform {
+
+class GlQuery;
 
 template <typename Interface>
 class AsyncQuery : public DeviceChild<Interface> {
@@ -18,10 +21,12 @@ class AsyncQuery : public DeviceChild<Interface> {
   UINT STDMETHODCALLTYPE GetDataSize() override;
   void STDMETHODCALLTYPE GetDesc(D3D10_QUERY_DESC* pDesc) override;
 
-  GlQuery& glQuery() { return query_; }
+  // What measures it when the command list runs.
+  GlQuery& backend() { return *query_; }
 
  protected:
   AsyncQuery(Device& device, const D3D10_QUERY_DESC& desc);
+  ~AsyncQuery() override;
 
  private:
   enum class Phase { Unused, Begun, Ended };
@@ -30,7 +35,7 @@ class AsyncQuery : public DeviceChild<Interface> {
   bool predicating();
 
   D3D10_QUERY_DESC desc_;
-  GlQuery query_;
+  std::unique_ptr<GlQuery> query_;
   Phase phase_ = Phase::Unused;
 };
 

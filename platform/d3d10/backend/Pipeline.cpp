@@ -8,6 +8,8 @@
 
 #include "d3d10/states/BlendState.h"
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/BufferStorage.h"
+#include "d3d10/backend/CompiledShader.h"
 #include "d3d10/states/DepthStencilState.h"
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/GeometryShader.h"
@@ -65,7 +67,7 @@ bool glCounts(std::initializer_list<UINT> values) {
 // A geometry shader takes primitives of one kind: GL refuses a draw of another, as Direct3D
 // does, so such a draw draws nothing.
 bool geometryTakes(const GeometryShader* shader, GLenum mode) {
-  if (shader == nullptr || !shader->inputPrimitive()) return true;
+  if (shader == nullptr || !shader->compiled().inputPrimitive()) return true;
   switch (mode) {
     case GL_LINE_STRIP: mode = GL_LINES; break;
     case GL_LINE_STRIP_ADJACENCY: mode = GL_LINES_ADJACENCY; break;
@@ -73,7 +75,7 @@ bool geometryTakes(const GeometryShader* shader, GLenum mode) {
     case GL_TRIANGLE_STRIP_ADJACENCY: mode = GL_TRIANGLES_ADJACENCY; break;
     default: break;
   }
-  return *shader->inputPrimitive() == mode;
+  return *shader->compiled().inputPrimitive() == mode;
 }
 
 }  // namespace
@@ -201,7 +203,7 @@ void Pipeline::applyClipSpace(Program& program) {
   // The last stage before the rasterizer moves to GL's clip space: the geometry shader when GL
   // runs one (a vertex shader streaming its own outputs stands in for the geometry stage).
   if (program.vertexClip >= 0) {
-    const bool vertexLast = program.geometryShader == nullptr || program.geometryShader->streamOutput().vertexStage;
+    const bool vertexLast = program.geometryShader == nullptr || program.geometryShader->compiled().streamOutput().vertexStage;
     if (vertexLast) {
       gl(glUniform3f, program.vertexClip, flip, 2.0f, -1.0f);
     } else {
@@ -239,8 +241,9 @@ void Pipeline::bindConstantBuffers(const Program& program) {
       gl.bindUniformBuffer(static_cast<int>(block.binding), gl.zeroUniformBuffer());
       continue;
     }
-    buffer->backUniformBlock(block.bytes);
-    gl.bindUniformBuffer(static_cast<int>(block.binding), buffer->glBuffer());
+    BufferStorage& storage = buffer->storage();
+    storage.backUniformBlock(block.bytes, buffer->constants());
+    gl.bindUniformBuffer(static_cast<int>(block.binding), storage.name());
   }
 }
 
@@ -271,7 +274,7 @@ UINT Pipeline::baseInstance(UINT startInstance) const {
 void Pipeline::applyVertexInput(UINT startInstance) {
   GlState& gl = context_.state();
   const Buffer* indexBuffer = state_.indexBuffer;
-  gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->glBuffer() : 0);
+  gl.bindElementBuffer(indexBuffer != nullptr ? indexBuffer->storage().name() : 0);
   const UINT pointerStart = startInstance - baseInstance(startInstance);
   if (pointerStart != pointerStartInstance_ && state_.inputLayout != nullptr && state_.inputLayout->perInstance()) {
     vertexInputDirty_ = true;
@@ -284,7 +287,7 @@ void Pipeline::applyVertexInput(UINT startInstance) {
     for (const VertexAttribute& attribute : state_.inputLayout->attributes()) {
       const Buffer* buffer = state_.vertexBuffers[attribute.slot];
       if (buffer == nullptr || attribute.location >= divisors_.size()) continue;
-      gl.bindArrayBuffer(buffer->glBuffer());
+      gl.bindArrayBuffer(buffer->storage().name());
       const GLsizei stride = static_cast<GLsizei>(state_.strides[attribute.slot]);
       const std::size_t instanceOffset = attribute.divisor != 0 ? std::size_t{pointerStart} * stride : 0;
       const void* pointer = byteOffset(std::size_t{state_.offsets[attribute.slot]} + attribute.offset + instanceOffset);
@@ -322,7 +325,7 @@ bool Pipeline::prepareDraw(UINT startInstance) {
   // only a draw that streams out still has work, done on the window's framebuffer with
   // rasterization discarded.
   const bool targets = bindsTarget(state_);
-  const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->streamOutput().streams;
+  const bool streamsOut = state_.geometryShader != nullptr && state_.geometryShader->compiled().streamOutput().streams;
   if (!program_->linked || (!targets && !streamsOut)) return false;
   if (targets) resolveFramebuffer();
   // Targets GL cannot draw into together draw nothing, where GL would refuse the draw.

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "d3d10/backend/CompiledShader.h"
 #include "d3d10/backend/ConstantBufferBindings.h"
 #include "d3d10/GeometryShader.h"
+#include "d3d10/backend/GlClipSpace.h"
 #include "gl/GlCall.h"
 #include "d3d10/PixelShader.h"
 #include "d3d10/VertexShader.h"
@@ -17,7 +19,7 @@ namespace {
 
 template <typename Shader>
 void attach(GLuint program, const Shader* shader, bool afterGeometry = false) {
-  if (shader != nullptr) gl(glAttachShader, program, shader->glShader(afterGeometry));
+  if (shader != nullptr) gl(glAttachShader, program, shader->compiled().shader(afterGeometry));
 }
 
 // Texel buffers and multisampled textures have no views here: a 2D texture stands in for them.
@@ -91,7 +93,7 @@ void ProgramCache::link(Program& program, GlState& state) {
   if (program.vertexShader == nullptr) return;
   program.program = gl(glCreateProgram);
   // A vertex shader made to stream its outputs stands in for the bound one.
-  const StreamOutputLayout* stream = program.geometryShader != nullptr ? &program.geometryShader->streamOutput() : nullptr;
+  const StreamOutputLayout* stream = program.geometryShader != nullptr ? &program.geometryShader->compiled().streamOutput() : nullptr;
   const bool streamingVertexShader = stream != nullptr && stream->vertexStage;
   if (streamingVertexShader) {
     attach(program.program, program.geometryShader);

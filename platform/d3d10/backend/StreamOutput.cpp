@@ -1,6 +1,8 @@
 #include "d3d10/backend/StreamOutput.h"
 
 #include "d3d10/Buffer.h"
+#include "d3d10/backend/BufferStorage.h"
+#include "d3d10/backend/CompiledShader.h"
 #include "d3d10/GeometryShader.h"
 #include "d3d10/backend/Pipeline.h"
 #include "gl/GlCall.h"
@@ -48,8 +50,8 @@ StreamOutput::~StreamOutput() {
 }
 
 bool StreamOutput::begin(const PipelineState& state, GLenum mode) {
-  if (state.geometryShader == nullptr || !state.geometryShader->streamOutput().streams) return false;
-  const StreamOutputLayout& layout = state.geometryShader->streamOutput();
+  if (state.geometryShader == nullptr || !state.geometryShader->compiled().streamOutput().streams) return false;
+  const StreamOutputLayout& layout = state.geometryShader->compiled().streamOutput();
   primitive_ = layout.primitive;
   if (layout.vertexStage && !capturedPrimitive(mode, primitive_)) return false;
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
@@ -65,7 +67,7 @@ bool StreamOutput::begin(const PipelineState& state, GLenum mode) {
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer& target = *state.streamOutTargets[slot];
-    gl(glBindBufferRange, GL_TRANSFORM_FEEDBACK_BUFFER, slot, target.glBuffer(),
+    gl(glBindBufferRange, GL_TRANSFORM_FEEDBACK_BUFFER, slot, target.storage().name(),
        static_cast<GLintptr>(target.streamOutEnd()),
        static_cast<GLsizeiptr>((target.desc().ByteWidth - target.streamOutEnd()) & ~3u));
   }
@@ -89,7 +91,7 @@ void StreamOutput::end(const PipelineState& state) {
   gl(glGetQueryObjectui64v, needed_, GL_QUERY_RESULT, &needed);
   streamOutCounts().written += written;
   streamOutCounts().needed += needed;
-  const StreamOutputLayout& layout = state.geometryShader->streamOutput();
+  const StreamOutputLayout& layout = state.geometryShader->compiled().streamOutput();
   for (UINT slot = 0; slot < D3D10_SO_BUFFER_SLOT_COUNT; ++slot) {
     if (layout.strides[slot] == 0) continue;
     Buffer& target = *state.streamOutTargets[slot];
