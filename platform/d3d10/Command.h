@@ -15,7 +15,7 @@ class GlQuery;
 class DepthStencilView;
 class RenderTargetView;
 class ShaderResourceView;
-class TextureStorage;
+class TextureResource;
 struct ResourceVersion;
 
 enum class CommandType : std::uint32_t {
@@ -65,7 +65,7 @@ struct UpdateBufferCommand {
 };
 
 struct UpdateTextureCommand {
-  TextureStorage* texture;
+  TextureResource* texture;
   UINT subresource;
   UINT rowPitch;
   UINT depthPitch;
@@ -83,8 +83,8 @@ struct CopyBufferCommand {
 
 // One subresource's box of `source` to (x, y, z) of a subresource of `destination`.
 struct CopyTextureCommand {
-  TextureStorage* destination;
-  TextureStorage* source;
+  TextureResource* destination;
+  TextureResource* source;
   UINT destinationSubresource;
   UINT sourceSubresource;
   UINT x;
@@ -96,8 +96,8 @@ struct CopyTextureCommand {
 // A multisampled subresource of `source` averaged into a single-sampled one of `destination`
 // of the same size and format.
 struct ResolveTextureCommand {
-  TextureStorage* destination;
-  TextureStorage* source;
+  TextureResource* destination;
+  TextureResource* source;
   UINT destinationSubresource;
   UINT sourceSubresource;
 };

@@ -7,7 +7,7 @@
 #include "d3d10/DepthStencilView.h"
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/ShaderResourceView.h"
-#include "d3d10/backend/TextureStorage.h"
+#include "d3d10/TextureResource.h"
 
 namespace platform {
 namespace {
@@ -41,7 +41,7 @@ void readsAndWritesTargets(CommandList& list, const PipelineState& state) {
     if (target != nullptr) list.writes(target->contents());
   }
   if (state.depthStencilView == nullptr) return;
-  TextureStorage& depth = state.depthStencilView->texture();
+  TextureResource& depth = state.depthStencilView->texture();
   list.reads(depth.contents());
   list.writes(depth.contents());
   list.reads(depth.stencilContents());
@@ -72,7 +72,7 @@ void recordClearColour(CommandList& list, const Predication& predication, Render
 void recordClearDepthStencil(CommandList& list, const Predication& predication, const PipelineState& state,
                              DepthStencilView& view, UINT flags, FLOAT depth, UINT8 stencil) {
   const std::uint32_t bindings = list.bindings(state);
-  TextureStorage& texture = view.texture();
+  TextureResource& texture = view.texture();
   // What a clear leaves out it keeps.
   const bool clearsStencil = (flags & D3D10_CLEAR_STENCIL) != 0 && texture.format().stencil;
   if ((flags & D3D10_CLEAR_DEPTH) == 0 || mayKeep(predication)) list.reads(texture.contents());
@@ -117,7 +117,7 @@ void recordBufferUpdate(CommandList& list, const Predication& predication, Buffe
   command.updateBuffer = {&buffer, offset, size};
 }
 
-void recordTextureUpdate(CommandList& list, const Predication& predication, TextureStorage& texture,
+void recordTextureUpdate(CommandList& list, const Predication& predication, TextureResource& texture,
                          UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch, UINT depthPitch) {
   const D3D10_BOX& region = box != nullptr ? *box : texture.levelBox(subresource);
   const UINT rowBytes = tightRowPitch(texture.format(), region.right - region.left);
@@ -154,8 +154,8 @@ void recordBufferCopy(CommandList& list, const Predication& predication, Buffer&
 }
 
 void recordTextureCopy(CommandList& list, const Predication& predication, const CopyTextureCommand& copy) {
-  TextureStorage& destination = *copy.destination;
-  TextureStorage& source = *copy.source;
+  TextureResource& destination = *copy.destination;
+  TextureResource& source = *copy.source;
   list.reads(source.contents());
   if (source.format().stencil) list.reads(source.stencilContents());
   // The rest of the destination keeps what it had.

@@ -17,7 +17,7 @@ void recordDraw(CommandList& list, const Predication& predication, const Pipelin
 void recordBufferUpdate(CommandList& list, const Predication& predication, Buffer& buffer, UINT offset, UINT size,
                         const void* data);
 // `box` null means the whole subresource.
-void recordTextureUpdate(CommandList& list, const Predication& predication, TextureStorage& texture,
+void recordTextureUpdate(CommandList& list, const Predication& predication, TextureResource& texture,
                          UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch, UINT depthPitch);
 void recordBufferCopy(CommandList& list, const Predication& predication, Buffer& destination, Buffer& source,
                       UINT sourceOffset, UINT offset, UINT size);

@@ -2,6 +2,8 @@
 #include "d3d10/DepthStencilView.h"
 
 #include "d3d10/Resources.h"
+#include "d3d10/backend/GlTextureView.h"
+#include "d3d10/backend/TargetRange.h"
 
 namespace platform {
 namespace {
@@ -33,7 +35,7 @@ TargetRange rangeOf(const D3D10_DEPTH_STENCIL_VIEW_DESC& desc) {
 }
 
 // The description of a view made with none: level 0 of every slice.
-D3D10_DEPTH_STENCIL_VIEW_DESC wholeView(const TextureStorage& texture) {
+D3D10_DEPTH_STENCIL_VIEW_DESC wholeView(const TextureResource& texture) {
   const TextureShape& shape = texture.shape();
   const bool array = shape.arraySize > 1;
   D3D10_DEPTH_STENCIL_VIEW_DESC desc{};
@@ -50,7 +52,7 @@ D3D10_DEPTH_STENCIL_VIEW_DESC wholeView(const TextureStorage& texture) {
   return desc;
 }
 
-HRESULT viewOf(const TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc, ViewRange& view) {
+HRESULT viewOf(const TextureResource& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc, ViewRange& view) {
   const HRESULT valid = targetView(texture, rangeOf(desc), desc.Format, view);
   if (FAILED(valid)) return valid;
   if (!view.format->depth) return E_INVALIDARG;
@@ -59,15 +61,21 @@ HRESULT viewOf(const TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DES
 
 }  // namespace
 
+DepthStencilView::DepthStencilView(Device& device, TextureResource& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc,
+                                   const ViewRange& range, bool ownObject)
+    : View(device, texture, desc, range, std::make_unique<GlTextureView>(texture, range, ownObject)) {}
+
+DepthStencilView::~DepthStencilView() = default;
+
 HRESULT DepthStencilView::validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
-  TextureStorage* texture = asTexture(resource);
+  TextureResource* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
   if ((texture->shape().bindFlags & D3D10_BIND_DEPTH_STENCIL) == 0) return E_INVALIDARG;
   ViewRange view{};
   return viewOf(*texture, desc != nullptr ? *desc : wholeView(*texture), view);
 }
 
-DepthStencilView* DepthStencilView::create(Device& device, TextureStorage& texture,
+DepthStencilView* DepthStencilView::create(Device& device, TextureResource& texture,
                                            const D3D10_DEPTH_STENCIL_VIEW_DESC* desc) {
   D3D10_DEPTH_STENCIL_VIEW_DESC full = desc != nullptr ? *desc : wholeView(texture);
   ViewRange view{};

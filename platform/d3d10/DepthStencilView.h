@@ -2,7 +2,6 @@
 // one slice or a run of slices of an array (drawn layered).
 #pragma once
 
-#include "d3d10/backend/TargetRange.h"
 #include "d3d10/View.h"
 
 namespace platform {
@@ -10,15 +9,14 @@ namespace platform {
 class DepthStencilView final : public View<ID3D10DepthStencilView, D3D10_DEPTH_STENCIL_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
-  static DepthStencilView* create(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
+  static DepthStencilView* create(Device& device, TextureResource& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC* desc);
 
   UINT mipSlice() const { return range().firstLevel; }
 
  private:
-  DepthStencilView(Device& device, TextureStorage& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc,
-                   const ViewRange& range, bool ownObject)
-      : View(device, texture, desc, range, ownObject) {}
-  ~DepthStencilView() override = default;
+  DepthStencilView(Device& device, TextureResource& texture, const D3D10_DEPTH_STENCIL_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject);
+  ~DepthStencilView() override;
 };
 
 }  // namespace platform

@@ -148,7 +148,7 @@ HRESULT Device::CreateShaderResourceView(ID3D10Resource* pResource, const D3D10_
   PLATFORM_FAULT_POINT("ID3D10Device::CreateShaderResourceView");
   const HRESULT valid = ShaderResourceView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
+  TextureResource* texture = own<TextureResource>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppSRView, *this, [&] { return ShaderResourceView::create(*this, *texture, pDesc); });
 }
@@ -180,7 +180,7 @@ HRESULT Device::CreateRenderTargetView(ID3D10Resource* pResource, const D3D10_RE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateRenderTargetView");
   const HRESULT valid = RenderTargetView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
+  TextureResource* texture = own<TextureResource>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppRTView, *this, [&] { return RenderTargetView::create(*this, *texture, pDesc); });
 }
@@ -191,7 +191,7 @@ HRESULT Device::CreateDepthStencilView(ID3D10Resource* pResource, const D3D10_DE
   PLATFORM_FAULT_POINT("ID3D10Device::CreateDepthStencilView");
   const HRESULT valid = DepthStencilView::validate(pResource, pDesc);
   if (FAILED(valid)) return valid;
-  TextureStorage* texture = own<TextureStorage>(asTexture(pResource));
+  TextureResource* texture = own<TextureResource>(asTexture(pResource));
   if (texture == nullptr) return E_INVALIDARG;
   return deliver(ppDepthStencilView, *this, [&] { return DepthStencilView::create(*this, *texture, pDesc); });
 }

@@ -61,7 +61,7 @@ void setSlots(Device& device, std::array<Implementation*, count>& slots, UINT st
 }
 
 // Whether draws write into `texture`: a bound render-target or depth-stencil view shows it.
-bool boundAsOutput(const PipelineState& state, const TextureStorage& texture) {
+bool boundAsOutput(const PipelineState& state, const TextureResource& texture) {
   if (state.depthStencilView != nullptr && &state.depthStencilView->texture() == &texture) return true;
   return std::any_of(state.renderTargets.begin(), state.renderTargets.begin() + state.renderTargetCount,
                      [&](const RenderTargetView* view) { return view != nullptr && &view->texture() == &texture; });
@@ -293,7 +293,7 @@ void Device::UpdateSubresource(ID3D10Resource* pDstResource, UINT DstSubresource
     recordBufferUpdate(recording(), predication(), *buffer, pDstBox->left, pDstBox->right - pDstBox->left, pSrcData);
     return;
   }
-  TextureStorage* texture = own<TextureStorage>(asTexture(pDstResource));
+  TextureResource* texture = own<TextureResource>(asTexture(pDstResource));
   if (texture == nullptr || !updatesRegion(*texture, DstSubresource, pDstBox)) return;
   recordTextureUpdate(recording(), predication(), *texture, DstSubresource, pDstBox, pSrcData, SrcRowPitch,
                       SrcDepthPitch);
@@ -309,8 +309,8 @@ void Device::GenerateMips(ID3D10ShaderResourceView* pShaderResourceView) {
 void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubresource, UINT DstX, UINT DstY,
                                    UINT DstZ, ID3D10Resource* pSrcResource, UINT SrcSubresource,
                                    const D3D10_BOX* pSrcBox) {
-  TextureStorage* destinationTexture = own<TextureStorage>(asTexture(pDstResource));
-  TextureStorage* sourceTexture = own<TextureStorage>(asTexture(pSrcResource));
+  TextureResource* destinationTexture = own<TextureResource>(asTexture(pDstResource));
+  TextureResource* sourceTexture = own<TextureResource>(asTexture(pSrcResource));
   if (destinationTexture != nullptr && sourceTexture != nullptr) {
     CopyTextureCommand copy{};
     if (copiesRegion(*destinationTexture, DstSubresource, DstX, DstY, DstZ, *sourceTexture, SrcSubresource, pSrcBox,
@@ -333,8 +333,8 @@ void Device::CopySubresourceRegion(ID3D10Resource* pDstResource, UINT DstSubreso
 }
 
 void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcResource) {
-  TextureStorage* destinationTexture = own<TextureStorage>(asTexture(pDstResource));
-  TextureStorage* sourceTexture = own<TextureStorage>(asTexture(pSrcResource));
+  TextureResource* destinationTexture = own<TextureResource>(asTexture(pDstResource));
+  TextureResource* sourceTexture = own<TextureResource>(asTexture(pSrcResource));
   if (destinationTexture != nullptr && sourceTexture != nullptr) {
     if (!copiesWhole(*destinationTexture, *sourceTexture)) return;
     for (UINT subresource = 0; subresource < sourceTexture->subresourceCount(); ++subresource) {
@@ -353,8 +353,8 @@ void Device::CopyResource(ID3D10Resource* pDstResource, ID3D10Resource* pSrcReso
 // Resolves the runtime refuses leave the destination as it was.
 void Device::ResolveSubresource(ID3D10Resource* pDstResource, UINT DstSubresource, ID3D10Resource* pSrcResource,
                                 UINT SrcSubresource, DXGI_FORMAT Format) {
-  TextureStorage* destination = own<TextureStorage>(asTexture(pDstResource));
-  TextureStorage* source = own<TextureStorage>(asTexture(pSrcResource));
+  TextureResource* destination = own<TextureResource>(asTexture(pDstResource));
+  TextureResource* source = own<TextureResource>(asTexture(pSrcResource));
   ResolveTextureCommand resolve{};
   if (destination == nullptr || source == nullptr ||
       !resolves(*destination, DstSubresource, *source, SrcSubresource, Format, resolve)) {

@@ -2,6 +2,8 @@
 #include "d3d10/RenderTargetView.h"
 
 #include "d3d10/Resources.h"
+#include "d3d10/backend/GlTextureView.h"
+#include "d3d10/backend/TargetRange.h"
 
 namespace platform {
 namespace {
@@ -37,7 +39,7 @@ TargetRange rangeOf(const D3D10_RENDER_TARGET_VIEW_DESC& desc) {
 }
 
 // The description of a view made with none: level 0 of every slice.
-D3D10_RENDER_TARGET_VIEW_DESC wholeView(const TextureStorage& texture) {
+D3D10_RENDER_TARGET_VIEW_DESC wholeView(const TextureResource& texture) {
   const TextureShape& shape = texture.shape();
   const bool array = shape.arraySize > 1;
   D3D10_RENDER_TARGET_VIEW_DESC desc{};
@@ -62,7 +64,7 @@ D3D10_RENDER_TARGET_VIEW_DESC wholeView(const TextureStorage& texture) {
   return desc;
 }
 
-HRESULT viewOf(const TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc, ViewRange& view) {
+HRESULT viewOf(const TextureResource& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc, ViewRange& view) {
   const HRESULT valid = targetView(texture, rangeOf(desc), desc.Format, view);
   if (FAILED(valid)) return valid;
   if (!view.format->renderable || view.format->depth) return E_INVALIDARG;
@@ -71,15 +73,21 @@ HRESULT viewOf(const TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DES
 
 }  // namespace
 
+RenderTargetView::RenderTargetView(Device& device, TextureResource& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc,
+                                   const ViewRange& range, bool ownObject)
+    : View(device, texture, desc, range, std::make_unique<GlTextureView>(texture, range, ownObject)) {}
+
+RenderTargetView::~RenderTargetView() = default;
+
 HRESULT RenderTargetView::validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
-  TextureStorage* texture = asTexture(resource);
+  TextureResource* texture = asTexture(resource);
   if (texture == nullptr) return E_INVALIDARG;
   if ((texture->shape().bindFlags & D3D10_BIND_RENDER_TARGET) == 0) return E_INVALIDARG;
   ViewRange view{};
   return viewOf(*texture, desc != nullptr ? *desc : wholeView(*texture), view);
 }
 
-RenderTargetView* RenderTargetView::create(Device& device, TextureStorage& texture,
+RenderTargetView* RenderTargetView::create(Device& device, TextureResource& texture,
                                            const D3D10_RENDER_TARGET_VIEW_DESC* desc) {
   D3D10_RENDER_TARGET_VIEW_DESC full = desc != nullptr ? *desc : wholeView(texture);
   ViewRange view{};

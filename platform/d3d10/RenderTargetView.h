@@ -4,7 +4,6 @@
 // or, for a typeless texture, a typed one of its family.
 #pragma once
 
-#include "d3d10/backend/TargetRange.h"
 #include "d3d10/View.h"
 
 namespace platform {
@@ -12,15 +11,14 @@ namespace platform {
 class RenderTargetView final : public View<ID3D10RenderTargetView, D3D10_RENDER_TARGET_VIEW_DESC> {
  public:
   static HRESULT validate(ID3D10Resource* resource, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
-  static RenderTargetView* create(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
+  static RenderTargetView* create(Device& device, TextureResource& texture, const D3D10_RENDER_TARGET_VIEW_DESC* desc);
 
   UINT mipSlice() const { return range().firstLevel; }
 
  private:
-  RenderTargetView(Device& device, TextureStorage& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc,
-                   const ViewRange& range, bool ownObject)
-      : View(device, texture, desc, range, ownObject) {}
-  ~RenderTargetView() override = default;
+  RenderTargetView(Device& device, TextureResource& texture, const D3D10_RENDER_TARGET_VIEW_DESC& desc,
+                   const ViewRange& range, bool ownObject);
+  ~RenderTargetView() override;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ D3D10_RESOURCE_DIMENSION dimensionOf(ID3D10Resource* resource) {
 
 // Every ID3D10Resource a caller can hold came from this layer, so the resource dimension
 // tells the class.
-TextureStorage* asTexture(ID3D10Resource* resource) {
+TextureResource* asTexture(ID3D10Resource* resource) {
   switch (dimensionOf(resource)) {
     case D3D10_RESOURCE_DIMENSION_TEXTURE1D: return static_cast<Texture1D*>(resource);
     case D3D10_RESOURCE_DIMENSION_TEXTURE2D: return static_cast<Texture2D*>(resource);

@@ -5,12 +5,12 @@
 
 namespace platform {
 
-class TextureStorage;
+class TextureResource;
 class Buffer;
 
 // The layer's texture of any kind behind `resource`, or null for null, a foreign object or a
 // buffer.
-TextureStorage* asTexture(ID3D10Resource* resource);
+TextureResource* asTexture(ID3D10Resource* resource);
 Buffer* asBuffer(ID3D10Resource* resource);
 
 }  // namespace platform

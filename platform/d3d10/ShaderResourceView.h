@@ -14,13 +14,13 @@ class ShaderResourceView final : public View<ID3D10ShaderResourceView1, D3D10_SH
   void STDMETHODCALLTYPE GetDesc1(D3D10_SHADER_RESOURCE_VIEW_DESC1* desc) override;
 
   static HRESULT validate(ID3D10Resource* resource, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
-  static ShaderResourceView* create(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
+  static ShaderResourceView* create(Device& device, TextureResource& texture,
+                                    const D3D10_SHADER_RESOURCE_VIEW_DESC* desc);
 
  private:
-  ShaderResourceView(Device& device, TextureStorage& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc,
-                     const ViewRange& range, bool ownObject)
-      : View(device, texture, desc, range, ownObject) {}
-  ~ShaderResourceView() override = default;
+  ShaderResourceView(Device& device, TextureResource& texture, const D3D10_SHADER_RESOURCE_VIEW_DESC& desc,
+                     const ViewRange& range, bool ownObject);
+  ~ShaderResourceView() override;
 };
 
 }  // namespace platform

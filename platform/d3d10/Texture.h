@@ -1,15 +1,15 @@
-// What the COM object of every texture kind shares: a device child (DeviceChild) over its GL
-// storage (TextureStorage), which views hold through it. Each kind adds its description,
+// What the COM object of every texture kind shares: a device child (DeviceChild) that is the
+// layer's texture (TextureResource), which views hold through it. Each kind adds its description,
 // GetDesc and Map with its own mapped type.
 #pragma once
 
 #include "d3d10/DeviceChild.h"
-#include "d3d10/backend/TextureStorage.h"
+#include "d3d10/TextureResource.h"
 
 namespace platform {
 
 template <typename Interface>
-class Texture : public DeviceChild<Interface>, public TextureStorage {
+class Texture : public DeviceChild<Interface>, public TextureResource {
  public:
   // Both bases know the device; it is the same one.
   using DeviceChild<Interface>::device;
@@ -27,7 +27,7 @@ class Texture : public DeviceChild<Interface>, public TextureStorage {
 
  protected:
   Texture(Device& owner, const TextureShape& shape, bool backBuffer)
-      : DeviceChild<Interface>(owner), TextureStorage(owner, shape, backBuffer) {}
+      : DeviceChild<Interface>(owner), TextureResource(owner, shape, backBuffer) {}
   ~Texture() override = default;
 
  private:

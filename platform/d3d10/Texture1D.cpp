@@ -15,10 +15,11 @@ D3D10_TEXTURE1D_DESC withLevels(const D3D10_TEXTURE1D_DESC& desc) {
 
 // `desc` has its levels resolved.
 TextureShape shapeOf(const D3D10_TEXTURE1D_DESC& desc) {
-  const GLenum target = desc.ArraySize > 1 ? GL_TEXTURE_1D_ARRAY : GL_TEXTURE_1D;
-  return TextureShape{target,          desc.Width,     1,           1,
-                      desc.ArraySize,  desc.MipLevels, 1,           desc.Format,
-                      desc.Usage,      desc.BindFlags, desc.CPUAccessFlags, desc.MiscFlags};
+  const D3D10_SRV_DIMENSION dimension =
+      desc.ArraySize > 1 ? D3D10_SRV_DIMENSION_TEXTURE1DARRAY : D3D10_SRV_DIMENSION_TEXTURE1D;
+  return TextureShape{dimension,      desc.Width,     1,           1,
+                      desc.ArraySize, desc.MipLevels, 1,           desc.Format,
+                      desc.Usage,     desc.BindFlags, desc.CPUAccessFlags, desc.MiscFlags};
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// ID3D10Texture1D: a row of texels (GL_TEXTURE_1D) or an array of rows (GL_TEXTURE_1D_ARRAY),
-// over its TextureStorage.
+// ID3D10Texture1D: a row of texels or an array of rows.
 #pragma once
 
 #include "d3d10/Texture.h"

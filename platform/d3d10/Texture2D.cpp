@@ -9,10 +9,11 @@ constexpr UINT knownBindFlags = D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_T
 constexpr UINT maxSize = D3D10_REQ_TEXTURE2D_U_OR_V_DIMENSION;
 constexpr UINT cubeFaces = 6;
 
-GLenum targetFor(const D3D10_TEXTURE2D_DESC& desc) {
-  if (desc.SampleDesc.Count > 1) return desc.ArraySize > 1 ? GL_TEXTURE_2D_MULTISAMPLE_ARRAY : GL_TEXTURE_2D_MULTISAMPLE;
-  if ((desc.MiscFlags & D3D10_RESOURCE_MISC_TEXTURECUBE) != 0) return GL_TEXTURE_CUBE_MAP;
-  return desc.ArraySize > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+D3D10_SRV_DIMENSION dimensionOf(const D3D10_TEXTURE2D_DESC& desc) {
+  const bool array = desc.ArraySize > 1;
+  if (desc.SampleDesc.Count > 1) return array ? D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY : D3D10_SRV_DIMENSION_TEXTURE2DMS;
+  if ((desc.MiscFlags & D3D10_RESOURCE_MISC_TEXTURECUBE) != 0) return D3D10_SRV_DIMENSION_TEXTURECUBE;
+  return array ? D3D10_SRV_DIMENSION_TEXTURE2DARRAY : D3D10_SRV_DIMENSION_TEXTURE2D;
 }
 
 D3D10_TEXTURE2D_DESC withLevels(const D3D10_TEXTURE2D_DESC& desc) {
@@ -23,9 +24,9 @@ D3D10_TEXTURE2D_DESC withLevels(const D3D10_TEXTURE2D_DESC& desc) {
 
 // `desc` has its levels resolved.
 TextureShape shapeOf(const D3D10_TEXTURE2D_DESC& desc) {
-  return TextureShape{targetFor(desc),    desc.Width, desc.Height,         1,
-                      desc.ArraySize,     desc.MipLevels, desc.SampleDesc.Count, desc.Format,
-                      desc.Usage,         desc.BindFlags, desc.CPUAccessFlags,   desc.MiscFlags};
+  return TextureShape{dimensionOf(desc), desc.Width,     desc.Height,           1,
+                      desc.ArraySize,    desc.MipLevels, desc.SampleDesc.Count, desc.Format,
+                      desc.Usage,        desc.BindFlags, desc.CPUAccessFlags,   desc.MiscFlags};
 }
 
 // Multisampled textures are only drawn into, resolved, copied whole and loaded by shaders: one
@@ -65,8 +66,8 @@ Texture2D::Texture2D(Device& device, const D3D10_TEXTURE2D_DESC& desc, bool back
 Texture2D* Texture2D::create(Device& device, const D3D10_TEXTURE2D_DESC& desc,
                              const D3D10_SUBRESOURCE_DATA* initialData) {
   Texture2D* texture = new Texture2D(device, withLevels(desc), false);
-  // A depth buffer next to the back buffer uses the window's depth-stencil; it gets GL
-  // storage only if it is ever used elsewhere.
+  // A depth buffer next to the back buffer uses the window's depth-stencil; it gets storage of
+  // its own only if it is ever used elsewhere.
   if (!texture->format().depth || initialData != nullptr) texture->allocate(initialData);
   return texture;
 }

@@ -1,7 +1,5 @@
-// ID3D10Texture2D: a 2D texture (GL_TEXTURE_2D), an array of them (GL_TEXTURE_2D_ARRAY), a
-// multisampled one or array (GL_TEXTURE_2D_MULTISAMPLE, _ARRAY) or a
-// cube map (GL_TEXTURE_CUBE_MAP, whose six slices are GL's faces in the same order), over its
-// TextureStorage. The swap chain's back buffer is one too, without GL storage.
+// ID3D10Texture2D: a 2D texture, an array of them, a multisampled one or array, or a cube map
+// (six slices, its faces). The swap chain's back buffer is one too, with no storage of its own.
 #pragma once
 
 #include "d3d10/Texture.h"

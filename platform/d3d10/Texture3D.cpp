@@ -22,9 +22,9 @@ D3D10_TEXTURE3D_DESC withLevels(const D3D10_TEXTURE3D_DESC& desc) {
 
 // `desc` has its levels resolved.
 TextureShape shapeOf(const D3D10_TEXTURE3D_DESC& desc) {
-  return TextureShape{GL_TEXTURE_3D, desc.Width,     desc.Height, desc.Depth,
-                      1,             desc.MipLevels, 1,           desc.Format,
-                      desc.Usage,    desc.BindFlags, desc.CPUAccessFlags, desc.MiscFlags};
+  return TextureShape{D3D10_SRV_DIMENSION_TEXTURE3D, desc.Width,     desc.Height, desc.Depth,
+                      1,                             desc.MipLevels, 1,           desc.Format,
+                      desc.Usage,                    desc.BindFlags, desc.CPUAccessFlags, desc.MiscFlags};
 }
 
 }  // namespace

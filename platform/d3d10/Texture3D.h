@@ -1,5 +1,5 @@
-// ID3D10Texture3D: a volume of texels (GL_TEXTURE_3D) whose levels halve in depth too, over its
-// TextureStorage. It has one slice and no depth-stencil binding.
+// ID3D10Texture3D: a volume of texels whose levels halve in depth too. It has one slice and no
+// depth-stencil binding.
 #pragma once
 
 #include "d3d10/Texture.h"

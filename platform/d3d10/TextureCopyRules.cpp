@@ -1,21 +1,21 @@
 #include "d3d10/TextureCopyRules.h"
 
-#include "d3d10/backend/TextureStorage.h"
+#include "d3d10/TextureResource.h"
 
 namespace platform {
 namespace {
 
 constexpr UINT blockSize = 4;
 
-bool writable(const TextureStorage& texture) {
+bool writable(const TextureResource& texture) {
   return !texture.isBackBuffer() && texture.shape().usage != D3D10_USAGE_IMMUTABLE;
 }
 
-// The samples of a multisampled window reach a texture only through a resolve: GL cannot copy
-// them into a texture's samples in a texture's row order.
-bool copyableSource(const TextureStorage& source) { return !source.isBackBuffer() || source.shape().sampleCount == 1; }
+// The samples of a multisampled window reach a texture only through a resolve: the backend
+// cannot copy them into a texture's samples in a texture's row order.
+bool copyableSource(const TextureResource& source) { return !source.isBackBuffer() || source.shape().sampleCount == 1; }
 
-bool alike(const TextureStorage& destination, const TextureStorage& source) {
+bool alike(const TextureResource& destination, const TextureResource& source) {
   return destination.dimension() == source.dimension() &&
          sameFormatFamily(destination.shape().format, source.shape().format) &&
          destination.shape().sampleCount == source.shape().sampleCount;
@@ -38,7 +38,7 @@ bool fits(UINT at, UINT size, UINT extent) { return at <= extent && size <= exte
 
 }  // namespace
 
-bool copiesWhole(const TextureStorage& destination, const TextureStorage& source) {
+bool copiesWhole(const TextureResource& destination, const TextureResource& source) {
   const TextureShape& to = destination.shape();
   const TextureShape& from = source.shape();
   if (&destination == &source || !writable(destination) || !alike(destination, source)) return false;
@@ -51,12 +51,12 @@ bool copiesWhole(const TextureStorage& destination, const TextureStorage& source
   return true;
 }
 
-CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage& source, UINT subresource) {
+CopyTextureCommand wholeSubresource(TextureResource& destination, TextureResource& source, UINT subresource) {
   return CopyTextureCommand{&destination, &source, subresource, subresource, 0, 0, 0, source.levelBox(subresource)};
 }
 
-bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
-                  TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy) {
+bool copiesRegion(TextureResource& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
+                  TextureResource& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy) {
   if (!writable(destination) || !alike(destination, source) || !copyableSource(source)) return false;
   if (destinationSubresource >= destination.subresourceCount() || sourceSubresource >= source.subresourceCount()) {
     return false;
@@ -93,12 +93,13 @@ bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT
   return true;
 }
 
-bool resolves(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source,
+bool resolves(TextureResource& destination, UINT destinationSubresource, TextureResource& source,
               UINT sourceSubresource, DXGI_FORMAT format, ResolveTextureCommand& resolve) {
   const TextureShape& to = destination.shape();
   const TextureShape& from = source.shape();
   if (from.sampleCount == 1 || to.sampleCount != 1 || to.usage != D3D10_USAGE_DEFAULT) return false;
-  // The back buffer is the window's framebuffer, whose rows GL's resolving blit cannot turn over.
+  // The back buffer is the window's framebuffer, whose rows the backend's resolving blit cannot
+  // turn over.
   if (destination.isBackBuffer() || destination.dimension() != source.dimension()) return false;
   if (destinationSubresource >= destination.subresourceCount() || sourceSubresource >= source.subresourceCount()) {
     return false;
@@ -114,7 +115,7 @@ bool resolves(TextureStorage& destination, UINT destinationSubresource, TextureS
   return true;
 }
 
-bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box) {
+bool updatesRegion(const TextureResource& destination, UINT subresource, const D3D10_BOX* box) {
   const TextureShape& shape = destination.shape();
   if (subresource >= destination.subresourceCount() || shape.usage != D3D10_USAGE_DEFAULT) return false;
   if (destination.isBackBuffer()) return false;

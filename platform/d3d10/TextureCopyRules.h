@@ -9,24 +9,24 @@
 namespace platform {
 
 // CopyResource: two textures of one kind alike in size, levels, slices and format family.
-bool copiesWhole(const TextureStorage& destination, const TextureStorage& source);
+bool copiesWhole(const TextureResource& destination, const TextureResource& source);
 
 // One subresource of a copy copiesWhole() allowed.
-CopyTextureCommand wholeSubresource(TextureStorage& destination, TextureStorage& source, UINT subresource);
+CopyTextureCommand wholeSubresource(TextureResource& destination, TextureResource& source, UINT subresource);
 
 // CopySubresourceRegion: true, with `copy` filled in, when both textures are of one kind and
 // the source box (null: the whole subresource) lies in the source and its image at (x, y, z)
 // in the destination.
-bool copiesRegion(TextureStorage& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
-                  TextureStorage& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy);
+bool copiesRegion(TextureResource& destination, UINT destinationSubresource, UINT x, UINT y, UINT z,
+                  TextureResource& source, UINT sourceSubresource, const D3D10_BOX* box, CopyTextureCommand& copy);
 
 // ResolveSubresource: true, with `resolve` filled in, for a multisampled source subresource and
 // a single-sampled destination one of the same size, both of `format`, a format that resolves:
 // not depth, not integers. The layer holds no typeless formats, so formats match exactly.
-bool resolves(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source,
+bool resolves(TextureResource& destination, UINT destinationSubresource, TextureResource& source,
               UINT sourceSubresource, DXGI_FORMAT format, ResolveTextureCommand& resolve);
 
 // UpdateSubresource: whether `box` (null: the whole subresource) may be written.
-bool updatesRegion(const TextureStorage& destination, UINT subresource, const D3D10_BOX* box);
+bool updatesRegion(const TextureResource& destination, UINT subresource, const D3D10_BOX* box);
 
 }  // namespace platform

@@ -64,7 +64,8 @@ HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT 
 HRESULT validateInitialData(const TextureShape& shape, const D3D10_SUBRESOURCE_DATA* data) {
   if (data == nullptr) return S_OK;
   const TextureFormat& format = *storageFormat(shape);
-  const bool rows = shape.target != GL_TEXTURE_1D && shape.target != GL_TEXTURE_1D_ARRAY;
+  const bool rows =
+      shape.dimension != D3D10_SRV_DIMENSION_TEXTURE1D && shape.dimension != D3D10_SRV_DIMENSION_TEXTURE1DARRAY;
   for (UINT subresource = 0; subresource < shape.mipLevels * shape.arraySize; ++subresource) {
     const D3D10_SUBRESOURCE_DATA& entry = data[subresource];
     if (entry.pSysMem == nullptr) return E_INVALIDARG;

@@ -5,7 +5,7 @@
 
 #include <d3d10.h>
 
-#include "d3d10/backend/TextureStorage.h"
+#include "d3d10/TextureShape.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Resources.h"
+#include "d3d10/TextureResource.h"
 #include "d3d10/backend/TextureStorage.h"
 #include "dxgi/AdapterProperties.h"
 #include "dxgi/SwapChain.h"
@@ -61,8 +62,8 @@ unsigned int takeGlError(ID3D10Device* device) {
 }
 
 bool readTexture(ID3D10Texture2D* texture, UINT level, Frame& texels) {
-  TextureStorage* ours = asTexture(texture);
-  if (ours == nullptr || !ours->readLevel(level, texels.rgba)) return false;
+  TextureResource* ours = asTexture(texture);
+  if (ours == nullptr || !ours->storage().readLevel(level, texels.rgba)) return false;
   texels.width = static_cast<int>(ours->levelWidth(level));
   texels.height = static_cast<int>(ours->levelHeight(level));
   return true;

@@ -95,8 +95,8 @@ bool CommandExecutor::runOne(const CommandList& list, const Command& command, co
     }
     case CommandType::UpdateTexture: {
       const UpdateTextureCommand& update = command.updateTexture;
-      update.texture->update(update.subresource, update.hasBox != 0 ? &update.box : nullptr, list.bytes(command.data),
-                             update.rowPitch, update.depthPitch);
+      update.texture->storage().update(update.subresource, update.hasBox != 0 ? &update.box : nullptr,
+                                       list.bytes(command.data), update.rowPitch, update.depthPitch);
       return false;
     }
     case CommandType::CopyBuffer: {
@@ -164,20 +164,21 @@ void CommandExecutor::targetsChanged() {
 }
 
 void CommandExecutor::depthCleared(const ClearDepthStencilCommand& clear) {
-  TextureStorage& texture = clear.view->texture();
+  TextureResource& texture = clear.view->texture();
   if ((clear.flags & D3D10_CLEAR_DEPTH) != 0) texture.contents().bump();
   if ((clear.flags & D3D10_CLEAR_STENCIL) != 0 && texture.format().stencil) texture.stencilContents().bump();
 }
 
 void CommandExecutor::generateMips(ShaderResourceView& view) {
   if (!context_.makeCurrent()) return;
-  TextureStorage& texture = view.texture();
-  context_.state().bindTexture(GlState::scratchUnit, texture.glTarget(), texture.glTexture());
+  TextureResource& texture = view.texture();
+  TextureStorage& storage = texture.storage();
+  context_.state().bindTexture(GlState::scratchUnit, storage.glTarget(), storage.glTexture());
   // The software driver holds clears back until it draws; levels it generates behind a held
   // clear are not waited for by a read-back that follows, which then sees the old texels.
   // Flushed first, the clears go their own way.
   gl(glFlush);
-  gl(glGenerateMipmap, texture.glTarget());
+  gl(glGenerateMipmap, storage.glTarget());
   texture.contents().bump();
 }
 

@@ -5,6 +5,7 @@
 #include "d3d10/Device.h"
 #include "d3d10/backend/DeviceBackend.h"
 #include "d3d10/Texture2D.h"
+#include "d3d10/backend/TextureStorage.h"
 #include "gl/GlCall.h"
 #include "win32/Window.h"
 
@@ -44,7 +45,7 @@ class DevicePresenter final : public DeviceAttachment<Presenter> {
     return true;
   }
   bool readBackBuffer(ID3D10Texture2D* backBuffer, std::vector<std::uint8_t>& rgba) override {
-    return static_cast<Texture2D*>(backBuffer)->readLevel(0, rgba);
+    return static_cast<Texture2D*>(backBuffer)->storage().readLevel(0, rgba);
   }
   void swap(bool synchronised) override { context_.swap(synchronised); }
   unsigned long driverCalls() const override { return glCallCount; }

@@ -8,39 +8,30 @@
 
 #include <d3d10.h>
 
+#include "d3d10/ViewRange.h"
 #include "d3d10/backend/GlFormats.h"
 #include "gl/GlState.h"
 
 namespace platform {
 
 class GlContext;
-class TextureStorage;
-
-// The levels and slices a view shows, the GL target it shows them as, and its format.
-struct ViewRange {
-  GLenum target;  // any texture target the layer holds
-  const TextureFormat* format;
-  UINT firstLevel;
-  UINT levels;
-  UINT firstSlice;  // of an array, or a depth slice of a 3D texture's level
-  UINT slices;
-};
+class TextureResource;
 
 // The format a view of `texture` asked for as `requested` shows: the texture's own for
 // UNKNOWN, or a typed member of a typeless texture's family. Null for any other, as Direct3D
 // refuses it, and for UNKNOWN on a typeless texture, whose bits mean nothing untyped.
-const TextureFormat* viewFormatOf(const TextureStorage& texture, DXGI_FORMAT requested);
+const TextureFormat* viewFormatOf(const TextureResource& texture, DXGI_FORMAT requested);
 
 class GlTextureView {
  public:
   // Whether the texture's own GL object reads `format` as the view means it.
-  static bool keepsFormat(const TextureStorage& texture, const TextureFormat& format);
+  static bool keepsFormat(const TextureResource& texture, const TextureFormat& format);
   // S_OK when the driver can make views of `texture`, E_NOTIMPL without ARB_texture_view, or
   // for multisampled textures, whose storage is not immutable.
-  static HRESULT available(const TextureStorage& texture);
+  static HRESULT available(const TextureResource& texture);
 
   // `ownObject`: the range needs a GL texture view (the caller checked available()).
-  GlTextureView(TextureStorage& texture, const ViewRange& range, bool ownObject);
+  GlTextureView(TextureResource& texture, const ViewRange& range, bool ownObject);
   ~GlTextureView();
   GlTextureView(const GlTextureView&) = delete;
   GlTextureView& operator=(const GlTextureView&) = delete;
@@ -53,10 +44,11 @@ class GlTextureView {
   void attach(GLenum framebuffer, GLenum attachment);
 
  private:
-  TextureStorage& texture_;
+  TextureResource& texture_;
   // The view lets its texture go before its members die: the context is kept apart.
   GlContext& context_;
   ViewRange range_;
+  GLenum target_;
   GLuint object_ = 0;
 };
 

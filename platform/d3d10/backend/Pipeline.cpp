@@ -22,6 +22,7 @@
 #include "d3d10/RenderTargetView.h"
 #include "d3d10/states/SamplerState.h"
 #include "d3d10/backend/GlFormats.h"
+#include "d3d10/backend/GlTextureView.h"
 #include "d3d10/backend/StateApplication.h"
 #include "d3d10/ShaderResourceView.h"
 
@@ -167,7 +168,7 @@ void Pipeline::resolveFramebuffer() {
   });
   // A depth buffer cleared apart from the back buffer and bound beside it since: the window's
   // depth-stencil, which stands for it there, takes the clear.
-  TextureStorage::HeldClear held;
+  TextureResource::HeldClear held;
   if (onWindow() && state_.depthStencilView != nullptr && state_.depthStencilView->texture().takeHeldClear(held)) {
     clearWindowDepthStencil(*state_.depthStencilView, held.flags, held.depth, held.stencil);
   }

@@ -5,11 +5,11 @@
 
 #include <d3d10.h>
 
-#include "d3d10/backend/GlTextureView.h"
+#include "d3d10/ViewRange.h"
 
 namespace platform {
 
-class TextureStorage;
+class TextureResource;
 
 struct TargetRange {
   D3D10_RESOURCE_DIMENSION kind;  // UNKNOWN for a dimension no texture of the layer has
@@ -22,13 +22,13 @@ struct TargetRange {
 
 // What `range` shows of `texture` in the format `requested` asks for, in `view`; E_INVALIDARG
 // for what Direct3D refuses.
-HRESULT targetView(const TextureStorage& texture, const TargetRange& range, DXGI_FORMAT requested, ViewRange& view);
+HRESULT targetView(const TextureResource& texture, const TargetRange& range, DXGI_FORMAT requested, ViewRange& view);
 
 // Whether a target view of `view` needs a GL texture view: GL attaches one slice of a texture,
 // or all of them layered, but no run of slices between, and the texture only in its own format.
-bool targetNeedsObject(const TextureStorage& texture, const ViewRange& view);
+bool targetNeedsObject(const TextureResource& texture, const ViewRange& view);
 
 // E_NOTIMPL for a view the driver cannot show, S_OK for the others.
-HRESULT targetShowable(const TextureStorage& texture, const ViewRange& view);
+HRESULT targetShowable(const TextureResource& texture, const ViewRange& view);
 
 }  // namespace platform

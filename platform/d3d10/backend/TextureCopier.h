@@ -29,11 +29,11 @@ class TextureCopier {
   void copySamples(const CopyTextureCommand& copy);
   // A subresource onto one of the same size through the copier's two framebuffers: samples
   // onto as many, or averaged onto one; `srgb` averages sRGB colours as linear ones.
-  void blit(TextureStorage& destination, UINT destinationSubresource, TextureStorage& source, UINT sourceSubresource,
+  void blit(TextureResource& destination, UINT destinationSubresource, TextureResource& source, UINT sourceSubresource,
             bool srgb);
   // The source subresource's level into the pixel buffer, as blocks or as texels, bound for
   // unpacking when done; where in it the subresource starts.
-  std::size_t readSource(TextureStorage& source, UINT subresource, bool blocks);
+  std::size_t readSource(TextureResource& source, UINT subresource, bool blocks);
   void writeTexels(const CopyTextureCommand& copy, std::size_t offset);
   void writeBlocks(const CopyTextureCommand& copy, std::size_t offset);
 

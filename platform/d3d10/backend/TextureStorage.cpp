@@ -5,6 +5,7 @@
 
 #include "common/BlockDecompression.h"
 #include "d3d10/Device.h"
+#include "d3d10/TextureResource.h"
 #include "d3d10/backend/DeviceBackend.h"
 #include "gl/GlCall.h"
 
@@ -95,80 +96,81 @@ void swizzle(const TextureFormat& format, GLenum target) {
 
 }  // namespace
 
-TextureStorage::TextureStorage(Device& device, const TextureShape& shape, bool backBuffer)
-    : device_(&device), shape_(shape), format_(storageFormat(shape)), glFormat_(&glTextureFormat(*format_)), backBuffer_(backBuffer) {
-  maxLevel_ = shape_.mipLevels - 1;
-  mapShadows_.resize(subresourceCount());
-  mapTypes_.assign(subresourceCount(), D3D10_MAP_READ);
-  mapped_.assign(subresourceCount(), false);
+GLenum glTargetOf(D3D10_SRV_DIMENSION dimension) {
+  switch (dimension) {
+    case D3D10_SRV_DIMENSION_TEXTURE1D: return GL_TEXTURE_1D;
+    case D3D10_SRV_DIMENSION_TEXTURE1DARRAY: return GL_TEXTURE_1D_ARRAY;
+    case D3D10_SRV_DIMENSION_TEXTURE2D: return GL_TEXTURE_2D;
+    case D3D10_SRV_DIMENSION_TEXTURE2DARRAY: return GL_TEXTURE_2D_ARRAY;
+    case D3D10_SRV_DIMENSION_TEXTURE2DMS: return GL_TEXTURE_2D_MULTISAMPLE;
+    case D3D10_SRV_DIMENSION_TEXTURE2DMSARRAY: return GL_TEXTURE_2D_MULTISAMPLE_ARRAY;
+    case D3D10_SRV_DIMENSION_TEXTURECUBE: return GL_TEXTURE_CUBE_MAP;
+    case D3D10_SRV_DIMENSION_TEXTURE3D: return GL_TEXTURE_3D;
+    default: return GL_NONE;
+  }
 }
+
+TextureStorage::TextureStorage(TextureResource& texture)
+    : texture_(texture),
+      format_(&texture.format()),
+      glFormat_(&glTextureFormat(texture.format())),
+      target_(glTargetOf(texture.shape().dimension)),
+      maxLevel_(texture.shape().mipLevels - 1) {}
 
 TextureStorage::~TextureStorage() {
-  if (texture_ != 0 && device().backend().context().makeCurrent()) {
-    device().backend().context().state().forgetTexture(texture_);
-    gl(glDeleteTextures, 1, &texture_);
+  if (object_ != 0 && device().backend().context().makeCurrent()) {
+    device().backend().context().state().forgetTexture(object_);
+    gl(glDeleteTextures, 1, &object_);
   }
 }
 
-D3D10_RESOURCE_DIMENSION TextureStorage::dimension() const {
-  switch (shape_.target) {
-    case GL_TEXTURE_1D:
-    case GL_TEXTURE_1D_ARRAY: return D3D10_RESOURCE_DIMENSION_TEXTURE1D;
-    case GL_TEXTURE_3D: return D3D10_RESOURCE_DIMENSION_TEXTURE3D;
-    default: return D3D10_RESOURCE_DIMENSION_TEXTURE2D;
-  }
-}
+Device& TextureStorage::device() const { return texture_.device(); }
+
+const TextureShape& TextureStorage::shape() const { return texture_.shape(); }
 
 GLuint TextureStorage::glTexture() {
-  if (texture_ == 0 && !backBuffer_) allocate(nullptr);
-  return texture_;
-}
-
-D3D10_BOX TextureStorage::levelBox(UINT subresource) const {
-  const UINT level = levelOf(subresource);
-  return D3D10_BOX{0, 0, 0, levelWidth(level), levelHeight(level), levelDepth(level)};
+  if (object_ == 0 && !texture_.isBackBuffer()) allocate(nullptr);
+  return object_;
 }
 
 void TextureStorage::allocate(const D3D10_SUBRESOURCE_DATA* initialData) {
   GlContext& context = device().backend().context();
   if (!context.makeCurrent()) return;
-  if (shape_.sampleCount > 1) {
+  if (shape().sampleCount > 1) {
     allocateSamples();
     return;
   }
   nativeBlocks_ = format_->blockBytes != 0 && (format_->srgb ? context.supportsSrgbS3tc() : context.supportsS3tc());
-  gl(glGenTextures, 1, &texture_);
-  const GLenum target = shape_.target;
-  context.state().bindTexture(GlState::scratchUnit, target, texture_);
-  gl(glTexParameteri, target, GL_TEXTURE_BASE_LEVEL, 0);
-  gl(glTexParameteri, target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
-  swizzle(*format_, target);
+  gl(glGenTextures, 1, &object_);
+  context.state().bindTexture(GlState::scratchUnit, target_, object_);
+  gl(glTexParameteri, target_, GL_TEXTURE_BASE_LEVEL, 0);
+  gl(glTexParameteri, target_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(maxLevel_));
+  swizzle(*format_, target_);
   // Texture views need immutable storage; GL 3.3 has only images of one level at a time.
   if (context.supportsTextureStorage()) {
     reserveStorage();
   } else {
-    for (UINT level = 0; level < shape_.mipLevels; ++level) reserveLevel(level);
+    for (UINT level = 0; level < shape().mipLevels; ++level) reserveLevel(level);
   }
   if (initialData == nullptr) return;
-  for (UINT subresource = 0; subresource < subresourceCount(); ++subresource) {
+  for (UINT subresource = 0; subresource < texture_.subresourceCount(); ++subresource) {
     const D3D10_SUBRESOURCE_DATA& data = initialData[subresource];
-    upload(subresource, levelBox(subresource), data.pSysMem, data.SysMemPitch, data.SysMemSlicePitch);
+    upload(subresource, texture_.levelBox(subresource), data.pSysMem, data.SysMemPitch, data.SysMemSlicePitch);
   }
 }
 
 // One level of samples, with fixed positions as D3D10's patterns have; no levels to limit, since
 // multisampled textures take no level parameters.
 void TextureStorage::allocateSamples() {
-  gl(glGenTextures, 1, &texture_);
-  const GLenum target = shape_.target;
-  device().backend().context().state().bindTexture(GlState::scratchUnit, target, texture_);
-  swizzle(*format_, target);
-  const GLsizei samples = GLsizei(shape_.sampleCount);
-  const GLsizei width = GLsizei(shape_.width), height = GLsizei(shape_.height);
-  if (target == GL_TEXTURE_2D_MULTISAMPLE) {
-    gl(glTexImage2DMultisample, target, samples, glFormat_->internalFormat, width, height, GLboolean{GL_TRUE});
+  gl(glGenTextures, 1, &object_);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  swizzle(*format_, target_);
+  const GLsizei samples = GLsizei(shape().sampleCount);
+  const GLsizei width = GLsizei(shape().width), height = GLsizei(shape().height);
+  if (target_ == GL_TEXTURE_2D_MULTISAMPLE) {
+    gl(glTexImage2DMultisample, target_, samples, glFormat_->internalFormat, width, height, GLboolean{GL_TRUE});
   } else {
-    gl(glTexImage3DMultisample, target, samples, glFormat_->internalFormat, width, height, GLsizei(shape_.arraySize),
+    gl(glTexImage3DMultisample, target_, samples, glFormat_->internalFormat, width, height, GLsizei(shape().arraySize),
        GLboolean{GL_TRUE});
   }
 }
@@ -176,27 +178,28 @@ void TextureStorage::allocateSamples() {
 // Every image of the level at once, with no texels yet: each face of a cube, every slice of an
 // array.
 void TextureStorage::reserveLevel(UINT level) {
-  const GLenum target = shape_.target;
   const GLint glLevel = static_cast<GLint>(level);
   const bool array = readsSlicesTogether();
-  const GLsizei width = GLsizei(levelWidth(level));
-  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(levelHeight(level));
-  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(levelDepth(level));
-  const UINT images = target == GL_TEXTURE_CUBE_MAP ? shape_.arraySize : 1;
+  const GLsizei width = GLsizei(texture_.levelWidth(level));
+  const GLsizei height =
+      target_ == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelHeight(level));
+  const GLsizei depth =
+      target_ == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(texture_.levelDepth(level));
+  const UINT images = target_ == GL_TEXTURE_CUBE_MAP ? shape().arraySize : 1;
   const GLint internalFormat = static_cast<GLint>(storedInternalFormat());
   const void* none = nullptr;
   for (UINT face = 0; face < images; ++face) {
-    const GLenum image = target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target;
+    const GLenum image = target_ == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target_;
     if (nativeBlocks_) {
-      const GLsizei bytes = GLsizei(sliceBytes(level, 0) * (array ? shape_.arraySize : 1));
-      if (imageDimensions(target) == 3) {
+      const GLsizei bytes = GLsizei(sliceBytes(level, 0) * (array ? shape().arraySize : 1));
+      if (imageDimensions(target_) == 3) {
         gl(glCompressedTexImage3D, image, glLevel, glFormat_->internalFormat, width, height, depth, 0, bytes, none);
       } else {
         gl(glCompressedTexImage2D, image, glLevel, glFormat_->internalFormat, width, height, 0, bytes, none);
       }
       continue;
     }
-    switch (imageDimensions(target)) {
+    switch (imageDimensions(target_)) {
       case 1:
         gl(glTexImage1D, image, glLevel, internalFormat, width, 0, transferFormat(), transferType(), none);
         break;
@@ -212,21 +215,20 @@ void TextureStorage::reserveLevel(UINT level) {
 
 // Every level and image at once, of a size and format fixed for the texture's life.
 void TextureStorage::reserveStorage() {
-  const GLenum target = shape_.target;
-  const GLsizei levels = GLsizei(shape_.mipLevels);
+  const GLsizei levels = GLsizei(shape().mipLevels);
   const GLenum internalFormat = storedInternalFormat();
-  const GLsizei width = GLsizei(shape_.width);
-  const GLsizei height = target == GL_TEXTURE_1D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.height);
-  const GLsizei depth = target == GL_TEXTURE_2D_ARRAY ? GLsizei(shape_.arraySize) : GLsizei(shape_.depth);
-  switch (imageDimensions(target)) {
+  const GLsizei width = GLsizei(shape().width);
+  const GLsizei height = target_ == GL_TEXTURE_1D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().height);
+  const GLsizei depth = target_ == GL_TEXTURE_2D_ARRAY ? GLsizei(shape().arraySize) : GLsizei(shape().depth);
+  switch (imageDimensions(target_)) {
     case 1:
-      gl(glTexStorage1D, target, levels, internalFormat, width);
+      gl(glTexStorage1D, target_, levels, internalFormat, width);
       break;
     case 2:
-      gl(glTexStorage2D, target, levels, internalFormat, width, height);
+      gl(glTexStorage2D, target_, levels, internalFormat, width, height);
       break;
     default:
-      gl(glTexStorage3D, target, levels, internalFormat, width, height, depth);
+      gl(glTexStorage3D, target_, levels, internalFormat, width, height, depth);
   }
 }
 
@@ -237,18 +239,18 @@ GLenum TextureStorage::storedInternalFormat() const {
 }
 
 GLenum TextureStorage::imageTarget(UINT subresource) const {
-  return shape_.target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + sliceOf(subresource) : shape_.target;
+  return target_ == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + texture_.sliceOf(subresource) : target_;
 }
 
 void TextureStorage::attach(GLenum framebuffer, GLenum attachment, UINT level, UINT layer) {
   const GLint glLevel = static_cast<GLint>(level);
-  switch (shape_.target) {
+  switch (target_) {
     case GL_TEXTURE_1D:
       gl(glFramebufferTexture1D, framebuffer, attachment, GLenum{GL_TEXTURE_1D}, glTexture(), glLevel);
       return;
     case GL_TEXTURE_2D:
     case GL_TEXTURE_2D_MULTISAMPLE:
-      gl(glFramebufferTexture2D, framebuffer, attachment, shape_.target, glTexture(), glLevel);
+      gl(glFramebufferTexture2D, framebuffer, attachment, target_, glTexture(), glLevel);
       return;
     case GL_TEXTURE_CUBE_MAP:
       gl(glFramebufferTexture2D, framebuffer, attachment, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + layer), glTexture(),
@@ -260,25 +262,25 @@ void TextureStorage::attach(GLenum framebuffer, GLenum attachment, UINT level, U
 }
 
 bool TextureStorage::readsSlicesTogether() const {
-  return shape_.target == GL_TEXTURE_1D_ARRAY || shape_.target == GL_TEXTURE_2D_ARRAY;
+  return target_ == GL_TEXTURE_1D_ARRAY || target_ == GL_TEXTURE_2D_ARRAY;
 }
 
 std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
-  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, levelHeight(level)) : levelHeight(level);
-  const std::size_t rowBytes =
-      texelBytes == 0 ? tightRowPitch(*format_, levelWidth(level)) : std::size_t(levelWidth(level)) * texelBytes;
-  return rowBytes * rows * levelDepth(level);
+  const UINT width = texture_.levelWidth(level), height = texture_.levelHeight(level);
+  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, height) : height;
+  const std::size_t rowBytes = texelBytes == 0 ? tightRowPitch(*format_, width) : std::size_t(width) * texelBytes;
+  return rowBytes * rows * texture_.levelDepth(level);
 }
 
 void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
-  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
-  const UINT level = levelOf(subresource);
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  const UINT level = texture_.levelOf(subresource);
   const GLenum image = imageTarget(subresource);
   const std::size_t bytes = sliceBytes(level, texelBytes);
   void* destination = out;
   // The one slice asked for is cut out of all of them.
   if (readsSlicesTogether()) {
-    slicesRead_.resize(bytes * shape_.arraySize);
+    slicesRead_.resize(bytes * shape().arraySize);
     destination = slicesRead_.data();
   }
   if (texelBytes == 0) {
@@ -286,7 +288,7 @@ void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum typ
   } else {
     gl(glGetTexImage, image, GLint(level), format, type, destination);
   }
-  if (destination != out) std::memcpy(out, slicesRead_.data() + bytes * sliceOf(subresource), bytes);
+  if (destination != out) std::memcpy(out, slicesRead_.data() + bytes * texture_.sliceOf(subresource), bytes);
 }
 
 void TextureStorage::upload(UINT subresource, const D3D10_BOX& box, const void* data, UINT rowPitch,
@@ -307,17 +309,17 @@ void TextureStorage::upload(UINT subresource, const D3D10_BOX& box, const void* 
   if (format_->blockBytes != 0) {
     // Block formats are two-dimensional only.
     decoded.resize(static_cast<std::size_t>(width) * height * 4);
-    if (!decompressBlocks(shape_.format, width, height, data, tightPitch, decoded.data())) return;
+    if (!decompressBlocks(shape().format, width, height, data, tightPitch, decoded.data())) return;
     data = decoded.data();
   }
   writeTexels(subresource, box, data);
 }
 
 void TextureStorage::writeTexels(UINT subresource, const D3D10_BOX& box, const void* data) {
-  const GLint level = static_cast<GLint>(levelOf(subresource));
+  const GLint level = static_cast<GLint>(texture_.levelOf(subresource));
   const GLenum image = imageTarget(subresource);
-  const ImageBox at = imageBox(shape_.target, sliceOf(subresource), box);
-  switch (imageDimensions(shape_.target)) {
+  const ImageBox at = imageBox(target_, texture_.sliceOf(subresource), box);
+  switch (imageDimensions(target_)) {
     case 1:
       gl(glTexSubImage1D, image, level, at.x, at.width, transferFormat(), transferType(), data);
       return;
@@ -331,10 +333,10 @@ void TextureStorage::writeTexels(UINT subresource, const D3D10_BOX& box, const v
 }
 
 void TextureStorage::writeBlocks(UINT subresource, const D3D10_BOX& box, GLsizei bytes, const void* data) {
-  const GLint level = static_cast<GLint>(levelOf(subresource));
+  const GLint level = static_cast<GLint>(texture_.levelOf(subresource));
   const GLenum image = imageTarget(subresource);
-  const ImageBox at = imageBox(shape_.target, sliceOf(subresource), box);
-  if (imageDimensions(shape_.target) == 3) {
+  const ImageBox at = imageBox(target_, texture_.sliceOf(subresource), box);
+  if (imageDimensions(target_) == 3) {
     gl(glCompressedTexSubImage3D, image, level, at.x, at.y, at.z, at.width, at.height, at.depth,
        glFormat_->internalFormat, bytes, data);
   } else {
@@ -343,34 +345,43 @@ void TextureStorage::writeBlocks(UINT subresource, const D3D10_BOX& box, GLsizei
   }
 }
 
+void TextureStorage::readTexels(UINT subresource, std::uint8_t* out, std::size_t bytes) {
+  const bool readable = format_->blockBytes == 0 || nativeBlocks_;
+  if (!readable || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
+  readSubresource(subresource, glFormat_->uploadFormat, glFormat_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
+                  out);
+  if (swapsDepthAndStencil(*glFormat_)) toDirect3DDepthStencil(out, bytes);
+}
+
 void TextureStorage::useLevels(GlState& state, int unit, UINT mostDetailed, UINT count) {
-  const UINT last = std::min(mostDetailed + count, shape_.mipLevels) - 1;
+  const UINT last = std::min(mostDetailed + count, shape().mipLevels) - 1;
   if (baseLevel_ == mostDetailed && maxLevel_ == last) return;
   state.activeTexture(unit);
-  gl(glTexParameteri, shape_.target, GL_TEXTURE_BASE_LEVEL, static_cast<GLint>(mostDetailed));
-  gl(glTexParameteri, shape_.target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(last));
+  gl(glTexParameteri, target_, GL_TEXTURE_BASE_LEVEL, static_cast<GLint>(mostDetailed));
+  gl(glTexParameteri, target_, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(last));
   baseLevel_ = mostDetailed;
   maxLevel_ = last;
 }
 
 void TextureStorage::update(UINT subresource, const D3D10_BOX* box, const void* data, UINT rowPitch,
                             UINT depthPitch) {
-  if (backBuffer_ || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
-  contents_.bump();
-  device().backend().context().state().bindTexture(GlState::scratchUnit, shape_.target, texture_);
-  upload(subresource, box != nullptr ? *box : levelBox(subresource), data, rowPitch, depthPitch);
+  if (texture_.isBackBuffer() || glTexture() == 0 || !device().backend().context().makeCurrent()) return;
+  texture_.contents().bump();
+  device().backend().context().state().bindTexture(GlState::scratchUnit, target_, object_);
+  upload(subresource, box != nullptr ? *box : texture_.levelBox(subresource), data, rowPitch, depthPitch);
 }
 
 bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
   // The window's samples are resolved into its pixels; a texture's are beyond a read-back.
-  if (level >= shape_.mipLevels || format_->depth || format_->integer || (shape_.sampleCount > 1 && !backBuffer_)) {
+  const bool samples = shape().sampleCount > 1 && !texture_.isBackBuffer();
+  if (level >= shape().mipLevels || format_->depth || format_->integer || samples) {
     return false;
   }
   device().submit();
   if (!device().backend().context().makeCurrent()) return false;
-  const UINT width = levelWidth(level), height = levelHeight(level);
+  const UINT width = texture_.levelWidth(level), height = texture_.levelHeight(level);
   rgba.resize(sliceBytes(level, 4));
-  if (backBuffer_) {
+  if (texture_.isBackBuffer()) {
     GlState& state = device().backend().context().state();
     device().backend().context().windowSamples().resolve(state);
     const GLuint previous = state.framebuffer();
@@ -398,73 +409,6 @@ bool TextureStorage::readLevel(UINT level, std::vector<std::uint8_t>& rgba) {
     }
   }
   return true;
-}
-
-void TextureStorage::holdClear(UINT flags, FLOAT depth, UINT8 stencil) {
-  const bool keepsDepth = (heldClear_.flags & D3D10_CLEAR_DEPTH) != 0 && heldContents_ == contents_.value;
-  const bool keepsStencil = (heldClear_.flags & D3D10_CLEAR_STENCIL) != 0 && heldStencil_ == stencil_.value;
-  if ((flags & D3D10_CLEAR_DEPTH) != 0) heldClear_.depth = depth;
-  if ((flags & D3D10_CLEAR_STENCIL) != 0) heldClear_.stencil = stencil;
-  heldClear_.flags = flags;
-  if (keepsDepth) heldClear_.flags |= D3D10_CLEAR_DEPTH;
-  if (keepsStencil) heldClear_.flags |= D3D10_CLEAR_STENCIL;
-  heldContents_ = contents_.value;
-  heldStencil_ = stencil_.value;
-}
-
-// Each part holds while nothing has written it: a draw that keeps the stencil keeps its clear.
-bool TextureStorage::takeHeldClear(HeldClear& clear) {
-  clear = heldClear_;
-  if (heldContents_ != contents_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_DEPTH);
-  if (heldStencil_ != stencil_.value) clear.flags &= ~static_cast<UINT>(D3D10_CLEAR_STENCIL);
-  heldClear_.flags = 0;
-  return clear.flags != 0;
-}
-
-HRESULT TextureStorage::checkMap(UINT subresource, D3D10_MAP mapType, UINT mapFlags) const {
-  if (subresource >= subresourceCount() || mapped_[subresource]) return E_INVALIDARG;
-  if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
-  const bool canRead = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_READ) != 0;
-  const bool canWrite = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_WRITE) != 0;
-  switch (mapType) {
-    case D3D10_MAP_READ: return canRead ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE: return canWrite && shape_.usage == D3D10_USAGE_STAGING ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_READ_WRITE: return canRead && canWrite ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE_DISCARD: return shape_.usage == D3D10_USAGE_DYNAMIC ? S_OK : E_INVALIDARG;
-    default: return E_INVALIDARG;
-  }
-}
-
-HRESULT TextureStorage::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, D3D10_MAPPED_TEXTURE3D& mapped) {
-  mapped = D3D10_MAPPED_TEXTURE3D{nullptr, 0, 0};
-  const HRESULT allowed = checkMap(subresource, mapType, mapFlags);
-  if (FAILED(allowed)) return allowed;
-  device().submit();
-  const UINT level = levelOf(subresource);
-  const UINT pitch = tightRowPitch(*format_, levelWidth(level));
-  const UINT depthPitch = pitch * rowCount(*format_, levelHeight(level));
-  std::vector<std::uint8_t>& shadow = mapShadows_[subresource];
-  shadow.resize(static_cast<std::size_t>(depthPitch) * levelDepth(level));
-  const bool reads = mapType == D3D10_MAP_READ || mapType == D3D10_MAP_READ_WRITE;
-  const bool readable = format_->blockBytes == 0 || nativeBlocks_;
-  if (reads && readable && glTexture() != 0 && device().backend().context().makeCurrent()) {
-    readSubresource(subresource, glFormat_->uploadFormat, glFormat_->uploadType, nativeBlocks_ ? 0 : format_->texelBytes,
-                    shadow.data());
-    if (swapsDepthAndStencil(*glFormat_)) toDirect3DDepthStencil(shadow.data(), shadow.size());
-  }
-  mapped_[subresource] = true;
-  mapTypes_[subresource] = mapType;
-  mapped = D3D10_MAPPED_TEXTURE3D{shadow.data(), pitch, depthPitch};
-  return S_OK;
-}
-
-void TextureStorage::unmap(UINT subresource) {
-  if (subresource >= subresourceCount() || !mapped_[subresource]) return;
-  mapped_[subresource] = false;
-  if (mapTypes_[subresource] == D3D10_MAP_READ) return;
-  const UINT level = levelOf(subresource);
-  const UINT pitch = tightRowPitch(*format_, levelWidth(level));
-  update(subresource, nullptr, mapShadows_[subresource].data(), pitch, pitch * rowCount(*format_, levelHeight(level)));
 }
 
 }  // namespace platform
