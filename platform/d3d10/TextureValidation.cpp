@@ -9,6 +9,19 @@ namespace {
 
 constexpr UINT knownCpuFlags = D3D10_CPU_ACCESS_WRITE | D3D10_CPU_ACCESS_READ;
 
+// Direct3D 10's largest resource.
+constexpr std::uint64_t maxResourceBytes = std::uint64_t{D3D10_REQ_RESOURCE_SIZE_IN_MEGABYTES} * 1024 * 1024;
+
+// Every subresource's texels, each sample counted; in 64 bits, as a large array passes 32.
+std::uint64_t textureBytes(const TextureShape& shape, const TextureFormat& format) {
+  std::uint64_t bytes = 0;
+  for (UINT level = 0; level < shape.mipLevels; ++level) {
+    bytes += std::uint64_t{tightRowPitch(format, levelSize(shape.width, level))} *
+             rowCount(format, levelSize(shape.height, level)) * levelSize(shape.depth, level);
+  }
+  return bytes * shape.arraySize * shape.sampleCount;
+}
+
 HRESULT validateUsage(const TextureShape& shape, const TextureFormat& format, bool hasData) {
   switch (shape.usage) {
     case D3D10_USAGE_DEFAULT:
@@ -55,6 +68,7 @@ HRESULT validateTextureUse(const TextureShape& shape, UINT knownBindFlags, UINT 
   const UINT support = formatSupport(shape.format);
   const TextureFormat* format = storageFormat(shape);
   if (format == nullptr || (support & kind) == 0) return E_INVALIDARG;
+  if (textureBytes(shape, *format) > maxResourceBytes) return E_INVALIDARG;
   if ((shape.cpuAccessFlags & ~knownCpuFlags) != 0) return E_INVALIDARG;
   const HRESULT binding = validateBinding(shape, knownBindFlags, *format, bindingSupport(shape.format));
   if (FAILED(binding)) return binding;

@@ -79,6 +79,9 @@ const BadCall badCalls[] = {
     {"buffer without description", [](ID3D10Device* d, void** o) { return d->CreateBuffer(nullptr, nullptr, reinterpret_cast<ID3D10Buffer**>(o)); }},
     {"buffer of zero bytes", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(0, D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0)); }},
     {"buffer past the largest resource", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(D3D10_REQ_RESOURCE_SIZE_IN_MEGABYTES * 1024 * 1024 + 1, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER, D3D10_CPU_ACCESS_WRITE)); }},
+    {"texture array past the largest resource", [](ID3D10Device* d, void** o) { auto desc = changed(texture(4096, 4096, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE), [](auto& t) { t.ArraySize = 3; }); return d->CreateTexture2D(&desc, nullptr, reinterpret_cast<ID3D10Texture2D**>(o)); }},
+    {"mip chain past the largest resource", [](ID3D10Device* d, void** o) { auto desc = texture(8192, 4096, 0, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE); return d->CreateTexture2D(&desc, nullptr, reinterpret_cast<ID3D10Texture2D**>(o)); }},
+    {"volume of 8 GB", [](ID3D10Device* d, void** o) { D3D10_TEXTURE3D_DESC desc{2048, 2048, 2048, 1, DXGI_FORMAT_R8_UNORM, D3D10_USAGE_DEFAULT, D3D10_BIND_SHADER_RESOURCE, 0, 0}; return d->CreateTexture3D(&desc, nullptr, reinterpret_cast<ID3D10Texture3D**>(o)); }},
     {"constant buffer of 20 bytes", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(20, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER, 0)); }},
     {"constant buffer also bound as vertices", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(16, D3D10_USAGE_DEFAULT, D3D10_BIND_CONSTANT_BUFFER | D3D10_BIND_VERTEX_BUFFER, 0)); }},
     {"dynamic buffer without CPU write", [](ID3D10Device* d, void** o) { return createBuffer(d, o, buffer(64, D3D10_USAGE_DYNAMIC, D3D10_BIND_VERTEX_BUFFER, 0)); }},
@@ -132,6 +135,16 @@ TEST_P(BadDescription, IsRejectedAndCreatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, BadDescription, ::testing::ValuesIn(badCalls), tavrin::test::caseName<BadCall>);
+
+// Exactly the largest resource is taken (a null out-pointer only validates, so nothing of it is
+// made here).
+TEST_F(ValidationTest, TexturesOfTheLargestResourceSizeAreTaken) {
+  const D3D10_TEXTURE2D_DESC plane = texture(8192, 4096, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE);
+  EXPECT_EQ(device_->CreateTexture2D(&plane, nullptr, nullptr), S_FALSE);
+  const D3D10_TEXTURE3D_DESC volume{512, 512, 128, 1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_SHADER_RESOURCE, 0, 0};
+  EXPECT_EQ(device_->CreateTexture3D(&volume, nullptr, nullptr), S_FALSE);
+}
 
 TEST_F(ValidationTest, ViewsNeedTheMatchingBindFlag) {
   ID3D10Texture2D* sampled = nullptr;
