@@ -4,7 +4,6 @@
 #include "GraphicsFixture.h"
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <tuple>
 
@@ -482,70 +481,107 @@ TEST_P(DrawTest, SteadyDrawFrameMakesNoRedundantDriverCalls) {
   EXPECT_EQ(platform::testing::glCallsLastFrame(), 3u);
 }
 
-// A clear of depth alone leaves the stencil as it was, whichever clear or draw put it there and
-// across a present; then only the pixels whose stencil is 7 take the red test draw.
-TEST_P(DrawTest, DepthOnlyClearKeepsTheStencil) {
-  auto depthStencil = [&](BOOL depthOn, D3D10_COMPARISON_FUNC func, D3D10_STENCIL_OP pass, D3D10_STENCIL_OP depthFail) {
+// How a case writes the stencil between its clear and the clear of depth alone.
+enum class StencilWrite { None, ReplacedOnTheLeft, CountedOnTheLeftsDepthFails, CountedNowhere };
+
+struct DepthOnlyClearCase {
+  const char* name;
+  UINT8 cleared;
+  StencilWrite write;
+  Pixel left;
+  Pixel right;
+};
+
+// The depth-stencil states that write the stencil and test it.
+class DepthOnlyClear : public DrawTable<DepthOnlyClearCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(DrawTable::SetUp());
+    replace_ = depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_REPLACE, D3D10_STENCIL_OP_KEEP);
+    depthOnly_ = depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
+    countDepthFails_ = depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
+    countNothing_ = depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
+    equal_ = depthStencil(FALSE, D3D10_COMPARISON_EQUAL, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
+  }
+
+  void TearDown() override {
+    if (device_ != nullptr) device_->OMSetDepthStencilState(nullptr, 0);
+    for (IUnknown* state : std::initializer_list<IUnknown*>{replace_, depthOnly_, countDepthFails_, countNothing_, equal_}) {
+      if (state != nullptr) state->Release();
+    }
+    DrawTable::TearDown();
+  }
+
+  ID3D10DepthStencilState* depthStencil(BOOL depthOn, D3D10_COMPARISON_FUNC func, D3D10_STENCIL_OP pass,
+                                        D3D10_STENCIL_OP depthFail) {
     const D3D10_DEPTH_STENCILOP_DESC face{D3D10_STENCIL_OP_KEEP, depthFail, pass, func};
     const D3D10_DEPTH_STENCIL_DESC desc{depthOn, D3D10_DEPTH_WRITE_MASK_ALL, D3D10_COMPARISON_LESS, TRUE, 0xFF, 0xFF,
                                         face, face};
     ID3D10DepthStencilState* state = nullptr;
     EXPECT_EQ(device_->CreateDepthStencilState(&desc, &state), S_OK);
     return state;
-  };
-  ID3D10DepthStencilState* const replace =
-      depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_REPLACE, D3D10_STENCIL_OP_KEEP);
-  ID3D10DepthStencilState* const depthOnly =
-      depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
-  ID3D10DepthStencilState* const countDepthFails =
-      depthStencil(TRUE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
-  ID3D10DepthStencilState* const countNothing =
-      depthStencil(FALSE, D3D10_COMPARISON_ALWAYS, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_INCR);
-  ID3D10DepthStencilState* const equal =
-      depthStencil(FALSE, D3D10_COMPARISON_EQUAL, D3D10_STENCIL_OP_KEEP, D3D10_STENCIL_OP_KEEP);
-  const auto leftHalf = rectangle(-1, 1, 0, -1, 0.2f);
-  const auto whole = rectangle(-1, 1, 1, -1, 0.8f);
-  const struct {
-    const char* name;
-    UINT8 cleared;
-    std::function<void()> write;
-    Pixel left;
-    Pixel right;
-  } cases[] = {
-      {"set by a clear", 7, [] {}, red, red},
-      {"replaced by a draw", 0, [&] { device_->OMSetDepthStencilState(replace, 7); draw(leftHalf); }, red, black},
-      {"counted on failed depth tests", 6,
-       [&] {
-         device_->OMSetDepthStencilState(depthOnly, 0);
-         draw(leftHalf);
-         device_->OMSetDepthStencilState(countDepthFails, 0);
-         draw(whole);
-       },
-       red, black},
-      {"not changed by a draw that cannot fail its depth test", 7,
-       [&] { device_->OMSetDepthStencilState(countNothing, 0); draw(whole); }, red, red},
-  };
-  for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    clear();
-    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH | D3D10_CLEAR_STENCIL, 1.0f, testCase.cleared);
-    colour(0, 0, 1);
-    testCase.write();
-    device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
-    present();
-    clear();
-    colour(1, 0, 0);
-    device_->OMSetDepthStencilState(equal, 7);
-    draw(whole);
-    const Frame frame = present();
-    EXPECT_EQ(frame.pixel(16, 32), testCase.left);
-    EXPECT_EQ(frame.pixel(48, 32), testCase.right);
   }
-  device_->OMSetDepthStencilState(nullptr, 0);
-  for (IUnknown* state : std::initializer_list<IUnknown*>{replace, depthOnly, countDepthFails, countNothing, equal}) {
-    state->Release();
+
+  void write(StencilWrite how) {
+    const auto leftHalf = rectangle(-1, 1, 0, -1, 0.2f);
+    const auto whole = rectangle(-1, 1, 1, -1, 0.8f);
+    switch (how) {
+      case StencilWrite::None:
+        break;
+      case StencilWrite::ReplacedOnTheLeft:
+        device_->OMSetDepthStencilState(replace_, 7);
+        draw(leftHalf);
+        break;
+      case StencilWrite::CountedOnTheLeftsDepthFails:
+        device_->OMSetDepthStencilState(depthOnly_, 0);
+        draw(leftHalf);
+        device_->OMSetDepthStencilState(countDepthFails_, 0);
+        draw(whole);
+        break;
+      case StencilWrite::CountedNowhere:
+        device_->OMSetDepthStencilState(countNothing_, 0);
+        draw(whole);
+        break;
+    }
   }
+
+  ID3D10DepthStencilState* replace_ = nullptr;
+  ID3D10DepthStencilState* depthOnly_ = nullptr;
+  ID3D10DepthStencilState* countDepthFails_ = nullptr;
+  ID3D10DepthStencilState* countNothing_ = nullptr;
+  ID3D10DepthStencilState* equal_ = nullptr;
+};
+
+const DepthOnlyClearCase depthOnlyClears[] = {
+    {"set by a clear", 7, StencilWrite::None, red, red},
+    {"replaced by a draw", 0, StencilWrite::ReplacedOnTheLeft, red, black},
+    {"counted on failed depth tests", 6, StencilWrite::CountedOnTheLeftsDepthFails, red, black},
+    {"not changed by a draw that cannot fail its depth test", 7, StencilWrite::CountedNowhere, red, red},
+};
+
+// A clear of depth alone leaves the stencil as it was, whichever clear or draw put it there and
+// across a present; then only the pixels whose stencil is 7 take the red test draw.
+TEST_P(DepthOnlyClear, KeepsTheStencil) {
+  const DepthOnlyClearCase& testCase = row();
+  clear();
+  device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH | D3D10_CLEAR_STENCIL, 1.0f, testCase.cleared);
+  colour(0, 0, 1);
+  write(testCase.write);
+  device_->ClearDepthStencilView(depthView_, D3D10_CLEAR_DEPTH, 1.0f, 0);
+  present();
+  clear();
+  colour(1, 0, 0);
+  device_->OMSetDepthStencilState(equal_, 7);
+  draw(rectangle(-1, 1, 1, -1, 0.8f));
+  const Frame frame = present();
+  EXPECT_EQ(frame.pixel(16, 32), testCase.left);
+  EXPECT_EQ(frame.pixel(48, 32), testCase.right);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stencils, DepthOnlyClear,
+                         ::testing::Combine(::testing::Values(Target::Window, Target::Texture),
+                                            ::testing::ValuesIn(depthOnlyClears)),
+                         drawCaseName<DepthOnlyClearCase>);
 
 INSTANTIATE_TEST_SUITE_P(Targets, DrawTest, ::testing::Values(Target::Window, Target::Texture),
                          [](const ::testing::TestParamInfo<Target>& target) { return nameOf(target.param); });
