@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "CaseName.h"
 #include "common/ShaderBytecode.h"
 
 namespace graphics_test {
@@ -16,6 +17,21 @@ std::vector<std::uint8_t> pixelShaderBytecode() {
   shader.stage = platform::ShaderStage::Pixel;
   shader.glsl = "#version 330\nout vec4 target;\nvoid main() { target = vec4(1.0); }\n";
   return platform::serializeShaderBytecode(shader);
+}
+
+ID3D10Texture2D* texture(ID3D10Device* device, UINT bindFlags) {
+  const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                  bindFlags, 0, 0};
+  ID3D10Texture2D* made = nullptr;
+  EXPECT_EQ(device->CreateTexture2D(&desc, nullptr, &made), S_OK);
+  return made;
+}
+
+ID3D10Buffer* buffer(ID3D10Device* device, UINT bindFlags) {
+  const D3D10_BUFFER_DESC desc{64, D3D10_USAGE_DEFAULT, bindFlags, 0, 0};
+  ID3D10Buffer* made = nullptr;
+  EXPECT_EQ(device->CreateBuffer(&desc, nullptr, &made), S_OK);
+  return made;
 }
 
 class LifetimeTest : public GraphicsTest {
@@ -31,204 +47,194 @@ class LifetimeTest : public GraphicsTest {
     GraphicsTest::TearDown();
   }
 
-  ID3D10Texture2D* texture(UINT bindFlags) {
-    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
-                                    bindFlags, 0, 0};
-    ID3D10Texture2D* made = nullptr;
-    EXPECT_EQ(device_->CreateTexture2D(&desc, nullptr, &made), S_OK);
-    return made;
-  }
-  ID3D10Buffer* buffer(UINT bindFlags) {
-    const D3D10_BUFFER_DESC desc{64, D3D10_USAGE_DEFAULT, bindFlags, 0, 0};
-    ID3D10Buffer* made = nullptr;
-    EXPECT_EQ(device_->CreateBuffer(&desc, nullptr, &made), S_OK);
-    return made;
-  }
-
   ID3D10Device* device_ = nullptr;
 };
 
 // One kind of binding: how to make the object, bind it, get it back, unbind it, and ask it
 // something only a live object answers.
 struct Binding {
+  const char* name;
   const char* kind;
-  std::function<ID3D10DeviceChild*()> make;
-  std::function<void(ID3D10DeviceChild*)> bind;
-  std::function<ID3D10DeviceChild*()> get;
-  std::function<void()> unbind;
-  std::function<void(ID3D10DeviceChild*)> ask;
+  std::function<ID3D10DeviceChild*(ID3D10Device*)> make;
+  std::function<void(ID3D10Device*, ID3D10DeviceChild*)> bind;
+  std::function<ID3D10DeviceChild*(ID3D10Device*)> get;
+  std::function<void(ID3D10Device*)> unbind;
+  std::function<void(ID3D10Device*, ID3D10DeviceChild*)> ask;
 };
 
-TEST_F(LifetimeTest, ABoundObjectOutlivesTheProgramsReferencesUntilItIsUnbound) {
-  ID3D10Device* const device = device_;
-  const UINT zero = 0, stride = 16;
-  const std::vector<Binding> bindings = {
-      {"ID3D10ShaderResourceView",
-       [&] {
-         ID3D10Texture2D* image = texture(D3D10_BIND_SHADER_RESOURCE);
-         ID3D10ShaderResourceView* view = nullptr;
-         EXPECT_EQ(device->CreateShaderResourceView(image, nullptr, &view), S_OK);
-         image->Release();
-         return view;
-       },
-       [&](ID3D10DeviceChild* object) {
-         auto* view = static_cast<ID3D10ShaderResourceView*>(object);
-         device->PSSetShaderResources(3, 1, &view);
-       },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10ShaderResourceView* view = nullptr;
-         device->PSGetShaderResources(3, 1, &view);
-         return view;
-       },
-       [&] {
-         ID3D10ShaderResourceView* const none = nullptr;
-         device->PSSetShaderResources(3, 1, &none);
-       },
-       [](ID3D10DeviceChild* object) {
-         D3D10_SHADER_RESOURCE_VIEW_DESC desc{};
-         static_cast<ID3D10ShaderResourceView*>(object)->GetDesc(&desc);
-         EXPECT_EQ(desc.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
-         ID3D10Resource* resource = nullptr;
-         static_cast<ID3D10ShaderResourceView*>(object)->GetResource(&resource);
-         ASSERT_NE(resource, nullptr);
-         EXPECT_EQ(resource->Release(), 0u);
-       }},
-      {"ID3D10Buffer",
-       [&] { return buffer(D3D10_BIND_CONSTANT_BUFFER); },
-       [&](ID3D10DeviceChild* object) {
-         auto* constants = static_cast<ID3D10Buffer*>(object);
-         device->VSSetConstantBuffers(1, 1, &constants);
-       },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10Buffer* constants = nullptr;
-         device->VSGetConstantBuffers(1, 1, &constants);
-         return constants;
-       },
-       [&] { device->ClearState(); },
-       [](ID3D10DeviceChild* object) {
-         D3D10_BUFFER_DESC desc{};
-         static_cast<ID3D10Buffer*>(object)->GetDesc(&desc);
-         EXPECT_EQ(desc.BindFlags, UINT{D3D10_BIND_CONSTANT_BUFFER});
-       }},
-      {"ID3D10Buffer",
-       [&] { return buffer(D3D10_BIND_VERTEX_BUFFER); },
-       [&](ID3D10DeviceChild* object) {
-         auto* vertices = static_cast<ID3D10Buffer*>(object);
-         device->IASetVertexBuffers(2, 1, &vertices, &stride, &zero);
-       },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10Buffer* vertices = nullptr;
-         UINT strides = 0, offsets = 0;
-         device->IAGetVertexBuffers(2, 1, &vertices, &strides, &offsets);
-         return vertices;
-       },
-       [&] {
-         ID3D10Buffer* const replacement = buffer(D3D10_BIND_VERTEX_BUFFER);
-         device->IASetVertexBuffers(2, 1, &replacement, &stride, &zero);
-         replacement->Release();
-         device->ClearState();
-       },
-       [](ID3D10DeviceChild* object) {
-         D3D10_BUFFER_DESC desc{};
-         static_cast<ID3D10Buffer*>(object)->GetDesc(&desc);
-         EXPECT_EQ(desc.BindFlags, UINT{D3D10_BIND_VERTEX_BUFFER});
-       }},
-      {"ID3D10SamplerState",
-       [&] {
-         const D3D10_SAMPLER_DESC desc{D3D10_FILTER_MIN_MAG_MIP_POINT, D3D10_TEXTURE_ADDRESS_WRAP,
-                                       D3D10_TEXTURE_ADDRESS_WRAP, D3D10_TEXTURE_ADDRESS_WRAP, 0, 1,
-                                       D3D10_COMPARISON_NEVER, {0, 0, 0, 0}, 0, D3D10_FLOAT32_MAX};
-         ID3D10SamplerState* sampler = nullptr;
-         EXPECT_EQ(device->CreateSamplerState(&desc, &sampler), S_OK);
-         return sampler;
-       },
-       [&](ID3D10DeviceChild* object) {
-         auto* sampler = static_cast<ID3D10SamplerState*>(object);
-         device->GSSetSamplers(0, 1, &sampler);
-       },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10SamplerState* sampler = nullptr;
-         device->GSGetSamplers(0, 1, &sampler);
-         return sampler;
-       },
-       [&] { device->ClearState(); },
-       [](ID3D10DeviceChild* object) {
-         D3D10_SAMPLER_DESC desc{};
-         static_cast<ID3D10SamplerState*>(object)->GetDesc(&desc);
-         EXPECT_EQ(desc.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT);
-       }},
-      {"ID3D10BlendState",
-       [&] {
-         D3D10_BLEND_DESC desc{};
-         desc.SrcBlend = desc.SrcBlendAlpha = D3D10_BLEND_ONE;
-         desc.DestBlend = desc.DestBlendAlpha = D3D10_BLEND_ONE;
-         desc.BlendOp = desc.BlendOpAlpha = D3D10_BLEND_OP_ADD;
-         desc.BlendEnable[0] = TRUE;
-         desc.RenderTargetWriteMask[0] = D3D10_COLOR_WRITE_ENABLE_ALL;
-         ID3D10BlendState* state = nullptr;
-         EXPECT_EQ(device->CreateBlendState(&desc, &state), S_OK);
-         return state;
-       },
-       [&](ID3D10DeviceChild* object) {
-         device->OMSetBlendState(static_cast<ID3D10BlendState*>(object), nullptr, 0xFFFFFFFF);
-       },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10BlendState* state = nullptr;
-         FLOAT factor[4];
-         UINT mask = 0;
-         device->OMGetBlendState(&state, factor, &mask);
-         return state;
-       },
-       [&] { device->OMSetBlendState(nullptr, nullptr, 0xFFFFFFFF); },
-       [](ID3D10DeviceChild* object) {
-         D3D10_BLEND_DESC desc{};
-         static_cast<ID3D10BlendState*>(object)->GetDesc(&desc);
-         EXPECT_EQ(desc.BlendEnable[0], TRUE);
-       }},
-      {"ID3D10PixelShader",
-       [&] {
-         const auto bytecode = pixelShaderBytecode();
-         ID3D10PixelShader* shader = nullptr;
-         EXPECT_EQ(device->CreatePixelShader(bytecode.data(), bytecode.size(), &shader), S_OK);
-         return shader;
-       },
-       [&](ID3D10DeviceChild* object) { device->PSSetShader(static_cast<ID3D10PixelShader*>(object)); },
-       [&]() -> ID3D10DeviceChild* {
-         ID3D10PixelShader* shader = nullptr;
-         device->PSGetShader(&shader);
-         return shader;
-       },
-       [&] { device->PSSetShader(nullptr); },
-       [&](ID3D10DeviceChild* object) {
-         ID3D10Device* owner = nullptr;
-         object->GetDevice(&owner);
-         EXPECT_EQ(owner, device);
-         if (owner != nullptr) owner->Release();
-       }},
-  };
-  for (const Binding& binding : bindings) {
-    SCOPED_TRACE(binding.kind);
-    const int before = platform::testing::liveObjects(binding.kind);
-    ID3D10DeviceChild* const object = binding.make();
-    ASSERT_NE(object, nullptr);
-    binding.bind(object);
-    EXPECT_EQ(object->Release(), 0u);
-    EXPECT_EQ(platform::testing::liveObjects(binding.kind), before + 1);
+const UINT zero = 0, stride = 16;
 
-    ID3D10DeviceChild* const fetched = binding.get();
-    ASSERT_EQ(fetched, object);
-    binding.ask(fetched);
-    binding.unbind();
-    EXPECT_EQ(platform::testing::liveObjects(binding.kind), before + 1) << "the fetched reference keeps it";
-    EXPECT_EQ(fetched->Release(), 0u);
-    EXPECT_EQ(platform::testing::liveObjects(binding.kind), before);
-  }
+const Binding bindings[] = {
+    {"shader resource view", "ID3D10ShaderResourceView",
+     [](ID3D10Device* device) {
+       ID3D10Texture2D* image = texture(device, D3D10_BIND_SHADER_RESOURCE);
+       ID3D10ShaderResourceView* view = nullptr;
+       EXPECT_EQ(device->CreateShaderResourceView(image, nullptr, &view), S_OK);
+       image->Release();
+       return view;
+     },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       auto* view = static_cast<ID3D10ShaderResourceView*>(object);
+       device->PSSetShaderResources(3, 1, &view);
+     },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10ShaderResourceView* view = nullptr;
+       device->PSGetShaderResources(3, 1, &view);
+       return view;
+     },
+     [](ID3D10Device* device) {
+       ID3D10ShaderResourceView* const none = nullptr;
+       device->PSSetShaderResources(3, 1, &none);
+     },
+     [](ID3D10Device*, ID3D10DeviceChild* object) {
+       D3D10_SHADER_RESOURCE_VIEW_DESC desc{};
+       static_cast<ID3D10ShaderResourceView*>(object)->GetDesc(&desc);
+       EXPECT_EQ(desc.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
+       ID3D10Resource* resource = nullptr;
+       static_cast<ID3D10ShaderResourceView*>(object)->GetResource(&resource);
+       ASSERT_NE(resource, nullptr);
+       EXPECT_EQ(resource->Release(), 0u);
+     }},
+    {"constant buffer", "ID3D10Buffer",
+     [](ID3D10Device* device) { return buffer(device, D3D10_BIND_CONSTANT_BUFFER); },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       auto* constants = static_cast<ID3D10Buffer*>(object);
+       device->VSSetConstantBuffers(1, 1, &constants);
+     },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10Buffer* constants = nullptr;
+       device->VSGetConstantBuffers(1, 1, &constants);
+       return constants;
+     },
+     [](ID3D10Device* device) { device->ClearState(); },
+     [](ID3D10Device*, ID3D10DeviceChild* object) {
+       D3D10_BUFFER_DESC desc{};
+       static_cast<ID3D10Buffer*>(object)->GetDesc(&desc);
+       EXPECT_EQ(desc.BindFlags, UINT{D3D10_BIND_CONSTANT_BUFFER});
+     }},
+    {"vertex buffer", "ID3D10Buffer",
+     [](ID3D10Device* device) { return buffer(device, D3D10_BIND_VERTEX_BUFFER); },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       auto* vertices = static_cast<ID3D10Buffer*>(object);
+       device->IASetVertexBuffers(2, 1, &vertices, &stride, &zero);
+     },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10Buffer* vertices = nullptr;
+       UINT strides = 0, offsets = 0;
+       device->IAGetVertexBuffers(2, 1, &vertices, &strides, &offsets);
+       return vertices;
+     },
+     [](ID3D10Device* device) {
+       ID3D10Buffer* const replacement = buffer(device, D3D10_BIND_VERTEX_BUFFER);
+       device->IASetVertexBuffers(2, 1, &replacement, &stride, &zero);
+       replacement->Release();
+       device->ClearState();
+     },
+     [](ID3D10Device*, ID3D10DeviceChild* object) {
+       D3D10_BUFFER_DESC desc{};
+       static_cast<ID3D10Buffer*>(object)->GetDesc(&desc);
+       EXPECT_EQ(desc.BindFlags, UINT{D3D10_BIND_VERTEX_BUFFER});
+     }},
+    {"sampler state", "ID3D10SamplerState",
+     [](ID3D10Device* device) {
+       const D3D10_SAMPLER_DESC desc{D3D10_FILTER_MIN_MAG_MIP_POINT, D3D10_TEXTURE_ADDRESS_WRAP,
+                                     D3D10_TEXTURE_ADDRESS_WRAP, D3D10_TEXTURE_ADDRESS_WRAP, 0, 1,
+                                     D3D10_COMPARISON_NEVER, {0, 0, 0, 0}, 0, D3D10_FLOAT32_MAX};
+       ID3D10SamplerState* sampler = nullptr;
+       EXPECT_EQ(device->CreateSamplerState(&desc, &sampler), S_OK);
+       return sampler;
+     },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       auto* sampler = static_cast<ID3D10SamplerState*>(object);
+       device->GSSetSamplers(0, 1, &sampler);
+     },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10SamplerState* sampler = nullptr;
+       device->GSGetSamplers(0, 1, &sampler);
+       return sampler;
+     },
+     [](ID3D10Device* device) { device->ClearState(); },
+     [](ID3D10Device*, ID3D10DeviceChild* object) {
+       D3D10_SAMPLER_DESC desc{};
+       static_cast<ID3D10SamplerState*>(object)->GetDesc(&desc);
+       EXPECT_EQ(desc.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT);
+     }},
+    {"blend state", "ID3D10BlendState",
+     [](ID3D10Device* device) {
+       D3D10_BLEND_DESC desc{};
+       desc.SrcBlend = desc.SrcBlendAlpha = D3D10_BLEND_ONE;
+       desc.DestBlend = desc.DestBlendAlpha = D3D10_BLEND_ONE;
+       desc.BlendOp = desc.BlendOpAlpha = D3D10_BLEND_OP_ADD;
+       desc.BlendEnable[0] = TRUE;
+       desc.RenderTargetWriteMask[0] = D3D10_COLOR_WRITE_ENABLE_ALL;
+       ID3D10BlendState* state = nullptr;
+       EXPECT_EQ(device->CreateBlendState(&desc, &state), S_OK);
+       return state;
+     },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       device->OMSetBlendState(static_cast<ID3D10BlendState*>(object), nullptr, 0xFFFFFFFF);
+     },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10BlendState* state = nullptr;
+       FLOAT factor[4];
+       UINT mask = 0;
+       device->OMGetBlendState(&state, factor, &mask);
+       return state;
+     },
+     [](ID3D10Device* device) { device->OMSetBlendState(nullptr, nullptr, 0xFFFFFFFF); },
+     [](ID3D10Device*, ID3D10DeviceChild* object) {
+       D3D10_BLEND_DESC desc{};
+       static_cast<ID3D10BlendState*>(object)->GetDesc(&desc);
+       EXPECT_EQ(desc.BlendEnable[0], TRUE);
+     }},
+    {"pixel shader", "ID3D10PixelShader",
+     [](ID3D10Device* device) {
+       const auto bytecode = pixelShaderBytecode();
+       ID3D10PixelShader* shader = nullptr;
+       EXPECT_EQ(device->CreatePixelShader(bytecode.data(), bytecode.size(), &shader), S_OK);
+       return shader;
+     },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) { device->PSSetShader(static_cast<ID3D10PixelShader*>(object)); },
+     [](ID3D10Device* device) -> ID3D10DeviceChild* {
+       ID3D10PixelShader* shader = nullptr;
+       device->PSGetShader(&shader);
+       return shader;
+     },
+     [](ID3D10Device* device) { device->PSSetShader(nullptr); },
+     [](ID3D10Device* device, ID3D10DeviceChild* object) {
+       ID3D10Device* owner = nullptr;
+       object->GetDevice(&owner);
+       EXPECT_EQ(owner, device);
+       if (owner != nullptr) owner->Release();
+     }},
+};
+
+class BoundObject : public LifetimeTest, public ::testing::WithParamInterface<Binding> {};
+
+TEST_P(BoundObject, OutlivesTheProgramsReferencesUntilItIsUnbound) {
+  const Binding& binding = GetParam();
+  const int before = platform::testing::liveObjects(binding.kind);
+  ID3D10DeviceChild* const object = binding.make(device_);
+  ASSERT_NE(object, nullptr);
+  binding.bind(device_, object);
+  EXPECT_EQ(object->Release(), 0u);
+  EXPECT_EQ(platform::testing::liveObjects(binding.kind), before + 1);
+
+  ID3D10DeviceChild* const fetched = binding.get(device_);
+  ASSERT_EQ(fetched, object);
+  binding.ask(device_, fetched);
+  binding.unbind(device_);
+  EXPECT_EQ(platform::testing::liveObjects(binding.kind), before + 1) << "the fetched reference keeps it";
+  EXPECT_EQ(fetched->Release(), 0u);
+  EXPECT_EQ(platform::testing::liveObjects(binding.kind), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bindings, BoundObject, ::testing::ValuesIn(bindings), tavrin::test::caseName<Binding>);
 
 // Bound and released by the program, the objects still go with the device, and so does the
 // texture a bound view keeps.
 TEST_F(LifetimeTest, WhatTheDeviceHoldsGoesWithIt) {
-  ID3D10Texture2D* image = texture(D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* image = texture(device_, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
   ID3D10ShaderResourceView* view = nullptr;
   ASSERT_EQ(device_->CreateShaderResourceView(image, nullptr, &view), S_OK);
   ID3D10RenderTargetView* target = nullptr;
@@ -254,8 +260,8 @@ TEST_F(LifetimeTest, WhatTheDeviceHoldsGoesWithIt) {
 // every shader stage, and a view of it bound while it is an output binds nothing, until it is
 // an output no more. An unbound view lets its hold go.
 TEST_F(LifetimeTest, ATextureBoundAsAnOutputIsUnboundAsAnInput) {
-  ID3D10Texture2D* image = texture(D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
-  ID3D10Texture2D* other = texture(D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* image = texture(device_, D3D10_BIND_SHADER_RESOURCE | D3D10_BIND_RENDER_TARGET);
+  ID3D10Texture2D* other = texture(device_, D3D10_BIND_RENDER_TARGET);
   ID3D10ShaderResourceView* view = nullptr;
   ASSERT_EQ(device_->CreateShaderResourceView(image, nullptr, &view), S_OK);
   ID3D10RenderTargetView* target = nullptr;
