@@ -105,17 +105,29 @@ TEST(Formats, BlockFormatsCountRowsOfBlocksAndMipChainsReachOne) {
   EXPECT_EQ(platform::findTextureFormat(DXGI_FORMAT_R1_UNORM), nullptr);
 }
 
-TEST(Formats, TypelessGroupsWithDepthAndColourHoldDepthOnlyWhenBoundAsDepth) {
-  for (const DXGI_FORMAT format : {DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_R16_TYPELESS}) {
-    SCOPED_TRACE(format);
-    EXPECT_TRUE(platform::findStorageFormat(format, true)->depth);
-    EXPECT_FALSE(platform::findStorageFormat(format, false)->depth);
-  }
-  for (const DXGI_FORMAT format : {DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_R32G8X24_TYPELESS}) {
-    SCOPED_TRACE(format);
-    EXPECT_TRUE(platform::findStorageFormat(format, true)->depth);
-    EXPECT_TRUE(platform::findStorageFormat(format, false)->depth);
-  }
+struct TypelessGroupCase {
+  const char* name;
+  DXGI_FORMAT format;
+  bool depthOtherwise;  // its other members read the depth too (R24_UNORM_X8_TYPELESS and the like)
+};
+
+class TypelessGroup : public ::testing::TestWithParam<TypelessGroupCase> {};
+
+TEST_P(TypelessGroup, HoldsDepthOnlyWhenBoundAsDepthUnlessAllItsMembersReadDepth) {
+  const TypelessGroupCase& group = GetParam();
+  EXPECT_TRUE(platform::findStorageFormat(group.format, true)->depth);
+  EXPECT_EQ(platform::findStorageFormat(group.format, false)->depth, group.depthOtherwise);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithDepthAndColour, TypelessGroup,
+    ::testing::Values(TypelessGroupCase{"R32", DXGI_FORMAT_R32_TYPELESS, false},
+                      TypelessGroupCase{"R16", DXGI_FORMAT_R16_TYPELESS, false},
+                      TypelessGroupCase{"R24G8", DXGI_FORMAT_R24G8_TYPELESS, true},
+                      TypelessGroupCase{"R32G8X24", DXGI_FORMAT_R32G8X24_TYPELESS, true}),
+    tavrin::test::caseName<TypelessGroupCase>);
+
+TEST(Formats, AFormatWithATypeIsItsOwnStorageBoundAsDepth) {
   EXPECT_EQ(platform::findStorageFormat(DXGI_FORMAT_R8G8B8A8_UNORM, true),
             platform::findTextureFormat(DXGI_FORMAT_R8G8B8A8_UNORM));
 }
