@@ -6,13 +6,17 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <tuple>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "GraphicsFixture.h"
 
 namespace effects::test {
 namespace {
 
+using graphics_test::SuiteWindow;
 using graphics_test::TestWindow;
 using platform::testing::Frame;
 using Pixel = std::array<std::uint8_t, 4>;
@@ -21,14 +25,17 @@ constexpr int size = 64;
 
 enum class Target { Window, Texture };
 
-class EffectTargetDraw : public graphics_test::GraphicsTest, public ::testing::WithParamInterface<Target> {
+// Every case draws on the window's back buffer and on a texture of a device without a window.
+class EffectTargetFixture : public graphics_test::GraphicsTest {
  protected:
+  virtual Target target() const = 0;
+
   void SetUp() override {
     GraphicsTest::SetUp();
-    if (GetParam() == Target::Window) {
-      window_ = std::make_unique<TestWindow>(size, size);
-      ASSERT_NO_FATAL_FAILURE(
-          graphics_test::createPresentingDevice(window_->handle(), size, size, swapChain_, device_, colour_));
+    if (target() == Target::Window) {
+      if (SuiteWindow::get() == nullptr) window_ = std::make_unique<TestWindow>(size, size);
+      const HWND window = window_ != nullptr ? window_->handle() : SuiteWindow::get()->handle();
+      ASSERT_NO_FATAL_FAILURE(graphics_test::createPresentingDevice(window, size, size, swapChain_, device_, colour_));
     } else {
       ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
       const D3D10_TEXTURE2D_DESC desc{size, size, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
@@ -113,6 +120,28 @@ class EffectTargetDraw : public graphics_test::GraphicsTest, public ::testing::W
   ID3D10Effect* effect_ = nullptr;
 };
 
+class EffectTargetDraw : public EffectTargetFixture, public ::testing::WithParamInterface<Target> {
+ protected:
+  Target target() const override { return GetParam(); }
+};
+
+const char* nameOf(Target target) { return target == Target::Window ? "Window" : "Texture"; }
+
+// A table of cases, each row on both targets; the rows on the window share one.
+template <typename Row>
+class EffectTargetTable
+    : public graphics_test::SuiteWindowTable<EffectTargetFixture, std::tuple<Target, Row>, size, size> {
+ protected:
+  Target target() const override { return std::get<0>(this->GetParam()); }
+  const Row& row() const { return std::get<1>(this->GetParam()); }
+};
+
+// A row named after its target and its own name.
+template <typename Row>
+std::string targetCaseName(const ::testing::TestParamInfo<std::tuple<Target, Row>>& drawn) {
+  return tavrin::test::testName(std::string(nameOf(std::get<0>(drawn.param))) + "_" + std::get<1>(drawn.param).name);
+}
+
 void expectNear(const Pixel& actual, const Pixel& expected, const std::string& where) {
   for (int c = 0; c < 4; ++c) EXPECT_NEAR(actual[c], expected[c], 2) << where << " channel " << c;
 }
@@ -196,48 +225,55 @@ TEST_P(EffectTargetDraw, ACubeMapGeometryShaderDrawsIntoAPlainTarget) {
   for (IUnknown* object : std::initializer_list<IUnknown*>{staging, faceTargets, cube}) object->Release();
 }
 
-TEST_P(EffectTargetDraw, AMatrixVertexInputTakesFourRegistersPerInstance) {
+// How a technique reads the instance's matrix: the row_major one a row a register, the
+// column_major one a column a register.
+struct MatrixLayoutCase {
+  const char* name;  // the technique
+  std::vector<float> instances;
+};
+
+const MatrixLayoutCase matrixLayouts[] = {
+    {"Rows",
+     {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -0.5f, 0.5f, 0, 1, 1, 0, 0, 1,     // top left, red
+      1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, -0.5f, 0, 1, 0, 0, 1, 1}},   // bottom right, blue
+    {"Columns",
+     {1, 0, 0, -0.5f, 0, 1, 0, 0.5f, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1,
+      1, 0, 0, 0.5f, 0, 1, 0, -0.5f, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1}},
+};
+
+using MatrixInstanceDraw = EffectTargetTable<MatrixLayoutCase>;
+
+TEST_P(MatrixInstanceDraw, AMatrixVertexInputTakesFourRegistersPerInstance) {
+  const MatrixLayoutCase& layout = row();
   ID3D10Effect* effect = load("instancing.fx");
   ASSERT_NE(effect, nullptr);
   // A square of side 0.5 about the origin, moved by each instance's matrix: its last row is
-  // the translation, as mul(position, transform) applies it. The row_major technique reads
-  // the matrix a row a register, the column_major one a column a register.
+  // the translation, as mul(position, transform) applies it.
   const std::vector<float> square = {-0.25f, 0.25f, 0, 0.25f, -0.25f, 0, -0.25f, -0.25f, 0,
                                      -0.25f, 0.25f, 0, 0.25f, 0.25f,  0, 0.25f,  -0.25f, 0};
-  struct Layout {
-    const char* technique;
-    std::vector<float> instances;
-  };
-  const Layout layouts[] = {
-      {"Rows",
-       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -0.5f, 0.5f, 0, 1, 1, 0, 0, 1,     // top left, red
-        1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, -0.5f, 0, 1, 0, 0, 1, 1}},   // bottom right, blue
-      {"Columns",
-       {1, 0, 0, -0.5f, 0, 1, 0, 0.5f, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1,
-        1, 0, 0, 0.5f, 0, 1, 0, -0.5f, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1}},
-  };
   std::vector<D3D10_INPUT_ELEMENT_DESC> elements = {
       {"POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D10_INPUT_PER_VERTEX_DATA, 0}};
   for (UINT row = 0; row < 4; ++row) {
     elements.push_back({"MTRANSFORM", row, DXGI_FORMAT_R32G32B32A32_FLOAT, 1, row * 16, D3D10_INPUT_PER_INSTANCE_DATA, 1});
   }
   elements.push_back({"COLOR", 0, DXGI_FORMAT_R32G32B32A32_FLOAT, 1, 64, D3D10_INPUT_PER_INSTANCE_DATA, 1});
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE(layout.technique);
-    const float black[4] = {0, 0, 0, 1};
-    device_->ClearRenderTargetView(target_, black);
-    draw(effect->GetTechniqueByName(layout.technique)->GetPassByIndex(0), elements, square, 12, 6, layout.instances,
-         80, 2);
-    const Frame shown = frame();
-    // Each square spans 16 pixels about its centre: (16, 16) and (48, 48).
-    expectNear(shown.pixel(16, 16), {255, 0, 0, 255}, "top left");
-    expectNear(shown.pixel(48, 48), {0, 0, 255, 255}, "bottom right");
-    for (const auto& empty : {std::pair<int, int>{48, 16}, {16, 48}, {32, 32}, {26, 16}}) {
-      expectNear(shown.pixel(empty.first, empty.second), {0, 0, 0, 255},
-                 "empty at " + std::to_string(empty.first) + "," + std::to_string(empty.second));
-    }
+  const float black[4] = {0, 0, 0, 1};
+  device_->ClearRenderTargetView(target_, black);
+  draw(effect->GetTechniqueByName(layout.name)->GetPassByIndex(0), elements, square, 12, 6, layout.instances, 80, 2);
+  const Frame shown = frame();
+  // Each square spans 16 pixels about its centre: (16, 16) and (48, 48).
+  expectNear(shown.pixel(16, 16), {255, 0, 0, 255}, "top left");
+  expectNear(shown.pixel(48, 48), {0, 0, 255, 255}, "bottom right");
+  for (const auto& empty : {std::pair<int, int>{48, 16}, {16, 48}, {32, 32}, {26, 16}}) {
+    expectNear(shown.pixel(empty.first, empty.second), {0, 0, 0, 255},
+               "empty at " + std::to_string(empty.first) + "," + std::to_string(empty.second));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MatrixInstanceDraw,
+                         ::testing::Combine(::testing::Values(Target::Window, Target::Texture),
+                                            ::testing::ValuesIn(matrixLayouts)),
+                         targetCaseName<MatrixLayoutCase>);
 
 TEST_P(EffectTargetDraw, PixelShadersReadSvPositionFromTheTopLeftAtPixelCentres) {
   ID3D10Effect* effect = load("pixel_position.fx");
@@ -254,9 +290,7 @@ TEST_P(EffectTargetDraw, PixelShadersReadSvPositionFromTheTopLeftAtPixelCentres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, EffectTargetDraw, ::testing::Values(Target::Window, Target::Texture),
-                         [](const ::testing::TestParamInfo<Target>& target) {
-                           return target.param == Target::Window ? std::string("Window") : std::string("Texture");
-                         });
+                         [](const ::testing::TestParamInfo<Target>& target) { return nameOf(target.param); });
 
 }  // namespace
 }  // namespace effects::test
