@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "CaseName.h"
 #include "ImageFiles.h"
 #include "platform/Testing.h"
 
@@ -24,6 +25,7 @@ class ImageInfo : public ::testing::Test {
     ASSERT_TRUE(images::test::writeFile(directory_.file("b\xc3\xbc" "ro.dds"), dds_));
   }
 
+ public:  // the failing calls' table reaches these
   std::wstring widePath(const std::wstring& name) const {
     return std::wstring(directory_.path().begin(), directory_.path().end()) + L"/" + name;
   }
@@ -60,40 +62,72 @@ TEST_F(ImageInfo, DescribesFilesByWideAndNarrowPathAndMemory) {
   expectDescribesTheFile(info);
 }
 
-TEST_F(ImageInfo, FailuresAreReportedThroughBothResults) {
-  D3DX10_IMAGE_INFO info{};
-  const Bytes notAnImage(40, 0);
-  const WCHAR badPath[] = {L'a', static_cast<WCHAR>(0xDC00), L'\0'};
-  auto* pump = reinterpret_cast<ID3DX10ThreadPump*>(&info);
-  const std::wstring file = widePath(L"b\u00fcro.dds");
-  const struct {
-    const char* name;
-    std::function<HRESULT(HRESULT*)> call;
-    HRESULT expected;
-  } cases[] = {
-      {"missing file", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileW(widePath(L"none.dds").c_str(), nullptr, &info, r); },
-       D3D10_ERROR_FILE_NOT_FOUND},
-      {"directory", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileA(directory_.path().c_str(), nullptr, &info, r); },
-       E_ACCESSDENIED},
-      {"null path", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileW(nullptr, nullptr, &info, r); }, E_INVALIDARG},
-      {"path with a lone surrogate", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileW(badPath, nullptr, &info, r); },
-       E_INVALIDARG},
-      {"null info", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileW(file.c_str(), nullptr, nullptr, r); }, E_INVALIDARG},
-      {"a thread pump", [&](HRESULT* r) { return D3DX10GetImageInfoFromFileW(file.c_str(), pump, &info, r); }, E_NOTIMPL},
-      {"bytes that are no image",
-       [&](HRESULT* r) { return D3DX10GetImageInfoFromMemory(notAnImage.data(), notAnImage.size(), nullptr, &info, r); },
-       D3DX10_ERR_INVALID_DATA},
-      {"null memory", [&](HRESULT* r) { return D3DX10GetImageInfoFromMemory(nullptr, 100, nullptr, &info, r); },
-       D3DX10_ERR_INVALID_DATA},
-      {"no bytes", [&](HRESULT* r) { return D3DX10GetImageInfoFromMemory(dds_.data(), 0, nullptr, &info, r); },
-       D3DX10_ERR_INVALID_DATA},
-  };
-  for (const auto& c : cases) {
-    HRESULT reported = S_OK;
-    EXPECT_EQ(c.call(&reported), c.expected) << c.name;
-    EXPECT_EQ(reported, c.expected) << c.name;
-  }
+class ImageInfoFailure;
+
+struct InfoFailureCase {
+  const char* name;
+  std::function<HRESULT(ImageInfoFailure&, HRESULT*)> call;
+  HRESULT expected;
+};
+
+// What the failing calls pass.
+class ImageInfoFailure : public ImageInfo, public ::testing::WithParamInterface<InfoFailureCase> {
+ public:
+  D3DX10_IMAGE_INFO info_{};
+  const Bytes notAnImage_ = Bytes(40, 0);
+  const WCHAR badPath_[3] = {L'a', static_cast<WCHAR>(0xDC00), L'\0'};
+  ID3DX10ThreadPump* const pump_ = reinterpret_cast<ID3DX10ThreadPump*>(&info_);
+  const std::wstring file_ = widePath(L"b\u00fcro.dds");
+};
+
+const InfoFailureCase infoFailures[] = {
+    {"missing file",
+     [](ImageInfoFailure& test, HRESULT* r) {
+       return D3DX10GetImageInfoFromFileW(test.widePath(L"none.dds").c_str(), nullptr, &test.info_, r);
+     },
+     D3D10_ERROR_FILE_NOT_FOUND},
+    {"directory",
+     [](ImageInfoFailure& test, HRESULT* r) {
+       return D3DX10GetImageInfoFromFileA(test.directory_.path().c_str(), nullptr, &test.info_, r);
+     },
+     E_ACCESSDENIED},
+    {"null path", [](ImageInfoFailure& test, HRESULT* r) { return D3DX10GetImageInfoFromFileW(nullptr, nullptr, &test.info_, r); },
+     E_INVALIDARG},
+    {"path with a lone surrogate",
+     [](ImageInfoFailure& test, HRESULT* r) { return D3DX10GetImageInfoFromFileW(test.badPath_, nullptr, &test.info_, r); },
+     E_INVALIDARG},
+    {"null info",
+     [](ImageInfoFailure& test, HRESULT* r) { return D3DX10GetImageInfoFromFileW(test.file_.c_str(), nullptr, nullptr, r); },
+     E_INVALIDARG},
+    {"a thread pump",
+     [](ImageInfoFailure& test, HRESULT* r) {
+       return D3DX10GetImageInfoFromFileW(test.file_.c_str(), test.pump_, &test.info_, r);
+     },
+     E_NOTIMPL},
+    {"bytes that are no image",
+     [](ImageInfoFailure& test, HRESULT* r) {
+       return D3DX10GetImageInfoFromMemory(test.notAnImage_.data(), test.notAnImage_.size(), nullptr, &test.info_, r);
+     },
+     D3DX10_ERR_INVALID_DATA},
+    {"null memory",
+     [](ImageInfoFailure& test, HRESULT* r) { return D3DX10GetImageInfoFromMemory(nullptr, 100, nullptr, &test.info_, r); },
+     D3DX10_ERR_INVALID_DATA},
+    {"no bytes",
+     [](ImageInfoFailure& test, HRESULT* r) {
+       return D3DX10GetImageInfoFromMemory(test.dds_.data(), 0, nullptr, &test.info_, r);
+     },
+     D3DX10_ERR_INVALID_DATA},
+};
+
+TEST_P(ImageInfoFailure, IsReportedThroughBothResults) {
+  const InfoFailureCase& c = GetParam();
+  HRESULT reported = S_OK;
+  EXPECT_EQ(c.call(*this, &reported), c.expected);
+  EXPECT_EQ(reported, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, ImageInfoFailure, ::testing::ValuesIn(infoFailures),
+                         tavrin::test::caseName<InfoFailureCase>);
 
 TEST_F(ImageInfo, InjectedFaultsFailTheCall) {
   const std::wstring file = widePath(L"b\u00fcro.dds");
