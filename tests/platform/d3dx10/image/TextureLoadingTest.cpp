@@ -375,52 +375,97 @@ TEST_P(BadTextureFile, LeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadTextureFile, testing::ValuesIn(badFiles), tavrin::test::caseName<BadFileCase>);
 
-TEST_F(TextureLoading, BadArgumentsAndMissingFilesFailCleanly) {
-  const Bytes file = images::test::ddsFile({4, 4, 1, DdsPixels::Rgba});
-  const std::wstring good = widePath("good.dds", file);
-  const std::string missingPath = directory_.file("missing.dds");
-  const std::wstring missing(missingPath.begin(), missingPath.end());
-  const std::string folder = directory_.path();
-  const WCHAR loneSurrogate[] = {L'x', static_cast<WCHAR>(0xDFFF), L'\0'};
-  ID3DX10ThreadPump* pump = notAnObject<ID3DX10ThreadPump>();
-  ID3D10ShaderResourceView* view = nullptr;
-  const struct {
-    const char* name;
-    std::function<HRESULT(HRESULT*)> call;
-    HRESULT expected;
-    bool viewPassed = true;
-  } cases[] = {
-      {"missing file", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, missing.c_str(), nullptr, nullptr, &view, r); },
-       D3D10_ERROR_FILE_NOT_FOUND},
-      {"directory", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileA(device_, folder.c_str(), nullptr, nullptr, &view, r); },
-       E_ACCESSDENIED},
-      {"null path", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, nullptr, nullptr, nullptr, &view, r); },
-       E_INVALIDARG},
-      {"path with a lone surrogate",
-       [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, loneSurrogate, nullptr, nullptr, &view, r); },
-       E_INVALIDARG},
-      {"null device", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(nullptr, good.c_str(), nullptr, nullptr, &view, r); },
-       E_INVALIDARG},
-      {"null device, memory",
-       [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromMemory(nullptr, file.data(), file.size(), nullptr, nullptr, &view, r); },
-       E_INVALIDARG},
-      {"null out-pointer", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, good.c_str(), nullptr, nullptr, nullptr, r); },
-       E_INVALIDARG, false},
-      {"null texture out-pointer", [&](HRESULT* r) { return D3DX10CreateTextureFromFileW(device_, good.c_str(), nullptr, nullptr, nullptr, r); },
-       E_INVALIDARG, false},
-      {"a thread pump", [&](HRESULT* r) { return D3DX10CreateShaderResourceViewFromFileW(device_, good.c_str(), nullptr, pump, &view, r); },
-       E_NOTIMPL},
-  };
-  for (const auto& c : cases) {
-    view = notAnObject<ID3D10ShaderResourceView>();
-    HRESULT reported = S_OK;
-    EXPECT_EQ(c.call(&reported), c.expected) << c.name;
-    EXPECT_EQ(reported, c.expected) << c.name;
-    if (c.viewPassed) {
-      EXPECT_EQ(view, nullptr) << c.name;
-    }
+class BadArgument;
+
+struct BadArgumentCase {
+  const char* name;
+  std::function<HRESULT(BadArgument&, HRESULT*)> call;
+  HRESULT expected;
+  bool viewPassed = true;
+};
+
+// What the failing calls pass.
+class BadArgument : public TextureLoading, public testing::WithParamInterface<BadArgumentCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TextureLoading::SetUp());
+    good_ = widePath("good.dds", file_);
+    const std::string missingPath = directory_.file("missing.dds");
+    missing_.assign(missingPath.begin(), missingPath.end());
+    folder_ = directory_.path();
+  }
+
+ public:  // the calls' table reaches these
+  using TextureLoading::device_;
+  const Bytes file_ = images::test::ddsFile({4, 4, 1, DdsPixels::Rgba});
+  std::wstring good_;
+  std::wstring missing_;
+  std::string folder_;
+  const WCHAR loneSurrogate_[3] = {L'x', static_cast<WCHAR>(0xDFFF), L'\0'};
+  ID3DX10ThreadPump* const pump_ = notAnObject<ID3DX10ThreadPump>();
+  ID3D10ShaderResourceView* view_ = notAnObject<ID3D10ShaderResourceView>();
+};
+
+const BadArgumentCase badArguments[] = {
+    {"missing file",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(test.device_, test.missing_.c_str(), nullptr, nullptr, &test.view_, r);
+     },
+     D3D10_ERROR_FILE_NOT_FOUND},
+    {"directory",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileA(test.device_, test.folder_.c_str(), nullptr, nullptr, &test.view_, r);
+     },
+     E_ACCESSDENIED},
+    {"null path",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(test.device_, nullptr, nullptr, nullptr, &test.view_, r);
+     },
+     E_INVALIDARG},
+    {"path with a lone surrogate",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(test.device_, test.loneSurrogate_, nullptr, nullptr, &test.view_, r);
+     },
+     E_INVALIDARG},
+    {"null device",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(nullptr, test.good_.c_str(), nullptr, nullptr, &test.view_, r);
+     },
+     E_INVALIDARG},
+    {"null device, memory",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromMemory(nullptr, test.file_.data(), test.file_.size(), nullptr, nullptr,
+                                                       &test.view_, r);
+     },
+     E_INVALIDARG},
+    {"null out-pointer",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(test.device_, test.good_.c_str(), nullptr, nullptr, nullptr, r);
+     },
+     E_INVALIDARG, false},
+    {"null texture out-pointer",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateTextureFromFileW(test.device_, test.good_.c_str(), nullptr, nullptr, nullptr, r);
+     },
+     E_INVALIDARG, false},
+    {"a thread pump",
+     [](BadArgument& test, HRESULT* r) {
+       return D3DX10CreateShaderResourceViewFromFileW(test.device_, test.good_.c_str(), nullptr, test.pump_, &test.view_, r);
+     },
+     E_NOTIMPL},
+};
+
+TEST_P(BadArgument, FailsCleanly) {
+  const BadArgumentCase& c = GetParam();
+  HRESULT reported = S_OK;
+  EXPECT_EQ(c.call(*this, &reported), c.expected);
+  EXPECT_EQ(reported, c.expected);
+  if (c.viewPassed) {
+    EXPECT_EQ(view_, nullptr);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadArgument, testing::ValuesIn(badArguments), tavrin::test::caseName<BadArgumentCase>);
 
 struct DeviceFailureCase {
   const char* operation;
