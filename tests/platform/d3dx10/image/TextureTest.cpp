@@ -2,6 +2,7 @@
 // exactly once however often release() is called.
 #include "render/Texture.h"
 
+#include "CaseName.h"
 #include "TestDevice.h"
 #include "d3dx10/image/ImageDecoder.h"
 #include "d3dx10/image/ImageFile.h"
@@ -42,35 +43,59 @@ TEST_F(TextureTest, ReleaseOnAnEmptyTextureDoesNothing) {
   EXPECT_EQ(texture.resourceView(), nullptr);
 }
 
-TEST_F(TextureTest, AFailedLoadHoldsNoView) {
-  const std::wstring unsupported = widePath("cube.dds", [] {
-    images::test::Bytes file = images::test::ddsFile({4, 4, 1, DdsPixels::Rgba});
-    images::test::putUint32(&file, images::test::dds::caps2, 0xFE00);
-    return file;
-  }());
-  const std::wstring good = widePath("good.png", images::test::pngFile(4, 4, 4, images::test::patternTexels(4, 4, 1)));
-  const std::string missing = directory_.file("missing.dds");
-  const struct {
-    const char* name;
-    std::wstring path;
-    const char* failingCall;
-  } cases[] = {
-      {"missing file", std::wstring(missing.begin(), missing.end()), nullptr},
-      {"directory", std::wstring(directory_.path().begin(), directory_.path().end()), nullptr},
-      {"unsupported image", unsupported, nullptr},
-      {"the loader fails", good, "D3DX10CreateShaderResourceViewFromFileW"},
-      {"the device fails", good, "ID3D10Device::CreateTexture2D"},
-  };
-  for (const auto& c : cases) {
-    if (c.failingCall != nullptr) platform::testing::failCall(c.failingCall, 1, E_OUTOFMEMORY);
-    Texture texture;
-    EXPECT_FALSE(texture.load(device_, c.path.c_str())) << c.name;
-    EXPECT_EQ(texture.resourceView(), nullptr) << c.name;
-    texture.release();
-    EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_) << c.name;
-    EXPECT_EQ(liveObjects("ID3D10Texture2D"), texturesBefore_) << c.name;
+// What a failed load is asked to load.
+enum class LoadedPath { Missing, Directory, UnsupportedImage, GoodImage };
+
+struct FailedLoadCase {
+  const char* name;
+  LoadedPath path;
+  const char* failingCall;
+};
+
+class FailedTextureLoad : public TextureTest, public ::testing::WithParamInterface<FailedLoadCase> {
+ protected:
+  std::wstring path(LoadedPath path) const {
+    switch (path) {
+      case LoadedPath::Missing: {
+        const std::string missing = directory_.file("missing.dds");
+        return std::wstring(missing.begin(), missing.end());
+      }
+      case LoadedPath::Directory:
+        return std::wstring(directory_.path().begin(), directory_.path().end());
+      case LoadedPath::UnsupportedImage: {
+        images::test::Bytes file = images::test::ddsFile({4, 4, 1, DdsPixels::Rgba});
+        images::test::putUint32(&file, images::test::dds::caps2, 0xFE00);
+        return widePath("cube.dds", file);
+      }
+      case LoadedPath::GoodImage:
+        return widePath("good.png", images::test::pngFile(4, 4, 4, images::test::patternTexels(4, 4, 1)));
+    }
+    return {};
   }
+};
+
+const FailedLoadCase failedLoads[] = {
+    {"missing file", LoadedPath::Missing, nullptr},
+    {"directory", LoadedPath::Directory, nullptr},
+    {"unsupported image", LoadedPath::UnsupportedImage, nullptr},
+    {"the loader fails", LoadedPath::GoodImage, "D3DX10CreateShaderResourceViewFromFileW"},
+    {"the device fails", LoadedPath::GoodImage, "ID3D10Device::CreateTexture2D"},
+};
+
+TEST_P(FailedTextureLoad, HoldsNoView) {
+  const FailedLoadCase& c = GetParam();
+  const std::wstring loaded = path(c.path);
+  if (c.failingCall != nullptr) platform::testing::failCall(c.failingCall, 1, E_OUTOFMEMORY);
+  Texture texture;
+  EXPECT_FALSE(texture.load(device_, loaded.c_str()));
+  EXPECT_EQ(texture.resourceView(), nullptr);
+  texture.release();
+  EXPECT_EQ(liveObjects("ID3D10ShaderResourceView"), viewsBefore_);
+  EXPECT_EQ(liveObjects("ID3D10Texture2D"), texturesBefore_);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, FailedTextureLoad, ::testing::ValuesIn(failedLoads),
+                         tavrin::test::caseName<FailedLoadCase>);
 
 TEST_F(TextureTest, LoadsTheProgramsOwnImage) {
   std::vector<std::uint8_t> file;
