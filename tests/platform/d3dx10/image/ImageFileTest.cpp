@@ -64,28 +64,42 @@ TEST(ImageFile, ReadsARegularFileWhole) {
   EXPECT_TRUE(read.empty());
 }
 
-TEST(ImageFile, WhatIsNotAReadableRegularFileFails) {
-  TemporaryDirectory directory;
-  ASSERT_FALSE(directory.path().empty());
-  ASSERT_EQ(mkdir(directory.file("folder.dds").c_str(), 0755), 0);
-  ASSERT_EQ(mkfifo(directory.file("pipe.dds").c_str(), 0644), 0);
-  ASSERT_TRUE(images::test::writeFile(directory.file("plain"), {1, 2, 3}));
-  const struct {
-    std::string path;
-    HRESULT result;
-  } cases[] = {
-      {directory.file("missing.dds"), D3D10_ERROR_FILE_NOT_FOUND},
-      {directory.file("missing/image.dds"), D3D10_ERROR_FILE_NOT_FOUND},
-      {directory.file("plain/image.dds"), D3D10_ERROR_FILE_NOT_FOUND},
-      {"", D3D10_ERROR_FILE_NOT_FOUND},
-      {directory.file("folder.dds"), E_ACCESSDENIED},
-      {directory.file("pipe.dds"), E_FAIL},
-      {"/dev/null", E_FAIL},
-  };
-  for (const auto& c : cases) {
-    Bytes read;
-    EXPECT_EQ(platform::readImageFile(c.path.c_str(), &read), c.result) << c.path;
+struct UnreadableCase {
+  const char* name;
+  const char* path;
+  bool inTheDirectory;  // else the path as it is
+  HRESULT result;
+};
+
+// A folder, a FIFO and a plain file to look into, in a directory of the test's own.
+class UnreadableImageFile : public ::testing::TestWithParam<UnreadableCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(directory_.path().empty());
+    ASSERT_EQ(mkdir(directory_.file("folder.dds").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(directory_.file("pipe.dds").c_str(), 0644), 0);
+    ASSERT_TRUE(images::test::writeFile(directory_.file("plain"), {1, 2, 3}));
   }
+
+  TemporaryDirectory directory_;
+};
+
+TEST_P(UnreadableImageFile, Fails) {
+  const UnreadableCase& c = GetParam();
+  const std::string path = c.inTheDirectory ? directory_.file(c.path) : c.path;
+  Bytes read;
+  EXPECT_EQ(platform::readImageFile(path.c_str(), &read), c.result) << path;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NotReadableRegularFiles, UnreadableImageFile,
+    ::testing::Values(UnreadableCase{"missing", "missing.dds", true, D3D10_ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"in a missing folder", "missing/image.dds", true, D3D10_ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"in a plain file", "plain/image.dds", true, D3D10_ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"empty path", "", false, D3D10_ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"folder", "folder.dds", true, E_ACCESSDENIED},
+                      UnreadableCase{"FIFO", "pipe.dds", true, E_FAIL},
+                      UnreadableCase{"device", "/dev/null", false, E_FAIL}),
+    tavrin::test::caseName<UnreadableCase>);
 
 }  // namespace
