@@ -4,7 +4,9 @@
 
 #include <d3dx10.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "EffectDevice.h"
 #include "EffectSources.h"
@@ -389,46 +391,89 @@ technique10 Solid { pass P { SetVertexShader(CompileShader(vs_4_0, Place())); Se
   poolBlob->Release();
 }
 
-TEST_F(EffectPools, CompiledEffectsThatCannotBeMadeAreRefused) {
-  ID3D10Blob* poolBlob = compiled(readFile(dataPath("pool.fx")), 0);
-  ID3D10Blob* childBlob = compiled(solidChild, D3D10_EFFECT_COMPILE_CHILD_EFFECT);
-  ASSERT_NE(poolBlob, nullptr);
-  ASSERT_NE(childBlob, nullptr);
-  ID3D10EffectPool* shared = nullptr;
-  ASSERT_EQ(D3D10CreateEffectPoolFromMemory(poolBlob->GetBufferPointer(), poolBlob->GetBufferSize(), 0, device_, &shared),
-            S_OK);
-  std::vector<char> damaged(static_cast<char*>(childBlob->GetBufferPointer()),
-                            static_cast<char*>(childBlob->GetBufferPointer()) + childBlob->GetBufferSize());
-  damaged[0] ^= 0x7F;
-  std::string source = solidChild;
-
-  struct Case {
-    const char* what;
-    void* data;
-    SIZE_T size;
-    bool pool;  // make a pool rather than an effect
-    ID3D10EffectPool* with;
-  };
-  const Case cases[] = {
-      {"child without its pool", childBlob->GetBufferPointer(), childBlob->GetBufferSize(), false, nullptr},
-      {"pool from a child", childBlob->GetBufferPointer(), childBlob->GetBufferSize(), true, nullptr},
-      {"cut short", childBlob->GetBufferPointer(), childBlob->GetBufferSize() - 1, false, shared},
-      {"damaged", damaged.data(), damaged.size(), false, shared},
-      {"source rather than a compiled effect", source.data(), source.size(), false, shared},
-      {"source rather than a compiled pool", source.data(), source.size(), true, nullptr},
-  };
-  for (const Case& c : cases) {
-    if (c.pool) {
-      ID3D10EffectPool* made = reinterpret_cast<ID3D10EffectPool*>(0x1);
-      EXPECT_EQ(D3D10CreateEffectPoolFromMemory(c.data, c.size, 0, device_, &made), E_INVALIDARG) << c.what;
-      EXPECT_EQ(made, nullptr) << c.what;
-    } else {
-      ID3D10Effect* made = reinterpret_cast<ID3D10Effect*>(0x1);
-      EXPECT_EQ(D3D10CreateEffectFromMemory(c.data, c.size, 0, device_, c.with, &made), E_INVALIDARG) << c.what;
-      EXPECT_EQ(made, nullptr) << c.what;
-    }
+// A compiled pool, the pool made from it, and a compiled child of it.
+class CompiledPool : public EffectPools {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(EffectPools::SetUp());
+    poolBlob_ = compiled(readFile(dataPath("pool.fx")), 0);
+    childBlob_ = compiled(solidChild, D3D10_EFFECT_COMPILE_CHILD_EFFECT);
+    ASSERT_NE(poolBlob_, nullptr);
+    ASSERT_NE(childBlob_, nullptr);
+    ASSERT_EQ(D3D10CreateEffectPoolFromMemory(poolBlob_->GetBufferPointer(), poolBlob_->GetBufferSize(), 0, device_,
+                                              &shared_),
+              S_OK);
   }
 
+  void TearDown() override {
+    for (IUnknown* object : std::initializer_list<IUnknown*>{shared_, childBlob_, poolBlob_}) {
+      if (object != nullptr) object->Release();
+    }
+    EffectPools::TearDown();
+  }
+
+  ID3D10Blob* poolBlob_ = nullptr;
+  ID3D10Blob* childBlob_ = nullptr;
+  ID3D10EffectPool* shared_ = nullptr;
+};
+
+// What a refused creation is given in place of a whole compiled effect.
+enum class Given { CompiledChild, CutShort, Damaged, Source };
+
+struct RefusedCompiledCase {
+  const char* what;
+  Given given;
+  bool pool;      // make a pool rather than an effect
+  bool withPool;  // the effect made with the pool
+};
+
+class RefusedCompiledEffect : public CompiledPool, public ::testing::WithParamInterface<RefusedCompiledCase> {
+ protected:
+  std::vector<char> bytes(Given given) const {
+    const auto* child = static_cast<const char*>(childBlob_->GetBufferPointer());
+    std::vector<char> whole(child, child + childBlob_->GetBufferSize());
+    switch (given) {
+      case Given::CompiledChild:
+        break;
+      case Given::CutShort:
+        whole.pop_back();
+        break;
+      case Given::Damaged:
+        whole[0] ^= 0x7F;
+        break;
+      case Given::Source:
+        return std::vector<char>(solidChild, solidChild + std::strlen(solidChild));
+    }
+    return whole;
+  }
+};
+
+TEST_P(RefusedCompiledEffect, IsRefused) {
+  const RefusedCompiledCase& c = GetParam();
+  std::vector<char> data = bytes(c.given);
+  if (c.pool) {
+    ID3D10EffectPool* made = reinterpret_cast<ID3D10EffectPool*>(0x1);
+    EXPECT_EQ(D3D10CreateEffectPoolFromMemory(data.data(), data.size(), 0, device_, &made), E_INVALIDARG);
+    EXPECT_EQ(made, nullptr);
+  } else {
+    ID3D10Effect* made = reinterpret_cast<ID3D10Effect*>(0x1);
+    EXPECT_EQ(D3D10CreateEffectFromMemory(data.data(), data.size(), 0, device_, c.withPool ? shared_ : nullptr, &made),
+              E_INVALIDARG);
+    EXPECT_EQ(made, nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCompiledEffect,
+    ::testing::Values(RefusedCompiledCase{"child without its pool", Given::CompiledChild, false, false},
+                      RefusedCompiledCase{"pool from a child", Given::CompiledChild, true, false},
+                      RefusedCompiledCase{"cut short", Given::CutShort, false, true},
+                      RefusedCompiledCase{"damaged", Given::Damaged, false, true},
+                      RefusedCompiledCase{"source rather than a compiled effect", Given::Source, false, true},
+                      RefusedCompiledCase{"source rather than a compiled pool", Given::Source, true, false}),
+    CaseName());
+
+TEST_F(CompiledPool, SourcesThatDoNotCompileAndEffectsWithoutADeviceAreRefused) {
   ID3D10Blob* result = reinterpret_cast<ID3D10Blob*>(0x1);
   ID3D10Blob* errors = nullptr;
   const std::string broken = "float4 colour = ;";
@@ -441,13 +486,9 @@ TEST_F(EffectPools, CompiledEffectsThatCannotBeMadeAreRefused) {
   errors->Release();
   EXPECT_EQ(D3D10CompileEffectFromMemory(nullptr, 0, "none.fx", nullptr, nullptr, 0, 0, &result, nullptr), E_INVALIDARG);
   ID3D10Effect* made = nullptr;
-  EXPECT_EQ(D3D10CreateEffectFromMemory(childBlob->GetBufferPointer(), childBlob->GetBufferSize(), 0, nullptr, shared,
+  EXPECT_EQ(D3D10CreateEffectFromMemory(childBlob_->GetBufferPointer(), childBlob_->GetBufferSize(), 0, nullptr, shared_,
                                         &made),
             E_INVALIDARG);
-
-  shared->Release();
-  childBlob->Release();
-  poolBlob->Release();
 }
 
 }  // namespace
