@@ -107,37 +107,78 @@ TEST(CodePageSizes, MinusOneCountsTheTerminatorAndASmallBufferFails) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 }
 
-TEST(CodePageArguments, BadArgumentsFailWithTheDocumentedError) {
+// What the refused calls write to.
+struct Buffers {
   wchar_t wide[8];
   char narrow[8];
   BOOL usedDefault = TRUE;
-  struct Call {
-    int result;
-    DWORD error;
-  };
-  const auto call = [](int result) { return Call{result, GetLastError()}; };
-  const Call calls[] = {
-      call(MultiByteToWideChar(CP_UTF8, 0, nullptr, 1, wide, 8)),
-      call(MultiByteToWideChar(CP_UTF8, 0, "a", 0, wide, 8)),
-      call(MultiByteToWideChar(CP_UTF8, 0, "a", -2, wide, 8)),
-      call(MultiByteToWideChar(CP_UTF8, 0, "a", 1, nullptr, 8)),
-      call(MultiByteToWideChar(CP_UTF8, 0, "a", 1, wide, -1)),
-      call(MultiByteToWideChar(1252, 0, "a", 1, wide, 8)),
-      call(WideCharToMultiByte(CP_UTF8, 0, nullptr, 1, narrow, 8, nullptr, nullptr)),
-      call(WideCharToMultiByte(CP_UTF8, 0, L"a", 0, narrow, 8, nullptr, nullptr)),
-      call(WideCharToMultiByte(CP_UTF8, 0, L"a", 1, nullptr, 8, nullptr, nullptr)),
-      call(WideCharToMultiByte(CP_UTF8, 0, L"a", 1, narrow, 8, "?", nullptr)),
-      call(WideCharToMultiByte(CP_UTF8, 0, L"a", 1, narrow, 8, nullptr, &usedDefault)),
-  };
-  for (const Call& each : calls) {
-    EXPECT_EQ(each.result, 0);
-    EXPECT_EQ(each.error, static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-  }
-  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_PRECOMPOSED, "a", 1, wide, 8), 0);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
-  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_NO_BEST_FIT_CHARS, L"a", 1, narrow, 8, nullptr, nullptr), 0);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+};
+
+struct RefusedCallCase {
+  const char* name;
+  int (*call)(Buffers& buffers);
+  DWORD error;
+};
+
+class RefusedConversion : public testing::TestWithParam<RefusedCallCase> {};
+
+TEST_P(RefusedConversion, FailsWithTheDocumentedError) {
+  const RefusedCallCase& refused = GetParam();
+  Buffers buffers;
+  SetLastError(ERROR_SUCCESS);
+  const int result = refused.call(buffers);
+  const DWORD error = GetLastError();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(error, refused.error);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BadArguments, RefusedConversion,
+    testing::Values(
+        RefusedCallCase{"NullBytes", [](Buffers& b) { return MultiByteToWideChar(CP_UTF8, 0, nullptr, 1, b.wide, 8); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NoBytes", [](Buffers& b) { return MultiByteToWideChar(CP_UTF8, 0, "a", 0, b.wide, 8); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"ByteCountBelowMinusOne",
+                        [](Buffers& b) { return MultiByteToWideChar(CP_UTF8, 0, "a", -2, b.wide, 8); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NullWideBufferWithASize",
+                        [](Buffers&) { return MultiByteToWideChar(CP_UTF8, 0, "a", 1, nullptr, 8); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NegativeWideSize", [](Buffers& b) { return MultiByteToWideChar(CP_UTF8, 0, "a", 1, b.wide, -1); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"AnotherCodePageToWide",
+                        [](Buffers& b) { return MultiByteToWideChar(1252, 0, "a", 1, b.wide, 8); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NullText",
+                        [](Buffers& b) {
+                          return WideCharToMultiByte(CP_UTF8, 0, nullptr, 1, b.narrow, 8, nullptr, nullptr);
+                        },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NoText",
+                        [](Buffers& b) { return WideCharToMultiByte(CP_UTF8, 0, L"a", 0, b.narrow, 8, nullptr, nullptr); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"NullNarrowBufferWithASize",
+                        [](Buffers&) { return WideCharToMultiByte(CP_UTF8, 0, L"a", 1, nullptr, 8, nullptr, nullptr); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"DefaultCharacterForUtf8",
+                        [](Buffers& b) { return WideCharToMultiByte(CP_UTF8, 0, L"a", 1, b.narrow, 8, "?", nullptr); },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"DefaultCharacterUsedForUtf8",
+                        [](Buffers& b) {
+                          return WideCharToMultiByte(CP_UTF8, 0, L"a", 1, b.narrow, 8, nullptr, &b.usedDefault);
+                        },
+                        ERROR_INVALID_PARAMETER},
+        RefusedCallCase{"PrecomposedForUtf8",
+                        [](Buffers& b) { return MultiByteToWideChar(CP_UTF8, MB_PRECOMPOSED, "a", 1, b.wide, 8); },
+                        ERROR_INVALID_FLAGS},
+        RefusedCallCase{"NoBestFitForUtf8",
+                        [](Buffers& b) {
+                          return WideCharToMultiByte(CP_UTF8, WC_NO_BEST_FIT_CHARS, L"a", 1, b.narrow, 8, nullptr,
+                                                     nullptr);
+                        },
+                        ERROR_INVALID_FLAGS}),
+    tavrin::test::caseName<RefusedCallCase>);
 
 TEST(CodePageArguments, TheSystemCodePageTakesItsOwnFlagsAndReportsNoDefaultCharacterUsed) {
   wchar_t wide[2];
