@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "GraphicsFixture.h"
 #include "common/ShaderBytecode.h"
@@ -118,7 +119,7 @@ class ShaderCompilationTest : public graphics_test::KeptObjectsTest {
 };
 
 struct StageCase {
-  const char* what;
+  const char* name;
   const char* function;
   const char* profile;
   ShaderStage stage;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"vertex 4.1", "Place", "vs_4_1", ShaderStage::Vertex, vertexIn, fragment},
                       StageCase{"geometry 4.1", "Repeat", "gs_4_1", ShaderStage::Geometry, fragment, fragment},
                       StageCase{"pixel 4.1", "Paint", "ps_4_1", ShaderStage::Pixel, fragment, {"SV_Target0"}}),
-    CaseName{});
+    tavrin::test::caseName<StageCase>);
 
 // White vertices tinted by the palette, whose green the caller's macro turns off: magenta
 // over the whole target, with no geometry shader and with one, as a pixel shader compiled on
@@ -266,7 +267,7 @@ TEST_F(ShaderCompilationTest, ASyntaxErrorFailsWithTheFileAndLineOfTheFaultInThe
 }
 
 struct RefusedCase {
-  const char* what;
+  const char* name;
   const char* function;
   const char* profile;
   const char* named;   // what the messages must name
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"profile of no shader or effect", "Place", "tx_1_0", "'tx_1_0'", true},
                       RefusedCase{"feature level 9 profile", "Place", "vs_4_0_level_9_1", "'vs_4_0_level_9_1'", true},
                       RefusedCase{"profile in upper case", "Place", "VS_4_0", "'VS_4_0'", true}),
-    CaseName{});
+    tavrin::test::caseName<RefusedCase>);
 
 // A pointer no call may leave behind.
 ID3D10Blob* const stale = reinterpret_cast<ID3D10Blob*>(std::uintptr_t{0x10});
@@ -450,7 +451,7 @@ class EffectProfileTest : public ShaderCompilationTest {
 };
 
 struct EffectProfileCase {
-  const char* what;
+  const char* name;
   const char* function;  // ignored by an fx profile
   const char* profile;
 };
@@ -502,10 +503,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectProfileCase{"fx_4_0 with an empty function", "", "fx_4_0"},
                       EffectProfileCase{"fx_4_1 with a function of the source", "Paint", "fx_4_1"},
                       EffectProfileCase{"fx_4_1 with a function the source lacks", "Missing", "fx_4_1"}),
-    CaseName{});
+    tavrin::test::caseName<EffectProfileCase>);
 
 struct EffectSourceCase {
-  const char* what;
+  const char* name;
   const char* prefix;  // put before the first line of shaders_alone.fx
   UINT hlslFlags;
   HRESULT result;
@@ -564,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "unknown type 'texture2D'"},
         EffectSourceCase{"Direct3D 9 type with backwards compatibility", "texture2D legacy;\n",
                          D3D10_SHADER_ENABLE_BACKWARDS_COMPATIBILITY, S_OK, ""}),
-    CaseName{});
+    tavrin::test::caseName<EffectSourceCase>);
 
 // Flags2 holds the effect flags: a child needs its pool, which both makers of compiled
 // effects see from the compiled child alone.

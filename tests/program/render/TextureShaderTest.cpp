@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CaseName.h"
 #include "EffectDevice.h"
 #include "EffectSources.h"
 #include "platform/Win32Testing.h"
@@ -156,7 +157,7 @@ TEST_F(TextureShaderTest, AMissingEffectFileSaysSoAndWritesNoLog) {
 }
 
 struct QuietFailure {
-  const char* what;
+  const char* name;
   const char* effect;
   int effectsHeld;  // before shutdown
 };
@@ -183,18 +184,18 @@ TEST_P(QuietTextureShaderFailure, ShowsNothingAndShutdownReleasesTheEffect) {
   const QuietFailure& failure = GetParam();
   writeEffect(failure.effect);
   TextureShader shader;
-  EXPECT_FALSE(shader.initialize(device_, nullptr)) << failure.what;
-  EXPECT_TRUE(capturedMessageBoxes().empty()) << failure.what;
-  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), failure.effectsHeld) << failure.what;
-  EXPECT_EQ(platform::testing::liveObjects("ID3D10InputLayout"), 0) << failure.what;
-  EXPECT_FALSE(exists("shader-error.txt")) << failure.what;
+  EXPECT_FALSE(shader.initialize(device_, nullptr)) << failure.name;
+  EXPECT_TRUE(capturedMessageBoxes().empty()) << failure.name;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), failure.effectsHeld) << failure.name;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10InputLayout"), 0) << failure.name;
+  EXPECT_FALSE(exists("shader-error.txt")) << failure.name;
   shader.shutdown();
-  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), 0) << failure.what;
+  EXPECT_EQ(platform::testing::liveObjects("ID3D10Effect"), 0) << failure.name;
   shader.shutdown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, QuietTextureShaderFailure, ::testing::ValuesIn(quietFailures),
-                         CaseName());
+                         tavrin::test::caseName<QuietFailure>);
 
 class TextureShaderDraw : public TextureShaderTest {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectDevice.h"
 #include "EffectSources.h"
 
@@ -258,7 +259,7 @@ TEST_F(EffectPools, APoolGivenWithoutTheChildFlagIsNotUsed) {
 }
 
 struct ChildErrorCase {
-  const char* what;
+  const char* name;
   const char* source;
   bool withPool;
   HRESULT result;
@@ -298,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChildErrorCase{"member in another place", "shared cbuffer cbShared { float2 shift; float4 tint; };", true,
                        E_FAIL,
                        "child.fx(1,34): error X3000: shared variable 'shift' is not declared as in the effect pool"}),
-    CaseName());
+    tavrin::test::caseName<ChildErrorCase>);
 
 struct PoolErrorCase {
-  const char* what;
+  const char* name;
   const char* source;
   UINT fxFlags;
   bool withDevice;
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoolErrorCase{"no device", "shared Texture2D picture;", 0, false, true, E_INVALIDARG},
         PoolErrorCase{"no out pointer", "shared Texture2D picture;", 0, true, false, E_INVALIDARG},
         PoolErrorCase{"shared loose number", "shared float4 loose;", 0, true, true, E_FAIL}),
-    CaseName());
+    tavrin::test::caseName<PoolErrorCase>);
 
 ID3D10Blob* compiled(const std::string& source, UINT fxFlags, ID3D10Include* include = nullptr,
                      const D3D10_SHADER_MACRO* defines = nullptr) {
@@ -421,7 +422,7 @@ class CompiledPool : public EffectPools {
 enum class Given { CompiledChild, CutShort, Damaged, Source };
 
 struct RefusedCompiledCase {
-  const char* what;
+  const char* name;
   Given given;
   bool pool;      // make a pool rather than an effect
   bool withPool;  // the effect made with the pool
@@ -471,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCompiledCase{"damaged", Given::Damaged, false, true},
                       RefusedCompiledCase{"source rather than a compiled effect", Given::Source, false, true},
                       RefusedCompiledCase{"source rather than a compiled pool", Given::Source, true, false}),
-    CaseName());
+    tavrin::test::caseName<RefusedCompiledCase>);
 
 TEST_F(CompiledPool, SourcesThatDoNotCompileAndEffectsWithoutADeviceAreRefused) {
   ID3D10Blob* result = reinterpret_cast<ID3D10Blob*>(0x1);

@@ -1,6 +1,5 @@
 #include "EffectSources.h"
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -70,12 +69,6 @@ ID3D10Effect* loadEffectFile(ID3D10Device* device, const std::string& path) {
 }
 
 std::string textureEffectPath() { return TAVRIN_TEXTURE_EFFECT; }
-
-std::string identifier(const char* text) {
-  std::string name;
-  for (const char* c = text; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return name;
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;

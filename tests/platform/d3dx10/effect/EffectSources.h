@@ -3,7 +3,6 @@
 #pragma once
 
 #include <d3d10.h>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -44,15 +43,6 @@ std::string textureEffectPath();
 
 // The "file(line,column): error" messages of a compile, one per entry.
 std::vector<std::string> lines(const std::string& text);
-
-// Names parameterized cases after their `what`.
-std::string identifier(const char* text);
-struct CaseName {
-  template <typename Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& param) const {
-    return identifier(param.param.what);
-  }
-};
 
 // Serves includes from memory and records what the compiler asked for.
 class MemoryInclude : public ID3D10Include {

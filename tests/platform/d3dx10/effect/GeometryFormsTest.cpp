@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectDevice.h"
 #include "EffectSources.h"
 
@@ -26,7 +27,7 @@ struct Probe {
 };
 
 struct GeometryForm {
-  const char* what;
+  const char* name;
   const char* file;
   std::vector<std::string> techniques;  // all of the effect's, in order
   const char* technique;                // the one drawn
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Shrinking",
                      "Shrink",
                      {{21, 42, {0, 255, 0}, 0}, {1, 62, {0, 0, 0}, 0}}}),
-    CaseName());
+    tavrin::test::caseName<GeometryForm>);
 
 class GeometryStreamOut : public EffectDeviceTest {};
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "CaseName.h"
 #include "EffectDevice.h"
 #include "EffectSources.h"
 
@@ -69,7 +70,7 @@ class LegacyDraw : public EffectDeviceTest {
 };
 
 struct SamplerCase {
-  const char* what;
+  const char* name;
   UINT flags;
   std::string declarations;
   const char* sample;  // of `uv`
@@ -100,18 +101,18 @@ technique Old { pass P { VertexShader = compile vs_2_0 Place(); PixelShader = co
 )";
   std::string messages;
   ID3D10Effect* effect = create(source, c.flags, messages);
-  ASSERT_NE(effect, nullptr) << c.what;
+  ASSERT_NE(effect, nullptr) << c.name;
   D3D10_EFFECT_DESC desc{};
   ASSERT_EQ(effect->GetDesc(&desc), S_OK);
-  EXPECT_EQ(desc.Techniques, 1u) << c.what << ": the Direct3D 9 technique is left out";
-  EXPECT_EQ(effect->GetTechniqueByName("Old"), nullptr) << c.what;
+  EXPECT_EQ(desc.Techniques, 1u) << c.name << ": the Direct3D 9 technique is left out";
+  EXPECT_EQ(effect->GetTechniqueByName("Old"), nullptr) << c.name;
   EXPECT_NE(messages.find("legacy.fx(13,1): warning X3000: technique 'Old'"), std::string::npos) << messages;
 
   D3D10_SAMPLER_DESC sampler{};
   ASSERT_EQ(effect->GetVariableByName("nearest")->AsSampler()->GetBackingStore(0, &sampler), S_OK);
-  EXPECT_EQ(sampler.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT) << c.what;
-  EXPECT_EQ(sampler.AddressU, D3D10_TEXTURE_ADDRESS_WRAP) << c.what;
-  EXPECT_EQ(sampler.MaxLOD, 0.0f) << c.what;
+  EXPECT_EQ(sampler.Filter, D3D10_FILTER_MIN_MAG_MIP_POINT) << c.name;
+  EXPECT_EQ(sampler.AddressU, D3D10_TEXTURE_ADDRESS_WRAP) << c.name;
+  EXPECT_EQ(sampler.MaxLOD, 0.0f) << c.name;
 
   ASSERT_EQ(effect->GetVariableByName("picture")->AsShaderResource()->SetResource(view), S_OK);
   clearTarget();
@@ -124,13 +125,14 @@ technique Old { pass P { VertexShader = compile vs_2_0 Place(); PixelShader = co
       for (int channel = 0; channel < 4; ++channel) wrong += std::abs(actual[channel] - expected[channel]) > 1;
     }
   }
-  EXPECT_EQ(wrong, 0) << c.what << ": pixel (7, 0) is " << int(pixel(7, 0)[0]) << " red, pixel (39, 0) "
+  EXPECT_EQ(wrong, 0) << c.name << ": pixel (7, 0) is " << int(pixel(7, 0)[0]) << " red, pixel (39, 0) "
                       << int(pixel(39, 0)[0]);
   effect->Release();
   view->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Samplers, LegacySampler, ::testing::ValuesIn(samplerCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Samplers, LegacySampler, ::testing::ValuesIn(samplerCases),
+                         tavrin::test::caseName<SamplerCase>);
 
 TEST_F(LegacyDraw, LinearDirect3D9FiltersBlendNeighbouringTexels) {
   std::string messages;

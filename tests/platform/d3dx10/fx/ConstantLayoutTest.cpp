@@ -1,19 +1,19 @@
 // Constant-buffer offsets against the Direct3D 10 packing rules.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 
 namespace effects::test {
 namespace {
 
 struct LayoutCase {
-  const char* what;
+  const char* name;
   const char* declarations;
   std::vector<std::pair<const char*, unsigned>> offsets;
   unsigned bufferSize;  // of the last buffer
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"register on a loose global", "float4 t : register(c2); float l;", {{"t", 32}, {"l", 48}}, 64},
         LayoutCase{"buffers pack apart", "float a; cbuffer C { float b; float c; }", {{"a", 0}, {"b", 0}, {"c", 4}},
                    16}),
-    CaseName());
+    tavrin::test::caseName<LayoutCase>);
 
 TEST(ConstantPacking, InitialValuesLandAtTheirOffsetsInTheirTypes) {
   const Compiled compiled =

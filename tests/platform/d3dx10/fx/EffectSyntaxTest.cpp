@@ -3,11 +3,11 @@
 // kind (our own test effects in data/).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "d3dx10/fx/EffectStates.h"
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"worldMatrix float4x4 $Globals", "viewMatrix float4x4 $Globals",
                     "projectionMatrix float4x4 $Globals", "shaderTexture Texture2D -", "pictureSampler SamplerState -"},
                    2}),
-    [](const ::testing::TestParamInfo<EffectCase>& param) { return identifier(param.param.file); });
+    [](const ::testing::TestParamInfo<EffectCase>& param) { return tavrin::test::testName(param.param.file); });
 
 TEST(EffectSyntax, MacrosFromTheCallerChangeTheEffect) {
   const Compiled two = compileFile(dataPath("lighting.fx"));
@@ -185,7 +185,7 @@ TEST(EffectSyntax, StateValuesMayBeExpressionsAndVariables) {
 }
 
 struct StateSpellingCase {
-  const char* what;
+  const char* name;
   const char* source;  // declares `s`, whose first state is checked
   double value;
 };
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateSpellingCase{"sampler_state value", "Texture2D t;\nsampler s = sampler_state { AddressU = Mirror; };",
                           D3D10_TEXTURE_ADDRESS_MIRROR},
         StateSpellingCase{"sampler_state truth", "sampler s = sampler_state { MaxAnisotropy = True; };", 1}),
-    CaseName());
+    tavrin::test::caseName<StateSpellingCase>);
 
 TEST(EffectSyntax, OneProgramPerDistinctCompileShader) {
   const Compiled compiled = compileFile(dataPath("lighting.fx"));
@@ -245,7 +245,7 @@ technique10 T { pass P { SetPixelShader(CompileShader(ps_4_0, Paint())); } }
 }
 
 struct SyntaxErrorCase {
-  const char* what;
+  const char* name;
   const char* source;
   const char* message;
 };
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "test.fx(1,27): error X3000: 'tint': a shared numeric variable belongs in a shared cbuffer"},
         SyntaxErrorCase{"bad character", "float a;\n  float @b;",
                         "test.fx(2,9): error X3000: syntax error: unexpected character '@'"}),
-    CaseName());
+    tavrin::test::caseName<SyntaxErrorCase>);
 
 }  // namespace
 }  // namespace effects::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "common/ShaderBytecode.h"
 #include "d3dx10/fx/EffectStates.h"
@@ -51,7 +52,7 @@ std::vector<std::string> variableNames(const Compiled& compiled) {
 }
 
 struct LegacyCase {
-  const char* what;
+  const char* name;
   std::string source;
   unsigned flags;
   std::vector<std::string> techniques;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"picture TEXTURE", "detail texture2D", "sky Texture", "pictureSampler Sampler2D <picture>",
                     "detailSampler sampler <detail>", "skySampler samplerCUBE <sky>"},
                    {}}),
-    CaseName());
+    tavrin::test::caseName<LegacyCase>);
 
 // Direct3D 9 set each part of the filter on its own; they make one Direct3D 10 filter.
 TEST(LegacySamplerStates, TheDirect3D9FilterPartsMakeOneFilter) {
@@ -235,7 +236,7 @@ TEST(LegacySyntax, AnUntypedTextureIsDeclaredAsItsSamplerSamples) {
 }
 
 struct LegacyErrorCase {
-  const char* what;
+  const char* name;
   std::string source;
   unsigned flags;
   const char* message;
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "texture (Texture = ...)"},
         LegacyErrorCase{"Direct3D 9 type name without backwards compatibility", "texture2D t;",
                         D3D10_SHADER_ENABLE_STRICTNESS, "test.fx(1,1): error X3000: unknown type 'texture2D'"}),
-    CaseName());
+    tavrin::test::caseName<LegacyErrorCase>);
 
 }  // namespace
 }  // namespace effects::test

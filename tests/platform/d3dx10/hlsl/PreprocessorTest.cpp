@@ -2,9 +2,9 @@
 // sections, includes through a handler or next to the file, and the errors it reports.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "d3dx10/hlsl/HandlerIncludeResolver.h"
 #include "d3dx10/hlsl/Preprocessor.h"
@@ -44,7 +44,7 @@ Preprocessed preprocess(const std::string& source,
 }
 
 struct ExpansionCase {
-  const char* what;
+  const char* name;
   const char* source;
   const char* expected;
 };
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"#undef", "#define A 1\n#undef A\nA", "A"},
         ExpansionCase{"macro in #if", "#define N 3\n#if N > 2\nbig\n#endif", "big"},
         ExpansionCase{"unknown pragma ignored", "#pragma warning(disable : 3205)\nx", "x"}),
-    CaseName());
+    tavrin::test::caseName<ExpansionCase>);
 
 TEST(Preprocessor, CallerMacrosAreDefinedFirstAndMayTakeParameters) {
   const Preprocessed result = preprocess("SCALE(3) LIGHTS EMPTY", {{"SCALE(x)", "(x * 2)"}, {"LIGHTS", "4"}, {"EMPTY", ""}});
@@ -94,7 +94,7 @@ TEST(Preprocessor, CallerMacrosAreDefinedFirstAndMayTakeParameters) {
 }
 
 struct ErrorCase {
-  const char* what;
+  const char* name;
   const char* source;
   const char* message;  // the whole first message
 };
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unterminated comment", "a\n /* open", "main.fx(2,2): error X1000: unterminated comment"},
         ErrorCase{"newline in string", "a \"open\n", "main.fx(1,3): error X1000: newline in string constant"},
         ErrorCase{"redefining defined", "#define defined 1", "main.fx(1,9): error X1000: 'defined' cannot be defined"}),
-    CaseName());
+    tavrin::test::caseName<ErrorCase>);
 
 TEST(Preprocessor, MacrosThatGrowWithoutBoundAreStopped) {
   std::string source = "#define A0 x x\n";

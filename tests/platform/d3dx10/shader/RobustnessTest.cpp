@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "d3dx10/hlsl/SourceFileReader.h"
 
@@ -25,7 +26,7 @@ void expectWellFormedFailureOrSuccess(const Compiled& compiled, const std::strin
 }
 
 struct HostileCase {
-  const char* what;
+  const char* name;
   std::string source;
 };
 
@@ -65,11 +66,12 @@ class HostileSource : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileSource, FailsWithMessages) {
   const HostileCase& c = GetParam();
   const Compiled compiled = compile(c.source);
-  EXPECT_FALSE(compiled.ok) << c.what;
-  expectWellFormedFailureOrSuccess(compiled, c.what);
+  EXPECT_FALSE(compiled.ok) << c.name;
+  expectWellFormedFailureOrSuccess(compiled, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, HostileSource, ::testing::ValuesIn(hostileCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Sources, HostileSource, ::testing::ValuesIn(hostileCases),
+                         tavrin::test::caseName<HostileCase>);
 
 TEST(Robustness, DamagedCopiesOfTheTextureEffectNeverTakeTheProcessDown) {
   const std::string original = readFile(textureEffectPath());

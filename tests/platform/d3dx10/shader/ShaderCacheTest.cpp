@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "platform/EffectsTesting.h"
 
@@ -114,7 +115,7 @@ TEST_F(ShaderCache, AChangedIncludeMacroOrFlagMisses) {
 }
 
 struct Damage {
-  const char* what;
+  const char* name;
   void (*apply)(const fs::path& file);
 };
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"bytes after the end", [](const fs::path& file) { overwrite(file, contents(file) + "more"); }},
         Damage{"foreign file", [](const fs::path& file) { overwrite(file, "#version 330\nvoid main() {}\n"); }}),
-    CaseName());
+    tavrin::test::caseName<Damage>);
 
 TEST_F(ShaderCache, AFolderThatCannotBeWrittenOnlyLosesTheCache) {
   // A file where the folder would be: nothing can be made below it, even by root.

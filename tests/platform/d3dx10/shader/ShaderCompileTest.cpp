@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <csignal>
 #include <stdexcept>
 #include <string>
 
+#include "CaseName.h"
 #include "EffectSources.h"
 #include "common/ShaderBytecode.h"
 #include "d3dx10/shader/IsolatedProcess.h"
@@ -324,7 +324,7 @@ technique10 T { pass P { SetGeometryShader(CompileShader(gs_4_0, Geometry())); }
 }
 
 struct ShaderErrorCase {
-  const char* what;
+  const char* name;
   const char* source;
   const char* message;
 };
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "float4 Pixel() : SV_Target { return 1; }\nPixelShader ps = CompileShader(ps_4_0, Pixel());\n"
                         "technique10 T { pass P { SetVertexShader(ps); } }",
                         "test.fx(3,42): error X3000: 'ps' is not a vertex shader"}),
-    CaseName());
+    tavrin::test::caseName<ShaderErrorCase>);
 
 TEST(ShaderCompile, ErrorsInIncludedFilesNameTheIncludeAndItsLine) {
   MemoryInclude include;
