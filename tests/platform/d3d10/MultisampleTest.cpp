@@ -709,70 +709,116 @@ TEST_P(MultisampledDepthViews, FollowTheSampleCount) {
 INSTANTIATE_TEST_SUITE_P(Views, MultisampledDepthViews, ::testing::ValuesIn(multisampledDepths),
                          tavrin::test::caseName<MultisampledDepthCase>);
 
-TEST_F(MultisampleTest, RefusedResolvesAndCopiesLeaveTheirDestinationAsItWas) {
-  const UINT target = D3D10_BIND_RENDER_TARGET;
-  ID3D10Texture2D* source = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
-  ID3D10Texture2D* srgbSource = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, target));
-  ID3D10Texture2D* integers = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UINT, target));
-  ID3D10Texture2D* depth = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
-  ID3D10Texture2D* otherMultisampled = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
-  ID3D10Texture2D* single = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, target));
-  D3D10_TEXTURE2D_DESC smallDesc = describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target);
-  smallDesc.Width = size / 2;
-  ID3D10Texture2D* small = texture(smallDesc);
-  ASSERT_TRUE(source && srgbSource && integers && depth && otherMultisampled && single && small);
-  const float green4[4] = {0, 1, 0, 1};
-  for (ID3D10Texture2D* multisampled : {source, srgbSource, integers, small}) {
-    device_->ClearRenderTargetView(targetView(multisampled), green4);
-  }
-  const float blue4[4] = {0, 0, 1, 1};
-  device_->ClearRenderTargetView(targetView(otherMultisampled), blue4);
+// What a refused resolve or copy is given: multisampled sources cleared green, another
+// multisampled texture cleared blue, and a single-sampled destination of two levels, each in a
+// pattern of its own.
+class RefusedResolveTextures : public MultisampleTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MultisampleTest::SetUp());
+    const UINT target = D3D10_BIND_RENDER_TARGET;
+    source_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+    srgbSource_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, target));
+    integers_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UINT, target));
+    depth_ = texture(describe(samples, DXGI_FORMAT_D32_FLOAT, D3D10_BIND_DEPTH_STENCIL));
+    otherMultisampled_ = texture(describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+    single_ = texture(describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, target));
+    D3D10_TEXTURE2D_DESC smallDesc = describe(samples, DXGI_FORMAT_R8G8B8A8_UNORM, target);
+    smallDesc.Width = size / 2;
+    small_ = texture(smallDesc);
+    ASSERT_TRUE(source_ && srgbSource_ && integers_ && depth_ && otherMultisampled_ && single_ && small_);
+    const float green4[4] = {0, 1, 0, 1};
+    for (ID3D10Texture2D* multisampled : {source_, srgbSource_, integers_, small_}) {
+      device_->ClearRenderTargetView(targetView(multisampled), green4);
+    }
+    const float blue4[4] = {0, 0, 1, 1};
+    device_->ClearRenderTargetView(targetView(otherMultisampled_), blue4);
 
-  // The destination: two levels of a distinct pattern each.
-  Bytes level0(size * size * 4), level1(size * size);
-  for (std::size_t at = 0; at < level0.size(); ++at) level0[at] = static_cast<std::uint8_t>(at * 7 + 3);
-  for (std::size_t at = 0; at < level1.size(); ++at) level1[at] = static_cast<std::uint8_t>(at * 5 + 1);
-  const D3D10_SUBRESOURCE_DATA data[2] = {{level0.data(), size * 4, 0}, {level1.data(), size * 2, 0}};
-  D3D10_TEXTURE2D_DESC destinationDesc = describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE);
-  destinationDesc.MipLevels = 2;
-  ID3D10Texture2D* destination = nullptr;
-  ASSERT_EQ(device_->CreateTexture2D(&destinationDesc, data, &destination), S_OK);
-  keep(destination);
-
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-  };
-  const DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
-  const Case cases[] = {
-      {"a single-sampled source", [&] { device_->ResolveSubresource(destination, 0, single, 0, rgba); }},
-      {"a multisampled destination", [&] { device_->ResolveSubresource(otherMultisampled, 0, source, 0, rgba); }},
-      {"a smaller source", [&] { device_->ResolveSubresource(destination, 0, small, 0, rgba); }},
-      {"onto the smaller level", [&] { device_->ResolveSubresource(destination, 1, source, 0, rgba); }},
-      {"another format's source", [&] { device_->ResolveSubresource(destination, 0, srgbSource, 0, rgba); }},
-      {"a format neither has", [&] { device_->ResolveSubresource(destination, 0, source, 0, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB); }},
-      {"integers", [&] { device_->ResolveSubresource(destination, 0, integers, 0, DXGI_FORMAT_R8G8B8A8_UINT); }},
-      {"depth", [&] { device_->ResolveSubresource(destination, 0, depth, 0, DXGI_FORMAT_D32_FLOAT); }},
-      {"a destination subresource past the end", [&] { device_->ResolveSubresource(destination, 2, source, 0, rgba); }},
-      {"a source subresource past the end", [&] { device_->ResolveSubresource(destination, 0, source, 1, rgba); }},
-      {"no source", [&] { device_->ResolveSubresource(destination, 0, nullptr, 0, rgba); }},
-      {"a copy of samples onto one", [&] { device_->CopyResource(destination, source); }},
-      {"a region of samples onto one", [&] { device_->CopySubresourceRegion(destination, 0, 0, 0, 0, source, 0, nullptr); }},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    test.call();
-    Frame frame;
-    ASSERT_TRUE(platform::testing::readTexture(destination, 0, frame));
-    EXPECT_EQ(frame.rgba, level0);
-    ASSERT_TRUE(platform::testing::readTexture(destination, 1, frame));
-    EXPECT_EQ(frame.rgba, level1);
+    level0_.resize(size * size * 4);
+    level1_.resize(size * size);
+    for (std::size_t at = 0; at < level0_.size(); ++at) level0_[at] = static_cast<std::uint8_t>(at * 7 + 3);
+    for (std::size_t at = 0; at < level1_.size(); ++at) level1_[at] = static_cast<std::uint8_t>(at * 5 + 1);
+    const D3D10_SUBRESOURCE_DATA data[2] = {{level0_.data(), size * 4, 0}, {level1_.data(), size * 2, 0}};
+    D3D10_TEXTURE2D_DESC destinationDesc = describe(1, DXGI_FORMAT_R8G8B8A8_UNORM, D3D10_BIND_SHADER_RESOURCE);
+    destinationDesc.MipLevels = 2;
+    ASSERT_EQ(device_->CreateTexture2D(&destinationDesc, data, &destination_), S_OK);
+    keep(destination_);
   }
-  // The other multisampled texture kept its own samples through all of it.
-  const Frame kept = resolved(otherMultisampled);
+
+ public:
+  ID3D10Texture2D* source_ = nullptr;
+  ID3D10Texture2D* srgbSource_ = nullptr;
+  ID3D10Texture2D* integers_ = nullptr;
+  ID3D10Texture2D* depth_ = nullptr;
+  ID3D10Texture2D* otherMultisampled_ = nullptr;
+  ID3D10Texture2D* single_ = nullptr;
+  ID3D10Texture2D* small_ = nullptr;
+  ID3D10Texture2D* destination_ = nullptr;
+  Bytes level0_, level1_;
+};
+
+using Given = const RefusedResolveTextures&;
+
+struct RefusedResolveCase {
+  const char* name;
+  void (*call)(ID3D10Device* device, Given textures);
+};
+
+constexpr DXGI_FORMAT rgba = DXGI_FORMAT_R8G8B8A8_UNORM;
+
+const RefusedResolveCase refusedResolves[] = {
+    {"a single-sampled source",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, t.single_, 0, rgba); }},
+    {"a multisampled destination",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.otherMultisampled_, 0, t.source_, 0, rgba); }},
+    {"a smaller source",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, t.small_, 0, rgba); }},
+    {"onto the smaller level",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 1, t.source_, 0, rgba); }},
+    {"another format's source",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, t.srgbSource_, 0, rgba); }},
+    {"a format neither has",
+     [](ID3D10Device* device, Given t) {
+       device->ResolveSubresource(t.destination_, 0, t.source_, 0, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB);
+     }},
+    {"integers",
+     [](ID3D10Device* device, Given t) {
+       device->ResolveSubresource(t.destination_, 0, t.integers_, 0, DXGI_FORMAT_R8G8B8A8_UINT);
+     }},
+    {"depth",
+     [](ID3D10Device* device, Given t) {
+       device->ResolveSubresource(t.destination_, 0, t.depth_, 0, DXGI_FORMAT_D32_FLOAT);
+     }},
+    {"a destination subresource past the end",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 2, t.source_, 0, rgba); }},
+    {"a source subresource past the end",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, t.source_, 1, rgba); }},
+    {"no source", [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, nullptr, 0, rgba); }},
+    {"a copy of samples onto one", [](ID3D10Device* device, Given t) { device->CopyResource(t.destination_, t.source_); }},
+    {"a region of samples onto one",
+     [](ID3D10Device* device, Given t) {
+       device->CopySubresourceRegion(t.destination_, 0, 0, 0, 0, t.source_, 0, nullptr);
+     }},
+};
+
+class RefusedResolvesAndCopies : public RefusedResolveTextures,
+                                 public ::testing::WithParamInterface<RefusedResolveCase> {};
+
+TEST_P(RefusedResolvesAndCopies, LeaveTheirDestinationAsItWas) {
+  GetParam().call(device_, *this);
+  Frame frame;
+  ASSERT_TRUE(platform::testing::readTexture(destination_, 0, frame));
+  EXPECT_EQ(frame.rgba, level0_);
+  ASSERT_TRUE(platform::testing::readTexture(destination_, 1, frame));
+  EXPECT_EQ(frame.rgba, level1_);
+  // The other multisampled texture, a destination refused, kept its own samples.
+  const Frame kept = resolved(otherMultisampled_);
   ASSERT_EQ(kept.width, int(size));
   EXPECT_EQ(kept.pixel(3, 5), (Pixel{0, 0, 255, 255}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, RefusedResolvesAndCopies, ::testing::ValuesIn(refusedResolves),
+                         tavrin::test::caseName<RefusedResolveCase>);
 
 TEST_F(MultisampleTest, SamplesCopyWholeBetweenTexturesOfOneCount) {
   const UINT target = D3D10_BIND_RENDER_TARGET;

@@ -355,8 +355,21 @@ TEST_F(TextureViewTest, ClearsOfDepthViewsOfSeveralSlicesReachThoseSlicesAlone) 
   }
 }
 
-TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
-  ID3D10Texture2D* texture = make(4, 1, 0, D3D10_BIND_RENDER_TARGET);
+struct LayeredTargetCase {
+  const char* name;
+  UINT firstSlice, count;
+  bool needsTextureViews;
+};
+
+const LayeredTargetCase layeredTargets[] = {{"slices 1..3", 1, 3, true}, {"every slice", 0, 4, false}};
+
+class TextureViewLayeredTargets : public TextureViewTest, public ::testing::WithParamInterface<LayeredTargetCase> {};
+
+TEST_P(TextureViewLayeredTargets, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
+  const LayeredTargetCase& test = GetParam();
+  // Grey is no layer's colour, so that a slice drawn shows apart from one left alone.
+  const Texel grey{90, 90, 90, 255};
+  ID3D10Texture2D* texture = make(4, 1, 0, D3D10_BIND_RENDER_TARGET, DXGI_FORMAT_R8G8B8A8_UNORM, &grey);
   ASSERT_NE(texture, nullptr);
   const auto gs = layerShader();
   ID3D10GeometryShader* layers = nullptr;
@@ -371,34 +384,27 @@ TEST_F(TextureViewTest, AGeometryShaderDrawsIntoEachSliceOfALayeredTarget) {
   device_->GSSetShader(layers);
   device_->GSSetConstantBuffers(0, 1, &constants_);
   device_->PSSetShader(paint);
-  struct Case {
-    const char* name;
-    UINT firstSlice, count;
-    bool needsTextureViews;
-  };
-  const Case cases[] = {{"slices 1..3", 1, 3, true}, {"every slice", 0, 4, false}};
-  std::vector<Bytes> expected;
-  for (UINT slice = 0; slice < 4; ++slice) expected.push_back(solid(colourOf(slice), size));
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
-    desc.Texture2DArray = {0, test.firstSlice, test.count};
-    ID3D10RenderTargetView* view = nullptr;
-    const bool supported = driverHasTextureViews() || !test.needsTextureViews;
-    ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
-    if (!supported) continue;
-    keep(view);
-    const UINT constants[4] = {test.count, 0, 0, 0};
-    device_->UpdateSubresource(constants_, 0, nullptr, constants, 0, 0);
-    device_->OMSetRenderTargets(1, &view, nullptr);
-    device_->Draw(3, 0);
-    // Layer n of the view is slice firstSlice + n, and takes the colour of n.
-    for (UINT layer = 0; layer < test.count; ++layer) expected[test.firstSlice + layer] = solid(colourOf(layer), size);
-    for (UINT slice = 0; slice < 4; ++slice) {
-      EXPECT_EQ(readTexels(texture, slice), expected[slice]) << "slice " << slice;
-    }
+  D3D10_RENDER_TARGET_VIEW_DESC desc{DXGI_FORMAT_UNKNOWN, D3D10_RTV_DIMENSION_TEXTURE2DARRAY, {}};
+  desc.Texture2DArray = {0, test.firstSlice, test.count};
+  ID3D10RenderTargetView* view = nullptr;
+  const bool supported = driverHasTextureViews() || !test.needsTextureViews;
+  ASSERT_EQ(device_->CreateRenderTargetView(texture, &desc, &view), supported ? S_OK : E_NOTIMPL);
+  if (!supported) return;
+  keep(view);
+  const UINT constants[4] = {test.count, 0, 0, 0};
+  device_->UpdateSubresource(constants_, 0, nullptr, constants, 0, 0);
+  device_->OMSetRenderTargets(1, &view, nullptr);
+  device_->Draw(3, 0);
+  // Layer n of the view is slice firstSlice + n, and takes the colour of n.
+  for (UINT slice = 0; slice < 4; ++slice) {
+    const bool inView = slice >= test.firstSlice && slice < test.firstSlice + test.count;
+    EXPECT_EQ(readTexels(texture, slice), solid(inView ? colourOf(slice - test.firstSlice) : grey, size))
+        << "slice " << slice;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, TextureViewLayeredTargets, ::testing::ValuesIn(layeredTargets),
+                         tavrin::test::caseName<LayeredTargetCase>);
 
 class TextureViewRefusals : public TextureViewTest {
  protected:
