@@ -793,8 +793,10 @@ const RefusedResolveCase refusedResolves[] = {
      [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 2, t.source_, 0, rgba); }},
     {"a source subresource past the end",
      [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, t.source_, 1, rgba); }},
-    {"no source", [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, nullptr, 0, rgba); }},
-    {"a copy of samples onto one", [](ID3D10Device* device, Given t) { device->CopyResource(t.destination_, t.source_); }},
+    {"no source",
+     [](ID3D10Device* device, Given t) { device->ResolveSubresource(t.destination_, 0, nullptr, 0, rgba); }},
+    {"a copy of samples onto one",
+     [](ID3D10Device* device, Given t) { device->CopyResource(t.destination_, t.source_); }},
     {"a region of samples onto one",
      [](ID3D10Device* device, Given t) {
        device->CopySubresourceRegion(t.destination_, 0, 0, 0, 0, t.source_, 0, nullptr);
