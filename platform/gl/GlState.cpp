@@ -44,6 +44,16 @@ bool BlendFunction::operator==(const BlendFunction& other) const {
          colourEquation == other.colourEquation && alphaEquation == other.alphaEquation;
 }
 
+bool BlendFunction::dualSource() const {
+  for (const GLenum factor : {sourceColour, destinationColour, sourceAlpha, destinationAlpha}) {
+    if (factor == GL_SRC1_COLOR || factor == GL_ONE_MINUS_SRC1_COLOR || factor == GL_SRC1_ALPHA ||
+        factor == GL_ONE_MINUS_SRC1_ALPHA) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void GlState::createDefaults(GLint uniformBlockBytes) {
   // GL starts with multisampling on, the shadow with every capability off; D3D10's default
   // rasterizer state has it off too.

@@ -33,6 +33,8 @@ struct BlendFunction {
   GLenum colourEquation = GL_FUNC_ADD;
   GLenum alphaEquation = GL_FUNC_ADD;
   bool operator==(const BlendFunction& other) const;
+  // Whether a factor reads the fragment shader's second output (dual-source blending).
+  bool dualSource() const;
 };
 
 class GlState {
@@ -74,6 +76,9 @@ class GlState {
   // Every draw buffer's function, or, where the context supportsIndexedBlend, one buffer's.
   void blendFunction(const BlendFunction& function);
   void blendFunction(int target, const BlendFunction& function);
+  // Whether draw buffer `target` holds a dual-source function: GL refuses draws into more than
+  // one draw buffer while any but the first does, whether or not it blends.
+  bool holdsDualSource(int target) const { return blendFunctions_[target].dualSource(); }
   void blendColour(const std::array<float, 4>& colour);
   // The samples of a multisampled target a draw may write, a bit each.
   void sampleMask(GLuint mask);

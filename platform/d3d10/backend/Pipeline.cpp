@@ -147,6 +147,7 @@ GLuint Pipeline::framebufferFor(RenderTargetView* const* colour, UINT count, Dep
     entry.srgb = entry.srgb || colour[index]->format().srgb;
   }
   gl(glDrawBuffers, static_cast<GLsizei>(count), drawBuffers.data());
+  entry.drawBuffers = count;
   if (depth != nullptr) {
     entry.depth = depth;
     const GLenum attachment = depth->format().stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
@@ -163,9 +164,10 @@ void Pipeline::resolveFramebuffer() {
   framebuffer_ = framebufferFor(state_.renderTargets.data(), state_.renderTargetCount, state_.depthStencilView,
                                 framebufferHeight_, framebufferSrgb_);
   framebufferDirty_ = false;
-  framebufferComplete_ = std::all_of(framebuffers_.begin(), framebuffers_.end(), [&](const Framebuffer& entry) {
-    return entry.framebuffer != framebuffer_ || entry.complete;
-  });
+  const auto entry = std::find_if(framebuffers_.begin(), framebuffers_.end(),
+                                  [&](const Framebuffer& made) { return made.framebuffer == framebuffer_; });
+  framebufferComplete_ = entry == framebuffers_.end() || entry->complete;
+  framebufferDrawBuffers_ = entry == framebuffers_.end() ? 1 : entry->drawBuffers;
   // A depth buffer cleared apart from the back buffer and bound beside it since: the window's
   // depth-stencil, which stands for it there, takes the clear.
   TextureResource::HeldClear held;
@@ -345,6 +347,12 @@ bool Pipeline::prepareDraw(UINT startInstance) {
     gl.enable(GL_STENCIL_TEST, false);
   }
   applyBlend(BlendState::descOf(state_.blendState), state_.blendFactor, gl);
+  // Only target 0 takes dual-source blending: with more draw buffers GL refuses the draw, and
+  // Direct3D leaves it undefined, so it draws nothing.
+  const UINT drawBuffers = targets ? framebufferDrawBuffers_ : 1;
+  for (UINT buffer = 1; buffer < drawBuffers; ++buffer) {
+    if (gl.holdsDualSource(static_cast<int>(buffer))) return false;
+  }
   gl.sampleMask(state_.sampleMask);
   gl.useProgram(program_->program);
   applyPixelPosition(*program_);

@@ -58,6 +58,7 @@ class Pipeline {
     bool srgb = false;  // writes convert to sRGB, as D3D does for _SRGB targets
     // As GL judges it: a view GL cannot attach (the back buffer beside others) leaves it not.
     bool complete = true;
+    UINT drawBuffers = 1;  // as given to glDrawBuffers, empty slots among them
   };
 
   bool prepareDraw(UINT startInstance);
@@ -96,6 +97,7 @@ class Pipeline {
   int framebufferHeight_ = 0;
   bool framebufferSrgb_ = false;
   bool framebufferComplete_ = true;
+  UINT framebufferDrawBuffers_ = 1;
   int defaultHeight_ = 0;
   // The window's own stencil holds this one value everywhere while uniform: no draw has changed
   // it since a clear set it whole. Its first contents are undefined, so any value will do.

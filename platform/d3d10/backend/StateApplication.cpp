@@ -28,6 +28,13 @@ BlendFunction functionOf(const D3D10_RENDER_TARGET_BLEND_DESC1& target) {
   return function;
 }
 
+bool holdsDualSource(const GlState& gl) {
+  for (int target = 0; target < GlState::maxRenderTargets; ++target) {
+    if (gl.holdsDualSource(target)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void applyBlend(const D3D10_BLEND_DESC1& desc, const std::array<float, 4>& factor, GlState& gl) {
@@ -46,13 +53,22 @@ void applyBlend(const D3D10_BLEND_DESC1& desc, const std::array<float, 4>& facto
     shared = shared && functionOf(blend) == functionOf(*firstBlending);
   }
   gl.enable(GL_SAMPLE_ALPHA_TO_COVERAGE, desc.AlphaToCoverageEnable != FALSE);
-  if (firstBlending == nullptr) return;
+  // A target that does not blend keeps whatever function GL holds, unless that is a dual-source
+  // one, which would make GL refuse draws into several targets.
+  if (firstBlending == nullptr) {
+    if (holdsDualSource(gl)) gl.blendFunction(BlendFunction{});
+    return;
+  }
   if (shared) {
     gl.blendFunction(functionOf(*firstBlending));
   } else {
     for (int target = 0; target < GlState::maxRenderTargets; ++target) {
       const D3D10_RENDER_TARGET_BLEND_DESC1& blend = BlendState::targetOf(desc, target);
-      if (blend.BlendEnable != FALSE) gl.blendFunction(target, functionOf(blend));
+      if (blend.BlendEnable != FALSE) {
+        gl.blendFunction(target, functionOf(blend));
+      } else if (gl.holdsDualSource(target)) {
+        gl.blendFunction(target, BlendFunction{});
+      }
     }
   }
   gl.blendColour(factor);

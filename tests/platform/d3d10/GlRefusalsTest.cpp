@@ -106,3 +106,95 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace graphics_test
+
+namespace graphics_test {
+namespace {
+
+// Dual-source blending reads the pixel shader's second output, which only target 0 takes: GL
+// refuses a draw into more draw buffers while another holds a dual-source function, blending or
+// not. Found by the device call fuzzer.
+class DualSourceBlendTest : public KeptObjectsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_RENDER_TARGET, 0, 0};
+    for (int index = 0; index < 2; ++index) {
+      ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &targets_[index]), S_OK);
+      keep(targets_[index]);
+      ASSERT_EQ(device_->CreateRenderTargetView(targets_[index], nullptr, &views_[index]), S_OK);
+      keep(views_[index]);
+    }
+    const D3D10_VIEWPORT viewport{0, 0, 4, 4, 0.0f, 1.0f};
+    device_->RSSetViewports(1, &viewport);
+    const D3D10_RASTERIZER_DESC bothFaces{D3D10_FILL_SOLID, D3D10_CULL_NONE, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE};
+    ID3D10RasterizerState* rasterizer = nullptr;
+    ASSERT_EQ(device_->CreateRasterizerState(&bothFaces, &rasterizer), S_OK);
+    keep(rasterizer);
+    device_->RSSetState(rasterizer);
+    const std::vector<std::uint8_t> vertexCode = coverShader();
+    const std::vector<std::uint8_t> pixelCode = handWrittenShader(
+        platform::ShaderStage::Pixel,
+        "#version 330\nlayout(location = 0) out vec4 first;\nlayout(location = 1) out vec4 second;\n"
+        "void main() { first = vec4(1.0); second = vec4(1.0); }\n");
+    ID3D10VertexShader* vertexShader = nullptr;
+    ASSERT_EQ(device_->CreateVertexShader(vertexCode.data(), vertexCode.size(), &vertexShader), S_OK);
+    keep(vertexShader);
+    ID3D10PixelShader* pixelShader = nullptr;
+    ASSERT_EQ(device_->CreatePixelShader(pixelCode.data(), pixelCode.size(), &pixelShader), S_OK);
+    keep(pixelShader);
+    device_->VSSetShader(vertexShader);
+    device_->PSSetShader(pixelShader);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    D3D10_BLEND_DESC blend{};
+    blend.BlendEnable[0] = TRUE;
+    blend.SrcBlend = D3D10_BLEND_SRC1_COLOR;
+    blend.DestBlend = D3D10_BLEND_INV_SRC1_COLOR;
+    blend.BlendOp = blend.BlendOpAlpha = D3D10_BLEND_OP_ADD;
+    blend.SrcBlendAlpha = D3D10_BLEND_SRC1_ALPHA;
+    blend.DestBlendAlpha = D3D10_BLEND_ZERO;
+    for (UINT8& mask : blend.RenderTargetWriteMask) mask = D3D10_COLOR_WRITE_ENABLE_ALL;
+    ASSERT_EQ(device_->CreateBlendState(&blend, &dualSource_), S_OK);
+    keep(dualSource_);
+  }
+
+  // Both targets cleared to black and bound, then one draw.
+  void drawIntoBothTargets() {
+    const FLOAT black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (ID3D10RenderTargetView* view : views_) device_->ClearRenderTargetView(view, black);
+    device_->OMSetRenderTargets(2, views_, nullptr);
+    device_->Draw(3, 0);
+    device_->Flush();
+  }
+
+  std::uint8_t secondTargetRed() {
+    const std::vector<std::uint8_t> texels = readTexels(targets_[1], 0);
+    return texels.empty() ? 0x55 : texels[0];
+  }
+
+  ID3D10Texture2D* targets_[2] = {};
+  ID3D10RenderTargetView* views_[2] = {};
+  ID3D10BlendState* dualSource_ = nullptr;
+};
+
+TEST_F(DualSourceBlendTest, IntoTwoTargetsDrawsNothing) {
+  device_->OMSetBlendState(dualSource_, nullptr, 0xFFFFFFFF);
+  drawIntoBothTargets();
+  EXPECT_EQ(platform::testing::takeGlError(device_), 0u);
+  EXPECT_EQ(secondTargetRed(), 0u);
+}
+
+TEST_F(DualSourceBlendTest, TargetsThatDoNotBlendDrawAfterIt) {
+  device_->OMSetBlendState(dualSource_, nullptr, 0xFFFFFFFF);
+  device_->OMSetRenderTargets(1, views_, nullptr);
+  device_->Draw(3, 0);
+  device_->Flush();
+  device_->OMSetBlendState(nullptr, nullptr, 0xFFFFFFFF);
+  drawIntoBothTargets();
+  EXPECT_EQ(platform::testing::takeGlError(device_), 0u);
+  EXPECT_EQ(secondTargetRed(), 0xFFu);
+}
+
+}  // namespace
+}  // namespace graphics_test
