@@ -20,25 +20,30 @@ std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out <
 
 constexpr UINT pastGlInt = 0x80000000u;
 
-class GlRefusalsTest : public KeptObjectsTest, public ::testing::WithParamInterface<RefusalCase> {
+// A device that draws the cover triangle into 4x4 targets.
+class CoverDrawTest : public KeptObjectsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
     ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
-    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
-                                    D3D10_BIND_RENDER_TARGET, 0, 0};
-    ID3D10Texture2D* target = nullptr;
-    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &target), S_OK);
-    keep(target);
-    ID3D10RenderTargetView* view = nullptr;
-    ASSERT_EQ(device_->CreateRenderTargetView(target, nullptr, &view), S_OK);
-    keep(view);
-    device_->OMSetRenderTargets(1, &view, nullptr);
     const D3D10_VIEWPORT viewport{0, 0, 4, 4, 0.0f, 1.0f};
     device_->RSSetViewports(1, &viewport);
+    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+  }
+
+  void makeTarget(ID3D10Texture2D*& texture, ID3D10RenderTargetView*& view) {
+    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
+                                    D3D10_BIND_RENDER_TARGET, 0, 0};
+    ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &texture), S_OK);
+    keep(texture);
+    ASSERT_EQ(device_->CreateRenderTargetView(texture, nullptr, &view), S_OK);
+    keep(view);
+  }
+
+  // The cover vertex shader and a pixel shader of `pixelGlsl`, bound.
+  void bindShaders(const char* pixelGlsl) {
     const std::vector<std::uint8_t> vertexCode = coverShader();
-    const std::vector<std::uint8_t> pixelCode = handWrittenShader(
-        platform::ShaderStage::Pixel, "#version 330\nout vec4 target;\nvoid main() { target = vec4(1.0); }\n");
+    const std::vector<std::uint8_t> pixelCode = handWrittenShader(platform::ShaderStage::Pixel, pixelGlsl);
     ID3D10VertexShader* vertexShader = nullptr;
     ASSERT_EQ(device_->CreateVertexShader(vertexCode.data(), vertexCode.size(), &vertexShader), S_OK);
     keep(vertexShader);
@@ -47,6 +52,18 @@ class GlRefusalsTest : public KeptObjectsTest, public ::testing::WithParamInterf
     keep(pixelShader);
     device_->VSSetShader(vertexShader);
     device_->PSSetShader(pixelShader);
+  }
+};
+
+class GlRefusalsTest : public CoverDrawTest, public ::testing::WithParamInterface<RefusalCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(CoverDrawTest::SetUp());
+    ID3D10Texture2D* target = nullptr;
+    ID3D10RenderTargetView* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeTarget(target, view));
+    device_->OMSetRenderTargets(1, &view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(bindShaders("#version 330\nout vec4 target;\nvoid main() { target = vec4(1.0); }\n"));
     const std::uint16_t indices[3] = {0, 1, 2};
     const D3D10_BUFFER_DESC indexDesc{sizeof indices, D3D10_USAGE_IMMUTABLE, D3D10_BIND_INDEX_BUFFER, 0, 0};
     const D3D10_SUBRESOURCE_DATA data{indices, 0, 0};
@@ -54,7 +71,6 @@ class GlRefusalsTest : public KeptObjectsTest, public ::testing::WithParamInterf
     ASSERT_EQ(device_->CreateBuffer(&indexDesc, &data, &indexBuffer), S_OK);
     keep(indexBuffer);
     device_->IASetIndexBuffer(indexBuffer, DXGI_FORMAT_R16_UINT, 0);
-    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     ASSERT_EQ(platform::testing::takeGlError(device_), 0u);
   }
 };
@@ -104,49 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     tavrin::test::caseName<RefusalCase>);
 
-}  // namespace
-}  // namespace graphics_test
-
-namespace graphics_test {
-namespace {
-
 // Dual-source blending reads the pixel shader's second output, which only target 0 takes: GL
 // refuses a draw into more draw buffers while another holds a dual-source function, blending or
 // not. Found by the device call fuzzer.
-class DualSourceBlendTest : public KeptObjectsTest {
+class DualSourceBlendTest : public CoverDrawTest {
  protected:
   void SetUp() override {
-    GraphicsTest::SetUp();
-    ASSERT_EQ(D3D10CreateDevice(nullptr, D3D10_DRIVER_TYPE_HARDWARE, nullptr, 0, D3D10_SDK_VERSION, &device_), S_OK);
-    const D3D10_TEXTURE2D_DESC desc{4, 4, 1, 1, DXGI_FORMAT_R8G8B8A8_UNORM, {1, 0}, D3D10_USAGE_DEFAULT,
-                                    D3D10_BIND_RENDER_TARGET, 0, 0};
-    for (int index = 0; index < 2; ++index) {
-      ASSERT_EQ(device_->CreateTexture2D(&desc, nullptr, &targets_[index]), S_OK);
-      keep(targets_[index]);
-      ASSERT_EQ(device_->CreateRenderTargetView(targets_[index], nullptr, &views_[index]), S_OK);
-      keep(views_[index]);
-    }
-    const D3D10_VIEWPORT viewport{0, 0, 4, 4, 0.0f, 1.0f};
-    device_->RSSetViewports(1, &viewport);
+    ASSERT_NO_FATAL_FAILURE(CoverDrawTest::SetUp());
+    for (int index = 0; index < 2; ++index) ASSERT_NO_FATAL_FAILURE(makeTarget(targets_[index], views_[index]));
     const D3D10_RASTERIZER_DESC bothFaces{D3D10_FILL_SOLID, D3D10_CULL_NONE, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE};
     ID3D10RasterizerState* rasterizer = nullptr;
     ASSERT_EQ(device_->CreateRasterizerState(&bothFaces, &rasterizer), S_OK);
     keep(rasterizer);
     device_->RSSetState(rasterizer);
-    const std::vector<std::uint8_t> vertexCode = coverShader();
-    const std::vector<std::uint8_t> pixelCode = handWrittenShader(
-        platform::ShaderStage::Pixel,
+    ASSERT_NO_FATAL_FAILURE(bindShaders(
         "#version 330\nlayout(location = 0) out vec4 first;\nlayout(location = 1) out vec4 second;\n"
-        "void main() { first = vec4(1.0); second = vec4(1.0); }\n");
-    ID3D10VertexShader* vertexShader = nullptr;
-    ASSERT_EQ(device_->CreateVertexShader(vertexCode.data(), vertexCode.size(), &vertexShader), S_OK);
-    keep(vertexShader);
-    ID3D10PixelShader* pixelShader = nullptr;
-    ASSERT_EQ(device_->CreatePixelShader(pixelCode.data(), pixelCode.size(), &pixelShader), S_OK);
-    keep(pixelShader);
-    device_->VSSetShader(vertexShader);
-    device_->PSSetShader(pixelShader);
-    device_->IASetPrimitiveTopology(D3D10_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+        "void main() { first = vec4(1.0); second = vec4(1.0); }\n"));
     D3D10_BLEND_DESC blend{};
     blend.BlendEnable[0] = TRUE;
     blend.SrcBlend = D3D10_BLEND_SRC1_COLOR;
