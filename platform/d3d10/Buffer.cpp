@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/OutPointer.h"
+#include "d3d10/Resources.h"
 #include "d3d10/backend/BufferStorage.h"
 
 namespace platform {
@@ -79,17 +80,9 @@ void Buffer::GetDesc(D3D10_BUFFER_DESC* desc) {
 
 HRESULT Buffer::checkMap(D3D10_MAP mapType, UINT mapFlags) const {
   if (mapped_) return E_INVALIDARG;
-  if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
-  const bool canRead = (desc_.CPUAccessFlags & D3D10_CPU_ACCESS_READ) != 0;
-  const bool canWrite = (desc_.CPUAccessFlags & D3D10_CPU_ACCESS_WRITE) != 0;
-  switch (mapType) {
-    case D3D10_MAP_READ: return canRead ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE: return canWrite && desc_.Usage == D3D10_USAGE_STAGING ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_READ_WRITE: return canRead && canWrite ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE_DISCARD:
-    case D3D10_MAP_WRITE_NO_OVERWRITE: return desc_.Usage == D3D10_USAGE_DYNAMIC ? S_OK : E_INVALIDARG;
-    default: return E_INVALIDARG;
-  }
+  // Buffers also take WRITE_NO_OVERWRITE, under WRITE_DISCARD's rule: a dynamic buffer.
+  const D3D10_MAP rule = mapType == D3D10_MAP_WRITE_NO_OVERWRITE ? D3D10_MAP_WRITE_DISCARD : mapType;
+  return checkMapAccess(rule, mapFlags, desc_.Usage, desc_.CPUAccessFlags);
 }
 
 HRESULT Buffer::Map(D3D10_MAP mapType, UINT mapFlags, void** data) {

@@ -1,6 +1,7 @@
 #include "d3d10/TextureResource.h"
 
 #include "d3d10/Device.h"
+#include "d3d10/Resources.h"
 #include "d3d10/backend/TextureStorage.h"
 
 namespace platform {
@@ -57,16 +58,7 @@ bool TextureResource::takeHeldClear(HeldClear& clear) {
 
 HRESULT TextureResource::checkMap(UINT subresource, D3D10_MAP mapType, UINT mapFlags) const {
   if (subresource >= subresourceCount() || mapped_[subresource]) return E_INVALIDARG;
-  if ((mapFlags & ~static_cast<UINT>(D3D10_MAP_FLAG_DO_NOT_WAIT)) != 0) return E_INVALIDARG;
-  const bool canRead = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_READ) != 0;
-  const bool canWrite = (shape_.cpuAccessFlags & D3D10_CPU_ACCESS_WRITE) != 0;
-  switch (mapType) {
-    case D3D10_MAP_READ: return canRead ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE: return canWrite && shape_.usage == D3D10_USAGE_STAGING ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_READ_WRITE: return canRead && canWrite ? S_OK : E_INVALIDARG;
-    case D3D10_MAP_WRITE_DISCARD: return shape_.usage == D3D10_USAGE_DYNAMIC ? S_OK : E_INVALIDARG;
-    default: return E_INVALIDARG;
-  }
+  return checkMapAccess(mapType, mapFlags, shape_.usage, shape_.cpuAccessFlags);
 }
 
 HRESULT TextureResource::map(UINT subresource, D3D10_MAP mapType, UINT mapFlags, D3D10_MAPPED_TEXTURE3D& mapped) {
