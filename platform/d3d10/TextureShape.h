@@ -2,6 +2,8 @@
 // sees it whole, and how the program may use it.
 #pragma once
 
+#include <cstdint>
+
 #include <d3d10.h>
 
 #include "d3d10/Formats.h"
@@ -32,5 +34,11 @@ inline const TextureFormat* storageFormat(const TextureShape& shape) {
 
 // A size of level 0 at `level`: halved per level, down to 1.
 inline UINT levelSize(UINT size, UINT level) { return size >> level > 0 ? size >> level : 1; }
+
+// Bytes of `level` of one slice of a texture of `shape`, kept in `format`, rows packed tightly.
+inline std::uint64_t levelBytes(const TextureShape& shape, const TextureFormat& format, UINT level) {
+  return std::uint64_t{tightRowPitch(format, levelSize(shape.width, level))} *
+         rowCount(format, levelSize(shape.height, level)) * levelSize(shape.depth, level);
+}
 
 }  // namespace platform

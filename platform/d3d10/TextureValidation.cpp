@@ -15,10 +15,7 @@ constexpr std::uint64_t maxResourceBytes = std::uint64_t{D3D10_REQ_RESOURCE_SIZE
 // Every subresource's texels, each sample counted; in 64 bits, as a large array passes 32.
 std::uint64_t textureBytes(const TextureShape& shape, const TextureFormat& format) {
   std::uint64_t bytes = 0;
-  for (UINT level = 0; level < shape.mipLevels; ++level) {
-    bytes += std::uint64_t{tightRowPitch(format, levelSize(shape.width, level))} *
-             rowCount(format, levelSize(shape.height, level)) * levelSize(shape.depth, level);
-  }
+  for (UINT level = 0; level < shape.mipLevels; ++level) bytes += levelBytes(shape, format, level);
   return bytes * shape.arraySize * shape.sampleCount;
 }
 

@@ -266,10 +266,9 @@ bool TextureStorage::readsSlicesTogether() const {
 }
 
 std::size_t TextureStorage::sliceBytes(UINT level, UINT texelBytes) const {
-  const UINT width = texture_.levelWidth(level), height = texture_.levelHeight(level);
-  const std::size_t rows = texelBytes == 0 ? rowCount(*format_, height) : height;
-  const std::size_t rowBytes = texelBytes == 0 ? tightRowPitch(*format_, width) : std::size_t(width) * texelBytes;
-  return rowBytes * rows * texture_.levelDepth(level);
+  if (texelBytes == 0) return static_cast<std::size_t>(levelBytes(texture_.shape(), *format_, level));
+  return std::size_t(texture_.levelWidth(level)) * texture_.levelHeight(level) * texture_.levelDepth(level) *
+         texelBytes;
 }
 
 void TextureStorage::readSubresource(UINT subresource, GLenum format, GLenum type, UINT texelBytes, void* out) {
